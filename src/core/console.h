@@ -1,0 +1,93 @@
+// Run control: the console's five buttons, the telephone dial, the stop lamp,
+// the initial-orders loader and the run loop. Every operation is a plain
+// function; the host's timers and buttons call them:
+//   the loading timer (enabled through Host::SetLoaderTimer) -> LoaderTick
+//   the 20 ms run-loop timer, disabled while it runs          -> RunLoopTick
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "core/host.h"
+#include "core/machine.h"
+
+namespace edsac {
+
+struct Settings;
+class TapeReader;
+
+class Console {
+public:
+    Console(Machine& machine, TapeReader& tape, Settings& settings, Host& host,
+            RealTimeBase& realTimeBase)
+        : machine_(machine), state_(machine.State()), tape_(tape), settings_(settings),
+          host_(host), realTimeBase_(realTimeBase) {}
+
+    // The console buttons. Each either goes ahead or plays the refusal sound
+    // and changes nothing.
+    void Start();
+    void Clear();
+    void Reset();
+    void SingleEP();
+    void Stop();
+    // n = 1..10: adds 2n to the accumulator's top part and continues.
+    void Dial(int n);
+
+    // One step of the initial-orders load (the loading timer's tick).
+    void LoaderTick();
+    bool Loading() const { return loading_; }
+    int LoaderIntervalMs() const { return loaderIntervalMs_; }
+    int LoadIndex() const { return loadIndex_; }
+
+    // One tick of the run loop: a batch of orders (200, or 50 in real time,
+    // ending early after an output order or a stop), the real-time wait,
+    // the clock and the picture.
+    void RunLoopTick();
+    // The batch alone, at most `batchSize` orders; returns the number obeyed.
+    int RunBatch(int batchSize);
+
+    void ResetRealTimeBase();
+    void ZeroizeClock() { machine_.ZeroizeClock(); }
+    // The "Real Time" switch.
+    void SetRealTime(bool on);
+
+    // Every order obeyed, the initial orders' included.
+    std::uint64_t OrdersObeyed() const { return ordersObeyed_; }
+    // Orders beyond the limit are not obeyed: the run loop ends instead and
+    // the stop reason becomes OrderLimit; the flags stay as they are.
+    void SetOrderLimit(std::uint64_t limit) { orderLimit_ = limit; }
+    bool OrderLimitReached() const { return ordersObeyed_ >= orderLimit_; }
+    // Called before each order is obeyed (for tracing); null for none.
+    using OrderHook = void (*)(void* context, const MachineState& state);
+    void SetOrderHook(OrderHook hook, void* context) {
+        hook_ = hook;
+        hookContext_ = context;
+    }
+
+    ProgramId LoadedEditor() const { return loadedEditor_; }
+
+private:
+    bool Refuse();
+    void LoadCurrentProgram();
+    void ObeyOrder();
+    void StartLoader();
+    void StopLoader();
+
+    Machine& machine_;
+    MachineState& state_;
+    TapeReader& tape_;
+    Settings& settings_;
+    Host& host_;
+    RealTimeBase& realTimeBase_;
+
+    bool loading_ = false;
+    int loadIndex_ = 0;
+    int loaderIntervalMs_ = 100;
+    ProgramId loadedEditor_ = 0;
+    std::uint64_t ordersObeyed_ = 0;
+    std::uint64_t orderLimit_ = std::numeric_limits<std::uint64_t>::max();
+    OrderHook hook_ = nullptr;
+    void* hookContext_ = nullptr;
+};
+
+}  // namespace edsac

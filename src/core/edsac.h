@@ -1,0 +1,37 @@
+// The whole machine in one place: its state, its tape reader and
+// teleprinter, and the console that runs it. A host builds one of these and
+// hands the pieces to whoever needs them.
+#pragma once
+
+#include "core/console.h"
+#include "core/host.h"
+#include "core/machine.h"
+#include "core/machine_state.h"
+#include "core/real_time_base.h"
+#include "core/wall_clock.h"
+#include "options/settings.h"
+#include "peripherals/tape_reader.h"
+#include "peripherals/teleprinter.h"
+
+namespace edsac {
+
+struct Edsac {
+    Edsac(Settings& settings, Host& host, WallClock& clock = SystemWallClock())
+        : settings(settings), host(host), realTimeBase(clock), tape(settings, host),
+          teleprinter(host), machine(state, tape, teleprinter, host, realTimeBase),
+          console(machine, tape, settings, host, realTimeBase) {}
+
+    Edsac(const Edsac&) = delete;
+    Edsac& operator=(const Edsac&) = delete;
+
+    Settings& settings;
+    Host& host;
+    MachineState state;
+    RealTimeBase realTimeBase;
+    TapeReader tape;
+    Teleprinter teleprinter;
+    Machine machine;
+    Console console;
+};
+
+}  // namespace edsac

@@ -1,0 +1,71 @@
+// The machine's only door to the outside world. The desktop program, the
+// headless runner and the tests each implement it; every call defaults to
+// doing nothing, so a host overrides only what it has.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace edsac {
+
+// Sound effect numbers.
+enum SoundEffectId : int {
+    kSoundRefusal = 0,
+    kSoundDial = 1,
+    kSoundPrint = 2,
+    kSoundSpace = 3,
+    kSoundLineFeed = 4,
+    kSoundCarriageReturn = 5,
+    kSoundStopBell = 7,
+    kSoundTeleprinterBell = 9,
+};
+
+// Identifies the program (editor) whose text is the current program; 0 is
+// "none". Run control compares it with the program it loaded last.
+using ProgramId = std::uintptr_t;
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // A modal error box; returns when the user has closed it. The text is
+    // raw bytes (an illegal tape character is quoted as it stood).
+    virtual void ShowError(std::string_view message) { (void)message; }
+    // Plays the effect (the host applies the sound settings) and returns
+    // when it has ended.
+    virtual void PlaySoundEffect(int effect) { (void)effect; }
+
+    // The store or the registers were cleared: what the displays drew last
+    // is no longer known.
+    virtual void LongTankStale() {}
+    virtual void RegistersStale() {}
+    virtual void RefreshLongTank() {}
+    virtual void RefreshShortTanks() {}
+    virtual void RefreshClock() {}
+    // Once per run-loop tick: show the picture the displays drew into.
+    virtual void RepaintMachinePicture() {}
+    virtual void SetStopLamp(bool on) { (void)on; }
+    virtual void UpdateMenus() {}
+    // The teleprinter's paper changed (text or print position).
+    virtual void PaperChanged() {}
+
+    // The initial-orders loading timer: enabled exactly while a load runs.
+    virtual void SetLoaderTimer(bool enabled, int intervalMs) {
+        (void)enabled;
+        (void)intervalMs;
+    }
+    // Start takes the long tank shown from the tank selector's position.
+    virtual void SelectLongTankFromSelector() {}
+
+    // Whether a program is present (the machine window's "Output From: "
+    // label decides), which program is current, and its text.
+    virtual bool ProgramPresent() { return false; }
+    virtual ProgramId CurrentProgram() { return 0; }
+    virtual std::string CurrentProgramText() { return {}; }
+};
+
+// A host that does nothing, for code run without one.
+Host& NullHost();
+
+}  // namespace edsac

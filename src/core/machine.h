@@ -1,0 +1,82 @@
+// Order execution. The orders, by function code (the teleprinter code of the
+// order's letter):
+//
+//   A 28  add               S 12  subtract          H 21  load multiplier
+//   V 31  multiply, add     N 22  multiply, sub.    C 30  collate (AND), add
+//   T  5  store and clear   U  7  store             E  3  jump if acc >= 0
+//   G 27  jump if acc < 0   R  4  shift right       L 25  shift left
+//   Y  6  round             X 26  nothing           I  8  read tape
+//   O  9  print             F 17  store last char   Z 13  stop (bell)
+//   every other code stops the machine quietly, not resumably.
+//
+// Durations in units of 0.1 ms: I 215, O 1515, V and N 60, all others 15.
+#pragma once
+
+#include <cstdint>
+
+#include "core/machine_state.h"
+
+namespace edsac {
+
+class Host;
+class TapeReader;
+class Teleprinter;
+class RealTimeBase;
+
+// Why the machine last stopped.
+enum class StopReason {
+    None,
+    StopOrder,         // Z
+    NoOrder,           // a function code that names no order
+    EndOfTape,
+    IllegalCharacter,
+    StopButton,
+    OrderLimit,        // the headless runner's order budget
+};
+
+inline constexpr std::int32_t kTwentyFourHours = 864'000'000;
+
+// Duration of an order in SimTime units.
+constexpr std::int32_t OrderDuration(int function) {
+    switch (function) {
+        case 8: return 215;
+        case 9: return 1515;
+        case 22:
+        case 31: return 60;
+        default: return 15;
+    }
+}
+
+class Machine {
+public:
+    Machine(MachineState& state, TapeReader& tape, Teleprinter& teleprinter, Host& host,
+            RealTimeBase& realTimeBase)
+        : state_(state), tape_(tape), teleprinter_(teleprinter), host_(host),
+          realTimeBase_(realTimeBase) {}
+
+    // Obeys the order that SequenceControlTank names.
+    void ExecuteOrder();
+    // Adds the order's duration to SimTime and wraps the clock at 24 hours.
+    void AccountOrderTime(int function);
+    // SimTime = 0, and everything that shows it or paces against it told.
+    void ZeroizeClock();
+
+    StopReason LastStop() const { return lastStop_; }
+    void SetLastStop(StopReason reason) { lastStop_ = reason; }
+
+    MachineState& State() { return state_; }
+    Host& HostInterface() { return host_; }
+
+private:
+    void Input(OrderWidth width, int address);
+    void Stop(StopReason reason, bool resumable);
+
+    MachineState& state_;
+    TapeReader& tape_;
+    Teleprinter& teleprinter_;
+    Host& host_;
+    RealTimeBase& realTimeBase_;
+    StopReason lastStop_ = StopReason::None;
+};
+
+}  // namespace edsac

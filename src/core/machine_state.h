@@ -1,0 +1,61 @@
+// The one record of the simulated EDSAC and the primitive operations on it.
+//
+// Word formats (all held as non-negative integers within masks):
+//   short word  17 bits, two's complement, bit 16 the sign digit
+//   long word   35 bits in the cell pair 2k (low 17 bits + sandwich digit in
+//               bit 17) and 2k+1 (high 17 bits)
+//   order word  function x 4096 + address x 2 + length (F = 0, D = 1)
+//   accumulator 71 bits in four parts: 17 + 18 + 18 + 18
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace edsac {
+
+class Host;
+
+inline constexpr int kStoreSize = 1024;
+inline constexpr std::int32_t kMask17 = 0x1ffff;
+inline constexpr std::int32_t kMask18 = 0x3ffff;
+inline constexpr std::int32_t kSignDigit = 0x10000;
+inline constexpr std::int32_t kSandwichDigit = 0x20000;
+
+enum class OrderWidth : int { Short = 0, Long = 1, Full = 2 };
+
+using Pair = std::array<std::int32_t, 2>;  // part 0 = top 17 bits, part 1 = low 18
+using Quad = std::array<std::int32_t, 4>;  // accumulator shape
+
+struct MachineState {
+    std::array<std::int32_t, kStoreSize> Store{};
+    std::int32_t SequenceControlTank = 0;
+    std::int32_t OrderAddress = 0;
+    std::int32_t OrderTank = 0;
+    std::int32_t OrderFunction = 0;
+    std::int32_t OperandAddress = 0;
+    std::int32_t OperandLong = 0;
+    Quad Accumulator{};
+    Pair Multiplier{};
+    Pair Multiplicand{};
+    std::int32_t LastOutputCode = 0;
+    std::int32_t SimTime = 0;  // units of 0.1 ms
+    bool Running = false;
+    bool Halted = false;
+    bool Resumable = false;
+    Quad RoundingConstant{};
+};
+
+// Rounding constant set, running cleared, store cleared, registers reset.
+void ClearMachine(MachineState& m, Host& host);
+void ClearStore(MachineState& m, Host& host);
+void ResetRegisters(MachineState& m, Host& host);
+
+void ReadStore(const MachineState& m, OrderWidth width, int address, Pair& destination);
+void WriteStore(MachineState& m, OrderWidth width, int address, Pair source);
+
+// An order word built from its fields, e.g. MakeOrder(28, 5, false) = A 5 F.
+constexpr std::int32_t MakeOrder(int function, int address, bool isLong) {
+    return function * 4096 + address * 2 + (isLong ? 1 : 0);
+}
+
+}  // namespace edsac

@@ -1,0 +1,66 @@
+// The tape reader: hands the input order the next character code of the
+// program tape, skipping layout characters and [comments].
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace edsac {
+
+class Host;
+struct Settings;
+
+// Status of a read.
+inline constexpr int kTapeOk = 0;
+inline constexpr int kTapeIllegal = -1;
+inline constexpr int kTapeEnd = -2;
+
+struct TapeRead {
+    int status;
+    int code;  // 0..31 when status is kTapeOk, -1 otherwise
+};
+
+// The lines of a text (split at CR LF, LF or a lone CR; a final line break
+// does not start another line) joined with CR LF: the tape an editor
+// holding the text gives.
+std::string TapeFromText(std::string_view text);
+
+// The 64-character table the reader looks characters up in.
+inline constexpr std::string_view kInputCodeTable =
+    "PQWERTYUIOJ#SZK*.F@D!HNM&LXGABCV0123456789___________+-_________";
+
+// The code of a tape byte, or -1 for a byte that names no character. The
+// table's filler "_" is not a character: an underscore is illegal.
+int TapeCode(unsigned char byte);
+
+class TapeReader {
+public:
+    TapeReader(const Settings& settings, Host& host) : settings_(settings), host_(host) {}
+
+    // Replaces the tape's text (already joined with CR LF) without moving.
+    void SetTape(std::string tape) { tape_ = std::move(tape); }
+    void RewindTape() {
+        position_ = 1;
+        line_ = 0;
+    }
+    TapeRead ReadTapeCode();
+
+    const std::string& InputTape() const { return tape_; }
+    std::int32_t TapePosition() const { return position_; }
+    std::int32_t TapeLine() const { return line_; }
+
+private:
+    // Returns the next byte, or -1 at the end of the tape (after telling the
+    // user).
+    int NextTapeByte();
+    void ReportIllegal(unsigned char byte);
+
+    const Settings& settings_;
+    Host& host_;
+    std::string tape_;
+    std::int32_t position_ = 1;
+    std::int32_t line_ = 0;
+};
+
+}  // namespace edsac
