@@ -68,7 +68,7 @@ public:
     Host& HostInterface() { return host_; }
 
 private:
-    void Input(OrderWidth width, int address);
+    bool Input(OrderWidth width, int address);
     void Stop(StopReason reason, bool resumable);
 
     MachineState& state_;

@@ -1,0 +1,41 @@
+// The headless runner's host: messages go to standard error, the program
+// tapes stand in for editor windows, and sounds play only when asked for.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "core/host.h"
+
+namespace edsac {
+
+class CliHost final : public Host {
+public:
+    CliHost(std::ostream& err, std::vector<std::string> tapeTexts)
+        : err_(err), tapes_(std::move(tapeTexts)) {}
+
+    void ShowError(std::string_view message) override;
+    void PlaySoundEffect(int effect) override {
+        if (sound_) sound_(effect);
+    }
+    // There is always a program: no TAPE means an empty tape.
+    bool ProgramPresent() override { return true; }
+    ProgramId CurrentProgram() override { return current_ + 1; }
+    std::string CurrentProgramText() override {
+        return current_ < tapes_.size() ? tapes_[current_] : std::string();
+    }
+
+    bool NextTapeRemains() const { return current_ + 1 < tapes_.size(); }
+    void AdvanceTape() { ++current_; }
+    void SetSoundPlayer(std::function<void(int)> play) { sound_ = std::move(play); }
+
+private:
+    std::ostream& err_;
+    std::vector<std::string> tapes_;
+    std::size_t current_ = 0;
+    std::function<void(int)> sound_;
+};
+
+}  // namespace edsac

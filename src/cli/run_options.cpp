@@ -1,0 +1,113 @@
+#include "cli/run_options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace edsac {
+
+namespace {
+
+// A whole decimal number, nothing before or after it.
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    if (text.empty()) return std::nullopt;
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end) return std::nullopt;
+    return value;
+}
+
+std::optional<std::vector<int>> ParseDialList(std::string_view text) {
+    std::vector<int> numbers;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', from);
+        const auto n = ParseNumber<int>(text.substr(from, comma == std::string_view::npos ? comma : comma - from));
+        if (!n || *n < 1 || *n > 10) return std::nullopt;
+        numbers.push_back(*n);
+        if (comma == std::string_view::npos) return numbers;
+        from = comma + 1;
+    }
+}
+
+}  // namespace
+
+const char* RunUsage() {
+    return "usage: edsac-run [OPTIONS] [TAPE ...]\n"
+           "  --initial-orders 1|2  initial orders Start loads (default 2)\n"
+           "  --ignore-case         lower-case tape letters read as capitals\n"
+           "  --literal             literal output (tape symbols in groups of four)\n"
+           "  --image FILE          load store cells from FILE (lines: ADDRESS VALUE)\n"
+           "  --start N             with --image: address of the first order (default 0)\n"
+           "  --max-orders N        stop after N orders in all (default 100000000)\n"
+           "  --dial LIST           numbers 1..10 dialled at successive Z stops\n"
+           "  --state FILE          write the final machine state as JSON\n"
+           "  --trace               one line per order on standard error\n"
+           "  --real-time           pace the run against the wall clock\n"
+           "  --sound               play the sound effects\n";
+}
+
+ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
+    RunOptions o;
+    bool optionsEnded = false;
+    bool startGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (optionsEnded || a.empty() || a[0] != '-' || a == "-") {
+            o.tapes.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--ignore-case") {
+            o.ignoreCase = true;
+        } else if (a == "--literal") {
+            o.literal = true;
+        } else if (a == "--trace") {
+            o.trace = true;
+        } else if (a == "--real-time") {
+            o.realTime = true;
+        } else if (a == "--sound") {
+            o.sound = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--initial-orders") {
+            if (!value(v) || (v != "1" && v != "2")) return {std::nullopt, "--initial-orders takes 1 or 2"};
+            o.initialOrders = v[0] - '0';
+        } else if (a == "--image") {
+            if (!value(v)) return {std::nullopt, "--image takes a file"};
+            o.image = v;
+        } else if (a == "--start") {
+            const auto n = value(v) ? ParseNumber<int>(v) : std::nullopt;
+            if (!n || *n < 0 || *n > 1023) return {std::nullopt, "--start takes an address 0..1023"};
+            o.start = *n;
+            startGiven = true;
+        } else if (a == "--max-orders") {
+            const auto n = value(v) ? ParseNumber<std::uint64_t>(v) : std::nullopt;
+            if (!n) return {std::nullopt, "--max-orders takes a whole number"};
+            o.maxOrders = *n;
+        } else if (a == "--dial") {
+            const auto list = value(v) ? ParseDialList(v) : std::nullopt;
+            if (!list) return {std::nullopt, "--dial takes a comma-separated list of numbers 1..10"};
+            o.dial = *list;
+        } else if (a == "--state") {
+            if (!value(v)) return {std::nullopt, "--state takes a file"};
+            o.stateFile = v;
+        } else {
+            return {std::nullopt, "unknown option " + a};
+        }
+    }
+    if (startGiven && !o.image) return {std::nullopt, "--start goes with --image"};
+    return {o, {}};
+}
+
+}  // namespace edsac

@@ -1,0 +1,35 @@
+// The command line of edsac-run.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace edsac {
+
+struct RunOptions {
+    int initialOrders = 2;
+    bool ignoreCase = false;
+    bool literal = false;
+    std::optional<std::string> image;
+    int start = 0;
+    std::uint64_t maxOrders = 100'000'000;
+    std::vector<int> dial;
+    std::optional<std::string> stateFile;
+    bool trace = false;
+    bool realTime = false;
+    bool sound = false;
+    bool help = false;
+    std::vector<std::string> tapes;
+};
+
+struct ParsedOptions {
+    std::optional<RunOptions> options;  // empty on a usage error
+    std::string error;
+};
+
+ParsedOptions ParseRunOptions(const std::vector<std::string>& args);
+const char* RunUsage();
+
+}  // namespace edsac

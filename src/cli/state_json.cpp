@@ -1,0 +1,44 @@
+#include "cli/state_json.h"
+
+#include "core/machine_state.h"
+
+namespace edsac {
+
+namespace {
+
+template <typename Parts>
+std::string Array(const Parts& parts) {
+    std::string s = "[";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i) s += ", ";
+        s += std::to_string(parts[i]);
+    }
+    return s + "]";
+}
+
+const char* Flag(bool b) { return b ? "true" : "false"; }
+
+}  // namespace
+
+std::string StateJson(const MachineState& m, const RunSummary& run) {
+    std::string s = "{";
+    s += "\"stop\": \"" + std::string(run.stop) + "\",\n";
+    s += " \"orders\": " + std::to_string(run.orders) + ",\n";
+    s += " \"sim_time\": " + std::to_string(m.SimTime) + ",\n";
+    s += " \"sct\": " + std::to_string(m.SequenceControlTank) + ",\n";
+    s += " \"order_address\": " + std::to_string(m.OrderAddress) + ",\n";
+    s += " \"order_tank\": " + std::to_string(m.OrderTank) + ",\n";
+    s += " \"accumulator\": " + Array(m.Accumulator) + ",\n";
+    s += " \"multiplier\": " + Array(m.Multiplier) + ",\n";
+    s += " \"multiplicand\": " + Array(m.Multiplicand) + ",\n";
+    s += " \"last_output_code\": " + std::to_string(m.LastOutputCode) + ",\n";
+    s += " \"running\": " + std::string(Flag(m.Running)) + ",\n";
+    s += " \"halted\": " + std::string(Flag(m.Halted)) + ",\n";
+    s += " \"resumable\": " + std::string(Flag(m.Resumable)) + ",\n";
+    s += " \"tape_position\": " + std::to_string(run.tapePosition) + ",\n";
+    s += " \"tape_line\": " + std::to_string(run.tapeLine) + ",\n";
+    s += " \"store\": " + Array(m.Store) + "}\n";
+    return s;
+}
+
+}  // namespace edsac

@@ -1,0 +1,176 @@
+#include "core/console.h"
+
+#include "core/initial_orders.h"
+#include "core/real_time_base.h"
+#include "options/settings.h"
+#include "peripherals/tape_reader.h"
+
+namespace edsac {
+
+namespace {
+constexpr int kBatch = 200;
+constexpr int kRealTimeBatch = 50;
+constexpr int kOutputOrder = 9;
+constexpr int kRealTimeLoaderIntervalMs = 100;
+constexpr int kFastLoaderIntervalMs = 1;
+}  // namespace
+
+bool Console::Refuse() {
+    host_.PlaySoundEffect(kSoundRefusal);
+    return false;
+}
+
+void Console::LoadCurrentProgram() {
+    tape_.SetTape(TapeFromText(host_.CurrentProgramText()));
+    loadedEditor_ = host_.CurrentProgram();
+    tape_.RewindTape();
+}
+
+void Console::Start() {
+    if (!host_.ProgramPresent()) {
+        host_.PlaySoundEffect(kSoundRefusal);
+        host_.ShowError("Please load a program ");
+        return;
+    }
+    if (state_.Running) {
+        Refuse();
+        return;
+    }
+    host_.SetStopLamp(false);
+    ResetRealTimeBase();
+    LoadCurrentProgram();
+    ResetRegisters(state_, host_);
+    host_.SelectLongTankFromSelector();
+    loadIndex_ = 0;
+    loading_ = true;
+    host_.SetLoaderTimer(true, loaderIntervalMs_);
+}
+
+void Console::Clear() {
+    if (state_.Running || loading_) {
+        Refuse();
+        return;
+    }
+    host_.SetStopLamp(false);
+    ClearStore(state_, host_);
+    host_.RefreshLongTank();
+    ResetRegisters(state_, host_);
+    host_.RefreshShortTanks();
+}
+
+void Console::SingleEP() {
+    if (state_.Running || loading_) {
+        Refuse();
+        return;
+    }
+    host_.SetStopLamp(false);
+    ObeyOrder();
+    host_.RefreshLongTank();
+    if (settings_.ShortTanks) host_.RefreshShortTanks();
+}
+
+void Console::Stop() {
+    if (state_.Running) {
+        host_.SetStopLamp(false);
+        host_.PlaySoundEffect(kSoundStopBell);
+        state_.Running = false;
+        state_.Halted = true;
+        state_.Resumable = true;
+        machine_.SetLastStop(StopReason::StopButton);
+    }
+    if (loading_) host_.PlaySoundEffect(kSoundRefusal);
+}
+
+void Console::Reset() {
+    if (state_.Running || !state_.Resumable || loading_) {
+        Refuse();
+        return;
+    }
+    host_.SetStopLamp(false);
+    state_.Running = true;
+    state_.Halted = false;
+    const ProgramId current = host_.CurrentProgram();
+    if (current != 0 && current != loadedEditor_) LoadCurrentProgram();
+}
+
+void Console::Dial(int n) {
+    if (state_.Running || !state_.Resumable || loading_) {
+        Refuse();
+        return;
+    }
+    // The dialled number lands in the address field of the top short word.
+    state_.Accumulator[0] = (state_.Accumulator[0] + 2 * n) & kMask17;
+    host_.PlaySoundEffect(kSoundDial);
+    state_.Running = true;
+    state_.Halted = false;
+    host_.SetStopLamp(false);
+}
+
+void Console::LoaderTick() {
+    if (!loading_) return;
+    const int table = InitialOrdersTable(settings_.InitialOrders);
+    // The setting may change mid-load: the tick reads it afresh, and a load
+    // never places anything past the end of the table now selected.
+    if (loadIndex_ < InitialOrdersLength(table)) {
+        state_.Store[loadIndex_] = InitialOrderWord(table, loadIndex_);
+        ++loadIndex_;
+    }
+    host_.RefreshLongTank();
+    loaderIntervalMs_ = settings_.RealTime ? kRealTimeLoaderIntervalMs : kFastLoaderIntervalMs;
+    if (InitialOrderWord(table, loadIndex_) == kEndMark) {
+        StopLoader();
+        state_.SequenceControlTank = 0;
+        state_.Running = true;
+        state_.Halted = false;
+    } else {
+        host_.SetLoaderTimer(true, loaderIntervalMs_);
+    }
+    state_.SimTime += 1000;
+    host_.RefreshClock();
+}
+
+void Console::StopLoader() {
+    loading_ = false;
+    host_.SetLoaderTimer(false, loaderIntervalMs_);
+}
+
+void Console::ObeyOrder() {
+    if (hook_) hook_(hookContext_, state_);
+    ++ordersObeyed_;
+    machine_.ExecuteOrder();
+}
+
+int Console::RunBatch(int batchSize) {
+    int obeyed = 0;
+    if (!state_.Running) return 0;
+    const bool shortTanks = settings_.ShortTanks;
+    while (obeyed < batchSize) {
+        if (ordersObeyed_ >= orderLimit_) {
+            machine_.SetLastStop(StopReason::OrderLimit);
+            break;
+        }
+        ObeyOrder();
+        ++obeyed;
+        host_.RefreshLongTank();
+        if (shortTanks) host_.RefreshShortTanks();
+        if (state_.OrderFunction == kOutputOrder || state_.Halted) break;
+    }
+    return obeyed;
+}
+
+void Console::RunLoopTick() {
+    const bool realTime = settings_.RealTime;
+    RunBatch(realTime ? kRealTimeBatch : kBatch);
+    if (realTime) realTimeBase_.WaitUntilCaughtUp(state_.SimTime);
+    host_.RefreshClock();
+    host_.RepaintMachinePicture();
+}
+
+void Console::ResetRealTimeBase() { realTimeBase_.Reset(state_.SimTime); }
+
+void Console::SetRealTime(bool on) {
+    settings_.RealTime = on;
+    ResetRealTimeBase();
+}
+
+}  // namespace edsac

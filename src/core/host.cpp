@@ -1,0 +1,10 @@
+#include "core/host.h"
+
+namespace edsac {
+
+Host& NullHost() {
+    static Host host;
+    return host;
+}
+
+}  // namespace edsac

@@ -1,0 +1,99 @@
+#include "peripherals/tape_reader.h"
+
+#include <array>
+
+#include "core/host.h"
+#include "options/settings.h"
+
+namespace edsac {
+
+namespace {
+
+constexpr unsigned char kCarriageReturn = 13;
+
+// Byte -> code, -1 for bytes without one. Built by scanning the table the
+// way the reader always has: the last matching position decides.
+constexpr std::array<signed char, 256> BuildCodeTable() {
+    std::array<signed char, 256> codes{};
+    for (auto& c : codes) c = -1;
+    for (int p = 0; p < static_cast<int>(kInputCodeTable.size()); ++p) {
+        const char c = kInputCodeTable[p];
+        if (c == '_') continue;  // filler, not a character of the code
+        codes[static_cast<unsigned char>(c)] = static_cast<signed char>(p % 32);
+    }
+    return codes;
+}
+constexpr std::array<signed char, 256> kCodes = BuildCodeTable();
+
+bool IsLayout(unsigned char byte) {
+    return byte == 9 || byte == 10 || byte == 13 || byte == 32 || byte == 255;
+}
+
+}  // namespace
+
+int TapeCode(unsigned char byte) { return kCodes[byte]; }
+
+std::string TapeFromText(std::string_view text) {
+    std::string tape;
+    tape.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            tape += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        // A line break at the very end does not start another line.
+        if (i + 1 < text.size()) tape += "\r\n";
+    }
+    return tape;
+}
+
+int TapeReader::NextTapeByte() {
+    if (position_ > static_cast<std::int64_t>(tape_.size())) {
+        host_.PlaySoundEffect(kSoundRefusal);
+        host_.ShowError("End of input tape encountered");
+        return -1;
+    }
+    const auto byte = static_cast<unsigned char>(tape_[position_ - 1]);
+    ++position_;
+    if (byte == kCarriageReturn) ++line_;
+    return byte;
+}
+
+TapeRead TapeReader::ReadTapeCode() {
+    bool inComment = false;  // every read starts outside a comment
+    for (;;) {
+        const int next = NextTapeByte();
+        if (next < 0) return {kTapeEnd, -1};
+        auto byte = static_cast<unsigned char>(next);
+        if (byte == '[') {
+            inComment = true;
+            continue;
+        }
+        if (byte == ']') {
+            inComment = false;
+            continue;
+        }
+        if (inComment || IsLayout(byte)) continue;
+        if (settings_.IgnoreCase && byte >= 'a' && byte <= 'z') byte = static_cast<unsigned char>(byte - 'a' + 'A');
+        const int code = kCodes[byte];
+        if (code >= 0) return {kTapeOk, code};
+        ReportIllegal(byte);
+        return {kTapeIllegal, -1};
+    }
+}
+
+void TapeReader::ReportIllegal(unsigned char byte) {
+    host_.PlaySoundEffect(kSoundRefusal);
+    std::string message = "Illegal character on line number ";
+    message += std::to_string(line_ + 1);
+    message += "\n\r[\"";
+    message += static_cast<char>(byte);
+    message += "\" ASCII value ";
+    message += std::to_string(byte);
+    message += "]";
+    host_.ShowError(message);
+}
+
+}  // namespace edsac

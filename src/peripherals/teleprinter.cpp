@@ -1,0 +1,140 @@
+#include "peripherals/teleprinter.h"
+
+#include <algorithm>
+
+#include "core/host.h"
+
+namespace edsac {
+
+namespace {
+
+constexpr int kBell = 10;
+constexpr int kFigureShift = 11;
+constexpr int kLetterShift = 15;
+constexpr int kBlank = 16;
+constexpr int kCarriageReturn = 18;
+constexpr int kSpace = 20;
+constexpr int kLineFeed = 24;
+constexpr int kHorizontalScrollColumn = 35;
+
+// Codes that print nothing in a shift hold 0 here.
+constexpr char32_t kLetters[32] = {U'P', U'Q', U'W', U'E', U'R', U'T', U'Y', U'U', U'I', U'O', U'J',
+                                   0,    U'S', U'Z', U'K', 0,    0,    U'F', 0,    U'D', U' ', U'H',
+                                   U'N', U'M', 0,    U'L', U'X', U'G', U'A', U'B', U'C', U'V'};
+constexpr char32_t kFigures[32] = {U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9', 0,
+                                   0,    U'"', U'+', U'(', 0,    0,    U'$', 0,    U';', U' ', U'\u00a3',
+                                   U',', U'.', 0,    U')', U'/', U'#', U'-', U'?', U':', U'='};
+
+}  // namespace
+
+char32_t OutputCharacter(int code, TeleprinterShift shift) {
+    return shift == TeleprinterShift::Letters ? kLetters[code & 31] : kFigures[code & 31];
+}
+
+void Teleprinter::PrintCode(int code) {
+    code &= 31;
+    if (literal_)
+        PrintLiteral(code);
+    else
+        PrintNormal(code);
+    host_.PaperChanged();
+}
+
+void Teleprinter::PrintNormal(int code) {
+    paper_.HasOutput = true;
+    host_.UpdateMenus();
+    switch (code) {
+        case kFigureShift:
+            shift_ = TeleprinterShift::Figures;
+            return;
+        case kLetterShift:
+            shift_ = TeleprinterShift::Letters;
+            return;
+        case kBlank:
+            return;
+        case kCarriageReturn:
+            host_.PlaySoundEffect(kSoundCarriageReturn);
+            paper_.Column = 1;
+            printColumnCount_ = 0;
+            return;
+        case kLineFeed:
+            host_.PlaySoundEffect(kSoundLineFeed);
+            paper_.Lines.emplace_back();
+            ++paper_.Line;
+            return;
+        default:
+            break;
+    }
+    if (code == kBell && shift_ == TeleprinterShift::Figures) {
+        host_.PlaySoundEffect(kSoundTeleprinterBell);
+        return;
+    }
+    // A space moves the carriage and leaves what stands under it visible.
+    if (code != kSpace) PrintCharacter(OutputCharacter(code, shift_));
+    ++paper_.Column;
+    if (++printColumnCount_ >= kHorizontalScrollColumn) paper_.HorizontalScrollBar = true;
+    host_.PlaySoundEffect(code == kSpace ? kSoundSpace : kSoundPrint);
+}
+
+void Teleprinter::PrintCharacter(char32_t c) {
+    std::u32string& line = paper_.Lines[paper_.Line - 1];
+    const auto at = static_cast<std::size_t>(paper_.Column - 1);
+    if (line.size() <= at) line.resize(at + 1, U' ');
+    line[at] = c;
+}
+
+void Teleprinter::PrintLiteral(int code) {
+    std::u32string& line = paper_.Lines[paper_.Line - 1];
+    const auto at = static_cast<std::size_t>(paper_.Column - 1);
+    if (line.size() < at) line.resize(at, U' ');
+    line.insert(at, 1, static_cast<char32_t>(kLiteralCodeTable[code]));
+    ++paper_.Column;
+    const int lineCount = static_cast<int>(paper_.Lines.size());
+    if (paper_.Line < lineCount) ++paper_.Line;
+    if (++literalGroupCount_ == 5) {
+        literalGroupCount_ = 1;
+        paper_.Lines.emplace_back();
+        paper_.Line = std::min(paper_.Line + 2, static_cast<int>(paper_.Lines.size()));
+        paper_.Column = 1;
+    }
+}
+
+void Teleprinter::DiscardOutput() {
+    // Once shown, the horizontal scroll bar stays.
+    const bool scrollBar = paper_.HorizontalScrollBar;
+    paper_ = TeleprinterPaper{};
+    paper_.HorizontalScrollBar = scrollBar;
+    printColumnCount_ = 0;
+    literalGroupCount_ = 1;
+    host_.PaperChanged();
+    host_.UpdateMenus();
+}
+
+std::string ToUtf8(const std::u32string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xc0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3f));
+        } else {
+            out += static_cast<char>(0xe0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+            out += static_cast<char>(0x80 | (c & 0x3f));
+        }
+    }
+    return out;
+}
+
+std::string Teleprinter::OutputText() const {
+    std::string text;
+    for (std::size_t i = 0; i < paper_.Lines.size(); ++i) {
+        if (i) text += '\n';
+        text += ToUtf8(paper_.Lines[i]);
+    }
+    return text;
+}
+
+}  // namespace edsac
