@@ -1,0 +1,291 @@
+#include "core/console.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/recording_host.h"
+#include "core/edsac.h"
+
+namespace edsac {
+namespace {
+
+enum : int { A = 28, E = 3, T = 5, O = 9, Z = 13, G = 27, X = 26 };
+
+class ConsoleTest : public ::testing::Test {
+protected:
+    ConsoleTest() {
+        ClearMachine(e.state, host);
+        e.state.SimTime = 0;
+    }
+    // Places a program straight into the store, ready to be continued as
+    // after a Z stop at address `from` - 1.
+    void Place(int from, std::initializer_list<std::int32_t> words) {
+        int a = from;
+        for (auto w : words) e.state.Store[a++] = w;
+    }
+    void StoppedResumablyAt(int sct) {
+        e.state.SequenceControlTank = sct;
+        e.state.Resumable = true;
+    }
+    void RunToStop(int maxTicks = 100000) {
+        for (int t = 0; t < maxTicks && e.state.Running; ++t) e.console.RunLoopTick();
+    }
+
+    test::RecordingHost host;
+    Settings settings;
+    test::FakeClock clock;
+    Edsac e{settings, host, clock};
+    MachineState& m = e.state;
+};
+
+TEST_F(ConsoleTest, StartWithoutAProgramShowsTheMessageAndChangesNothing) {
+    e.console.Start();
+    EXPECT_EQ(host.sounds, (std::vector<int>{kSoundRefusal}));
+    EXPECT_EQ(host.errors, (std::vector<std::string>{"Please load a program "}));
+    EXPECT_FALSE(e.console.Loading());
+
+    host.SetProgram(1, "ZF");
+    m.Running = true;
+    host.sounds.clear();
+    host.errors.clear();
+    e.console.Start();
+    EXPECT_EQ(host.sounds, (std::vector<int>{kSoundRefusal}));
+    EXPECT_TRUE(host.errors.empty());
+    EXPECT_FALSE(e.console.Loading());
+}
+
+TEST_F(ConsoleTest, RefusalsByState) {
+    struct Case {
+        const char* state;
+        bool running, resumable, loading;
+    };
+    const Case cases[] = {
+        {"running", true, true, false},
+        {"loading", false, true, true},
+        {"not resumable", false, false, false},
+    };
+    host.SetProgram(1, "");
+    for (const auto& c : cases) {
+        m.Running = c.running;
+        m.Resumable = c.resumable;
+        if (c.loading) e.console.Start();
+        m.Store[300] = 77;
+        m.SequenceControlTank = 300;
+        const MachineState before = m;
+        host.sounds.clear();
+        // Reset and the dial refuse in all three; Clear and Single E.P. only
+        // while running or loading.
+        e.console.Reset();
+        e.console.Dial(3);
+        if (c.running || c.loading) {
+            e.console.Clear();
+            e.console.SingleEP();
+        }
+        const std::size_t expected = (c.running || c.loading) ? 4 : 2;
+        EXPECT_EQ(host.sounds, std::vector<int>(expected, kSoundRefusal)) << c.state;
+        EXPECT_EQ(m.Store, before.Store) << c.state;
+        EXPECT_EQ(m.Accumulator, before.Accumulator) << c.state;
+        EXPECT_EQ(m.SequenceControlTank, before.SequenceControlTank) << c.state;
+        EXPECT_EQ(m.Running, before.Running) << c.state;
+        while (e.console.Loading()) e.console.LoaderTick();
+        m.Running = false;
+    }
+}
+
+TEST_F(ConsoleTest, StopWhileIdleLoadingOrRunning) {
+    e.console.Stop();
+    EXPECT_TRUE(host.sounds.empty()) << "nothing runs or loads: no effect, no sound";
+
+    host.SetProgram(1, "");
+    e.console.Start();
+    e.console.Stop();
+    EXPECT_EQ(host.sounds, (std::vector<int>{kSoundRefusal}));
+    while (e.console.Loading()) e.console.LoaderTick();
+    EXPECT_TRUE(m.Running) << "Stop does not end a load";
+
+    host.sounds.clear();
+    e.console.Stop();
+    EXPECT_FALSE(m.Running);
+    EXPECT_TRUE(m.Halted);
+    EXPECT_TRUE(m.Resumable);
+    EXPECT_EQ(host.sounds, (std::vector<int>{kSoundStopBell}));
+    EXPECT_EQ(host.stopLamp.back(), false);
+}
+
+TEST_F(ConsoleTest, ResetContinuesAfterAStopOrderButNotAfterANoOrderStop) {
+    Place(100, {MakeOrder(Z, 0, false), MakeOrder(A, 0, false), MakeOrder(Z, 0, false), 0});
+    m.SequenceControlTank = 100;
+    m.Running = true;
+    RunToStop();
+    EXPECT_EQ(m.SequenceControlTank, 101);
+    e.console.Reset();
+    EXPECT_TRUE(m.Running);
+    RunToStop();
+    EXPECT_EQ(m.OrderAddress, 102) << "continued with the order after the Z";
+    e.console.Reset();
+    RunToStop();
+    EXPECT_EQ(e.machine.LastStop(), StopReason::NoOrder);
+    host.sounds.clear();
+    e.console.Reset();
+    EXPECT_FALSE(m.Running);
+    EXPECT_EQ(host.sounds, (std::vector<int>{kSoundRefusal}));
+}
+
+TEST_F(ConsoleTest, ResetLoadsAnotherEditorsTextOnlyOnce) {
+    // The program reads characters forever into cell 0 and stops at the end.
+    host.SetProgram(1, "T64K GK I0F E@ EZPF");
+    e.console.Start();
+    while (e.console.Loading()) e.console.LoaderTick();
+    RunToStop();
+    ASSERT_EQ(e.machine.LastStop(), StopReason::EndOfTape);
+    const int pending = m.SequenceControlTank;
+
+    host.SetProgram(2, "AB");
+    e.console.Reset();
+    EXPECT_EQ(e.console.LoadedEditor(), 2u);
+    EXPECT_EQ(e.tape.TapePosition(), 1) << "the new text is rewound";
+    RunToStop();
+    EXPECT_EQ(m.Store[0], 29) << "both characters were read by the pending input order";
+    EXPECT_EQ(m.SequenceControlTank, pending);
+
+    // A second Reset in the same editor reads on; it does not rewind.
+    host.programText = "CHANGED";
+    e.console.Reset();
+    EXPECT_EQ(e.tape.InputTape(), "AB");
+    EXPECT_EQ(e.tape.TapePosition(), 3);
+}
+
+TEST_F(ConsoleTest, DialAddsToTheAddressFieldOfTheTopWord) {
+    struct Case {
+        std::int32_t top;
+        int n;
+        std::int32_t after;
+    };
+    for (const auto& c : {Case{0x00010, 3, 0x00016}, Case{0x00010, 10, 0x00024}, Case{0x1fffe, 1, 0x00000}}) {
+        Place(200, {MakeOrder(Z, 0, false)});
+        StoppedResumablyAt(200);
+        m.Accumulator = {c.top, 5, 6, 7};
+        host.sounds.clear();
+        e.console.Dial(c.n);
+        EXPECT_EQ(m.Accumulator, (Quad{c.after, 5, 6, 7}));
+        EXPECT_TRUE(m.Running);
+        EXPECT_FALSE(m.Halted);
+        EXPECT_EQ(host.sounds, (std::vector<int>{kSoundDial}));
+        EXPECT_EQ(host.stopLamp.back(), false);
+        RunToStop();
+    }
+}
+
+TEST_F(ConsoleTest, ClearAndSingleStep) {
+    Place(0, {MakeOrder(A, 5, false), MakeOrder(Z, 0, false), 0, 0, 0, 7});
+    const int shortBefore = host.shortTankRefreshes;
+    settings.ShortTanks = false;
+    e.console.SingleEP();
+    EXPECT_EQ(m.Accumulator[0], 7);
+    EXPECT_EQ(m.SequenceControlTank, 1);
+    EXPECT_EQ(host.shortTankRefreshes, shortBefore) << "short tanks are off";
+    settings.ShortTanks = true;
+    e.console.SingleEP();
+    EXPECT_EQ(host.shortTankRefreshes, shortBefore + 1);
+    EXPECT_EQ(e.console.OrdersObeyed(), 2u);
+
+    m.Resumable = true;
+    settings.ShortTanks = false;
+    e.console.Clear();
+    EXPECT_EQ(m.Store[5], 0);
+    EXPECT_EQ(m.Accumulator, (Quad{}));
+    EXPECT_TRUE(m.Resumable) << "Clear leaves the flags as they are";
+    EXPECT_EQ(host.shortTankRefreshes, shortBefore + 2) << "Clear always refreshes the short tanks";
+}
+
+TEST_F(ConsoleTest, BatchesEndAfterEveryOutputOrder) {
+    // Ten characters in a row, then a stop.
+    for (int i = 0; i < 10; ++i) m.Store[i] = MakeOrder(O, 20, false);
+    m.Store[10] = MakeOrder(Z, 0, false);
+    m.Store[20] = MakeOrder(A, 0, false);
+    m.Running = true;
+    int ticks = 0;
+    while (m.Running) {
+        e.console.RunLoopTick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 11);
+    EXPECT_EQ(e.teleprinter.OutputText(), "AAAAAAAAAA");
+}
+
+TEST_F(ConsoleTest, AThousandOrdersTakeFiveTicksOrOneAndAHalfSecondsInRealTime) {
+    // 999 ordinary orders and a stop.
+    for (int i = 0; i < 999; ++i) m.Store[i] = MakeOrder(X, 0, false);
+    m.Store[999] = MakeOrder(Z, 0, false);
+    m.Running = true;
+    int ticks = 0;
+    while (m.Running) {
+        e.console.RunLoopTick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 5);
+    EXPECT_EQ(m.SimTime, 15000);
+    EXPECT_EQ(clock.sleptMs, 0);
+
+    m.SimTime = 0;
+    m.SequenceControlTank = 0;
+    m.Running = true;
+    e.console.SetRealTime(true);
+    const std::int64_t startMs = clock.now;
+    ticks = 0;
+    while (m.Running) {
+        e.console.RunLoopTick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 20) << "50 orders a tick";
+    EXPECT_EQ(m.SimTime, 15000);
+    EXPECT_EQ(clock.now - startMs, 1500);
+}
+
+// A clock that also moves while the machine works, as a real one does.
+class BusyClock : public test::FakeClock {
+public:
+    std::int64_t TimeOfDayMs() override { return now += 1; }
+};
+
+TEST(RealTimePacing, SimulatedTimeStaysWithinOneTickOfTheWallClockOnAPrintingRun) {
+    test::RecordingHost host;
+    Settings settings;
+    settings.RealTime = true;
+    BusyClock clock;
+    Edsac e{settings, host, clock};
+    ClearMachine(e.state, host);
+    // Prints A forever: ten seconds are some 65 characters.
+    e.state.Store[0] = MakeOrder(O, 10, false);
+    e.state.Store[1] = MakeOrder(E, 0, false);
+    e.state.Store[10] = MakeOrder(A, 0, false);
+    e.state.Running = true;
+    e.console.ResetRealTimeBase();
+    const std::int64_t start = clock.now;
+    while (clock.now - start < 10'000) {
+        e.console.RunLoopTick();
+        const std::int32_t drift = e.realTimeBase.WallSimTime() - e.state.SimTime;
+        ASSERT_GE(drift, 0) << "the machine never runs ahead of the wall clock";
+        ASSERT_LE(drift, 200) << "within 20 ms";
+    }
+    EXPECT_GT(e.teleprinter.OutputText().size(), 60u);
+}
+
+TEST(RealTimePacing, AClockGoingBackwardsResetsTheBase) {
+    test::RecordingHost host;
+    Settings settings;
+    settings.RealTime = true;
+    test::FakeClock clock;
+    Edsac e{settings, host, clock};
+    ClearMachine(e.state, host);
+    e.console.ResetRealTimeBase();
+    e.state.Store[0] = MakeOrder(X, 0, false);
+    e.state.Store[1] = MakeOrder(E, 0, false);
+    e.state.Running = true;
+    clock.now -= 3600 * 1000;  // past midnight, or set back
+    e.console.RunLoopTick();
+    EXPECT_EQ(e.realTimeBase.WallClockBase(), clock.now - clock.sleptMs);
+    EXPECT_LE(clock.sleptMs, 100) << "paced from the new base, not an hour";
+}
+
+}  // namespace
+}  // namespace edsac
