@@ -1,0 +1,226 @@
+#include "cli/headless_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace edsac {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    HeadlessRunTest() {
+        dir = fs::temp_directory_path() / ("edsac-run-test-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    ~HeadlessRunTest() override { fs::remove_all(dir); }
+
+    std::string File(const std::string& name, const std::string& text) {
+        const auto path = (dir / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    int Run(std::vector<std::string> args) {
+        std::ostringstream o, e;
+        const int status = HeadlessRun(args, o, e);
+        out = o.str();
+        err = e.str();
+        return status;
+    }
+    std::string State() {
+        std::ifstream in(dir / "state.json");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string StatePath() const { return (dir / "state.json").string(); }
+
+    fs::path dir;
+    std::string out, err;
+};
+
+TEST_F(HeadlessRunTest, UsageErrorsAndUnreadableFiles) {
+    const std::string good = File("good.txt", "T64K GK ZF EZPF");
+    const std::string badImage = File("bad.img", "# header\n0 1\n\n5 x\n");
+    const std::string bigValue = File("big.img", "3 262144\n");
+    const std::string oddSandwich = File("odd.img", "2 262143\n3 131072\n");
+    const std::string badAddress = File("addr.img", "1024 0\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--frobnicate", good}, "unknown option --frobnicate"},
+        {{"--initial-orders", "3", good}, "--initial-orders"},
+        {{"--initial-orders"}, "--initial-orders"},
+        {{"--max-orders", "many", good}, "--max-orders"},
+        {{"--max-orders", "-1", good}, "--max-orders"},
+        {{"--dial", "0", good}, "--dial"},
+        {{"--dial", "11", good}, "--dial"},
+        {{"--dial", "1,,2", good}, "--dial"},
+        {{"--start", "5", good}, "--start goes with --image"},
+        {{"--image", badImage, "--start", "1024"}, "--start"},
+        {{(dir / "missing.txt").string()}, "missing.txt: cannot be read"},
+        {{dir.string()}, "is a directory"},
+        {{"--image", badImage}, "bad.img:4: expected two decimal numbers"},
+        {{"--image", bigValue}, "big.img:1: value 262144 is not in 0..262143"},
+        {{"--image", oddSandwich}, "odd.img:2: odd address 3"},
+        {{"--image", badAddress}, "addr.img:1: address 1024"},
+        {{"--image", (dir / "none.img").string()}, "none.img: cannot be read"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.args), kExitUsage) << c.message;
+        EXPECT_NE(err.find(c.message), std::string::npos) << "stderr was: " << err;
+        EXPECT_TRUE(out.empty());
+    }
+}
+
+TEST_F(HeadlessRunTest, ExitStatusAndStopByHowTheMachineStopped) {
+    struct Case {
+        std::string tape;
+        std::vector<std::string> options;
+        int status;
+        std::string stop;
+        std::string stderrText;
+    };
+    const Case cases[] = {
+        {"T64K GK A5F ZF EZPF", {}, kExitStopOrder, "Z", ""},
+        {"T64K GK XF PF EZPF", {}, kExitNoOrder, "no-order", ""},
+        {"T64K GK XF E@ EZPF", {"--max-orders", "5000"}, kExitOrderLimit, "limit", ""},
+        {"T64K GK A5F", {}, kExitEndOfTape, "end-of-tape", "End of input tape encountered\n"},
+        {"T64K GK\n\nA5F u", {}, kExitIllegalCharacter, "illegal-character",
+         "Illegal character on line number 3\n\r[\"u\" ASCII value 117]\n"},
+        {"t64k gk zf ezpf", {"--ignore-case"}, kExitStopOrder, "Z", ""},
+        {"T35S A5S T6L ZS", {"--initial-orders", "1"}, kExitStopOrder, "Z", ""},
+    };
+    for (const auto& c : cases) {
+        auto args = c.options;
+        args.insert(args.end(), {"--state", StatePath(), File("tape.txt", c.tape)});
+        EXPECT_EQ(Run(args), c.status) << c.tape;
+        EXPECT_EQ(err, c.stderrText) << c.tape;
+        EXPECT_NE(State().find("\"stop\": \"" + c.stop + "\""), std::string::npos) << c.tape;
+    }
+}
+
+TEST_F(HeadlessRunTest, StateJsonHoldsTheWholeMachine) {
+    ASSERT_EQ(Run({"--state", StatePath(), File("t.txt", "T64K GK A5F T6D ZF EZPF")}), kExitStopOrder);
+    const std::string s = State();
+    for (const char* field : {"\"orders\": 203,", "\"sim_time\": 47825,", "\"sct\": 67,", "\"order_address\": 66,",
+                              "\"order_tank\": 53248,", "\"accumulator\": [0, 0, 0, 0],",
+                              "\"multiplier\": [20480, 0],", "\"last_output_code\": 0,", "\"running\": false,",
+                              "\"halted\": true,", "\"resumable\": true,", "\"tape_position\": 24,",
+                              "\"tape_line\": 0,"})
+        EXPECT_NE(s.find(field), std::string::npos) << field << " in " << s.substr(0, 400);
+    const auto store = s.find("\"store\": [");
+    ASSERT_NE(store, std::string::npos);
+    const std::string cells = s.substr(store);
+    EXPECT_EQ(std::count(cells.begin(), cells.end(), ','), 1023);
+    EXPECT_NE(cells.find("[0, 17, 2, 28676,"), std::string::npos) << "cell 1 holds the tape's last letter code";
+}
+
+TEST_F(HeadlessRunTest, OrderLimitCountsEveryOrderAndLeavesTheFlags) {
+    const std::string tape = File("t.txt", "T64K GK XF E@ EZPF");  // loops for ever
+    ASSERT_EQ(Run({"--max-orders", "0", "--state", StatePath(), tape}), kExitOrderLimit);
+    std::string s = State();
+    EXPECT_NE(s.find("\"orders\": 0,"), std::string::npos);
+    EXPECT_NE(s.find("\"running\": true,"), std::string::npos);
+    EXPECT_NE(s.find("\"halted\": false,"), std::string::npos);
+    EXPECT_NE(s.find("\"sim_time\": 41000,"), std::string::npos) << "the load itself is not obeying";
+
+    ASSERT_EQ(Run({"--max-orders", "1000", "--state", StatePath(), "--trace", tape}), kExitOrderLimit);
+    EXPECT_NE(State().find("\"orders\": 1000,"), std::string::npos);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1000) << "one trace line per order";
+}
+
+TEST_F(HeadlessRunTest, TheNextTapeContinuesAfterTheEndOfTheFirst) {
+    const std::string first = File("a.txt", "T64K GK A5F\n");
+    const std::string second = File("b.txt", "ZF EZPF");
+    ASSERT_EQ(Run({"--state", StatePath(), first, second}), kExitStopOrder);
+    EXPECT_EQ(err, "End of input tape encountered\n") << "the continued stop still reports";
+    EXPECT_NE(State().find("\"tape_position\": 8,"), std::string::npos) << "the second tape, rewound";
+
+    EXPECT_EQ(Run({first, first}), kExitEndOfTape);
+    EXPECT_EQ(err, "End of input tape encountered\nEnd of input tape encountered\n");
+}
+
+TEST_F(HeadlessRunTest, ImageRunsWithTheDialAndTapeInput) {
+    // 0: Z   1: T 100 F   2: I 101 F   3: Z
+    const std::string image =
+        File("prog.img", "# dial, store, read, stop\n10 53248\n11 20680 # T 100 F\n12 32970\n13 53248\n");
+    const std::string tape = File("in.txt", "[a comment] Q");
+    ASSERT_EQ(Run({"--image", image, "--start", "10", "--dial", "5", "--state", StatePath(), tape}),
+              kExitStopOrder);
+    const std::string s = State();
+    EXPECT_NE(s.find("\"sim_time\": 260,"), std::string::npos) << "no initial orders: time starts at 0";
+    EXPECT_NE(s.find("\"orders\": 4,"), std::string::npos);
+    EXPECT_NE(s.find("\"resumable\": true,"), std::string::npos);
+    EXPECT_NE(s.find("\"tape_position\": 14,"), std::string::npos);
+    // Cell 100 holds the dialled 10, cell 101 the code of Q.
+    const auto store = s.find("\"store\": [");
+    std::vector<long> cells;
+    std::stringstream in(s.substr(store + 10));
+    for (long v; in >> v; in.ignore(2)) cells.push_back(v);
+    ASSERT_EQ(cells.size(), 1024u);
+    EXPECT_EQ(cells[100], 10);
+    EXPECT_EQ(cells[101], 1);
+
+    ASSERT_EQ(Run({"--image", File("z.img", "0 53248\n"), "--state", StatePath()}), kExitStopOrder);
+    EXPECT_NE(State().find("\"tape_position\": 1,"), std::string::npos);
+    EXPECT_NE(State().find("\"sim_time\": 15,"), std::string::npos);
+}
+
+TEST_F(HeadlessRunTest, OutputIsThePaperInUtf8WithoutAFinalNewline) {
+    // Prints figure shift, the pound sign, CR, LF, letter shift, A; then stops.
+    const std::string tape = File("p.txt",
+                                  "T64K GK O8@ O9@ O10@ O11@ O12@ O13@ ZF P F #F HF @F &F *F AF EZPF");
+    ASSERT_EQ(Run({tape}), kExitStopOrder);
+    EXPECT_EQ(out, "\xc2\xa3\nA");
+    ASSERT_EQ(Run({"--literal", tape}), kExitStopOrder);
+    EXPECT_EQ(out, "#H@&\n*A");
+}
+
+TEST_F(HeadlessRunTest, HostileTapesEndWithTheIllegalCharacterMessage) {
+    std::string random(50 * 1024 * 1024, '\0');
+    std::mt19937 rng(7);
+    for (auto& c : random) c = static_cast<char>(rng());
+    random[0] = '\x01';  // certainly illegal, whatever the generator gave
+    struct Case {
+        std::string name;
+        std::string text;
+        std::string byte;
+    };
+    const Case cases[] = {
+        {"random.bin", random, "\x01\" ASCII value 1]"},
+        {"nul.txt", std::string("T64K\0GK", 7), std::string(1, '\0') + "\" ASCII value 0]"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run({File(c.name, c.text)}), kExitIllegalCharacter) << c.name;
+        EXPECT_NE(err.find("Illegal character on line number 1\n\r[\"" + c.byte), std::string::npos) << c.name;
+    }
+}
+
+TEST(EdsacRunExecutable, ExitStatusAndStandardOutputOfTheRealProgram) {
+    const auto tape = fs::temp_directory_path() / "edsac-run-exe-test.txt";
+    std::ofstream(tape) << "T64K GK O3@ O4@ ZF PF XF EZPF\n";
+    const std::string command = "./edsac-run '" + tape.string() + "'";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string text;
+    char buffer[256];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    const int status = ::pclose(pipe);
+    fs::remove(tape);
+    EXPECT_EQ(text, "PX");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
+}  // namespace edsac
