@@ -11,6 +11,9 @@
 #include "cli/state_json.h"
 #include "cli/store_image.h"
 #include "core/edsac.h"
+#include "options/program_folders.h"
+#include "peripherals/sound_effects.h"
+#include "peripherals/sound_player.h"
 
 namespace edsac {
 
@@ -136,6 +139,14 @@ int HeadlessRun(const std::vector<std::string>& args, std::ostream& out, std::os
     Edsac& e = *edsac;
     e.teleprinter.SetLiteralOutput(o.literal);
     e.console.SetOrderLimit(o.maxOrders);
+    // The audio device is opened only when sounds are asked for.
+    std::unique_ptr<SoundPlayer> player;
+    std::unique_ptr<SoundEffects> sounds;
+    if (o.sound) {
+        player = std::make_unique<SoundPlayer>();
+        sounds = std::make_unique<SoundEffects>(settings, FindProgramFolders().ResourcesDir + "/Sounds", *player);
+        host.SetSoundPlayer([&sounds](int effect) { sounds->Play(effect); });
+    }
     if (o.trace) e.console.SetOrderHook(&TraceOrder, &err);
 
     // As the machine window's first showing leaves it.

@@ -1,5 +1,7 @@
 #include "core/machine.h"
 
+#include <type_traits>
+
 #include "core/arithmetic.h"
 #include "core/host.h"
 #include "core/real_time_base.h"
@@ -15,6 +17,16 @@ namespace {
 // never zero, so the lowest 1 is always found.
 int ShiftPlaces(std::int32_t order) {
     return 1 + __builtin_ctz(static_cast<unsigned>(order & kMask17));
+}
+
+// Calls f with the order's width as a compile-time constant, so that the
+// store and accumulator operations inline without a loop over the parts.
+template <typename F>
+inline void WithWidth(OrderWidth width, F&& f) {
+    if (width == OrderWidth::Short)
+        f(std::integral_constant<OrderWidth, OrderWidth::Short>{});
+    else
+        f(std::integral_constant<OrderWidth, OrderWidth::Long>{});
 }
 
 }  // namespace
@@ -34,12 +46,16 @@ void Machine::ExecuteOrder() {
     const int n = m.OperandAddress;
     switch (m.OrderFunction) {
         case 28:  // A
-            ReadStore(m, width, n, m.Multiplicand);
-            AddToAccumulator(m.Accumulator, width, m.Multiplicand.data());
+            WithWidth(width, [&](auto w) {
+                ReadStore(m, w, n, m.Multiplicand);
+                AddToAccumulator(m.Accumulator, w, m.Multiplicand.data());
+            });
             break;
         case 12:  // S
-            ReadStore(m, width, n, m.Multiplicand);
-            SubtractFromAccumulator(m.Accumulator, width, m.Multiplicand.data());
+            WithWidth(width, [&](auto w) {
+                ReadStore(m, w, n, m.Multiplicand);
+                SubtractFromAccumulator(m.Accumulator, w, m.Multiplicand.data());
+            });
             break;
         case 21:  // H
             ReadStore(m, width, n, m.Multiplier);
@@ -56,11 +72,11 @@ void Machine::ExecuteOrder() {
             break;
         }
         case 5:  // T
-            WriteStore(m, width, n, {m.Accumulator[0], m.Accumulator[1]});
+            WithWidth(width, [&](auto w) { WriteStore(m, w, n, {m.Accumulator[0], m.Accumulator[1]}); });
             m.Accumulator = {};
             break;
         case 7:  // U
-            WriteStore(m, width, n, {m.Accumulator[0], m.Accumulator[1]});
+            WithWidth(width, [&](auto w) { WriteStore(m, w, n, {m.Accumulator[0], m.Accumulator[1]}); });
             break;
         case 3:  // E
             if (!(m.Accumulator[0] & kSignDigit)) m.SequenceControlTank = n;

@@ -37,15 +37,11 @@ enum class StopReason {
 inline constexpr std::int32_t kTwentyFourHours = 864'000'000;
 
 // Duration of an order in SimTime units.
-constexpr std::int32_t OrderDuration(int function) {
-    switch (function) {
-        case 8: return 215;
-        case 9: return 1515;
-        case 22:
-        case 31: return 60;
-        default: return 15;
-    }
-}
+inline constexpr std::int32_t kOrderDurations[32] = {
+    15, 15, 15, 15, 15, 15, 15, 15, 215, 1515, 15, 15, 15, 15, 15, 15,  // P..*: I 215, O 1515
+    15, 15, 15, 15, 15, 15, 60, 15, 15,   15,   15, 15, 15, 15, 15, 60,  // .. V: N and V 60
+};
+constexpr std::int32_t OrderDuration(int function) { return kOrderDurations[function & 31]; }
 
 class Machine {
 public:

@@ -27,35 +27,4 @@ void ResetRegisters(MachineState& m, Host& host) {
     host.RegistersStale();
 }
 
-void ReadStore(const MachineState& m, OrderWidth width, int address, Pair& destination) {
-    switch (width) {
-        case OrderWidth::Short:
-            destination = {m.Store[address] & kMask17, 0};
-            break;
-        case OrderWidth::Long: {
-            const int even = address & ~1;
-            destination = {m.Store[even + 1], m.Store[even]};
-            break;
-        }
-        default:
-            break;
-    }
-}
-
-void WriteStore(MachineState& m, OrderWidth width, int address, Pair source) {
-    switch (width) {
-        case OrderWidth::Short:
-            m.Store[address] = (m.Store[address] & kSandwichDigit) | source[0];
-            break;
-        case OrderWidth::Long: {
-            const int even = address & ~1;
-            m.Store[even + 1] = source[0];
-            m.Store[even] = source[1];
-            break;
-        }
-        default:
-            break;
-    }
-}
-
 }  // namespace edsac

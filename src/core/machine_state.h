@@ -50,8 +50,28 @@ void ClearMachine(MachineState& m, Host& host);
 void ClearStore(MachineState& m, Host& host);
 void ResetRegisters(MachineState& m, Host& host);
 
-void ReadStore(const MachineState& m, OrderWidth width, int address, Pair& destination);
-void WriteStore(MachineState& m, OrderWidth width, int address, Pair source);
+// Short: the word at `address` without its sandwich digit. Long: the pair
+// whose even address is `address` with bit 0 cleared. Other widths: nothing.
+inline void ReadStore(const MachineState& m, OrderWidth width, int address, Pair& destination) {
+    if (width == OrderWidth::Short) {
+        destination = {m.Store[address] & kMask17, 0};
+    } else if (width == OrderWidth::Long) {
+        const int even = address & ~1;
+        destination = {m.Store[even + 1], m.Store[even]};
+    }
+}
+
+// Short keeps the cell's sandwich digit; Long sets it from the source's
+// part 1. The source is a copy, so it may be the destination's own register.
+inline void WriteStore(MachineState& m, OrderWidth width, int address, Pair source) {
+    if (width == OrderWidth::Short) {
+        m.Store[address] = (m.Store[address] & kSandwichDigit) | source[0];
+    } else if (width == OrderWidth::Long) {
+        const int even = address & ~1;
+        m.Store[even + 1] = source[0];
+        m.Store[even] = source[1];
+    }
+}
 
 // An order word built from its fields, e.g. MakeOrder(28, 5, false) = A 5 F.
 constexpr std::int32_t MakeOrder(int function, int address, bool isLong) {
