@@ -1,0 +1,130 @@
+// Runs every sample tape of "Edsac Tapes" through the headless machine and
+// compares the teleprinter's paper, the way the machine stopped, the orders
+// it obeyed and the simulated time with what was worked out beforehand.
+//
+// The expected paper in golden/ was written from the mathematics (the
+// squares, the primes below 1000, the Fibonacci numbers that fit a short
+// word), not captured from a run. The order counts and times were worked
+// out with a separate model of the machine and agree with the character
+// counts: every run costs the load (41,000 or 31,000), 15 per order, and
+// 200 more per input order, 1500 more per output order, 45 more per
+// multiplication.
+#include "cli/headless_run.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace edsac {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SampleTape {
+    const char* tape;  // in "Edsac Tapes", and golden/<name>.out beside this test
+    int initialOrders;
+    int exitStatus;
+    std::int64_t orders;
+    std::int64_t simTime;
+};
+
+const SampleTape kSampleTapes[] = {
+    // 356 tape characters, 617 printed (heading 17, then 40 lines of 15),
+    // 176 multiplications (40 of them the squares).
+    {"Squares.txt", 2, kExitStopOrder, 13280, 1'244'820},
+    // 516 tape characters, 875 printed (168 numbers of 5, 17 line ends,
+    // figure shift), 246 multiplications (10 of them p squared).
+    {"Primes.txt", 2, kExitStopOrder, 43733, 2'123'765},
+    // 243 tape characters, 169 printed (24 numbers of 5, 24 line ends,
+    // figure shift), 111 multiplications (all in the loader).
+    {"Fibonacci IO1.txt", 1, kExitStopOrder, 5919, 426'880},
+    // 160 tape characters (the message included), 83 printed,
+    // 30 multiplications (all in the loader).
+    {"Hello.txt", 2, kExitStopOrder, 1811, 226'015},
+};
+
+// Keeps the tape's name, not its bytes, in the test's name and messages.
+void PrintTo(const SampleTape& t, std::ostream* os) { *os << t.tape; }
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The one integer field `key` of the state file, or -1.
+std::int64_t JsonNumber(const std::string& json, const std::string& key) {
+    const std::regex field("\"" + key + "\":\\s*(-?[0-9]+)");
+    std::smatch m;
+    if (!std::regex_search(json, m, field)) return -1;
+    return std::stoll(m[1].str());
+}
+
+std::string JsonString(const std::string& json, const std::string& key) {
+    const std::regex field("\"" + key + "\":\\s*\"([^\"]*)\"");
+    std::smatch m;
+    if (!std::regex_search(json, m, field)) return {};
+    return m[1].str();
+}
+
+class SampleTapeTest : public ::testing::TestWithParam<SampleTape> {};
+
+TEST_P(SampleTapeTest, PrintsTheWorkedOutPaperAndStopsOnZ) {
+    const SampleTape& t = GetParam();
+    const fs::path tape = fs::path(EDSAC_TAPES_DIR) / t.tape;
+    const fs::path golden = fs::path(EDSAC_GOLDEN_DIR) / (fs::path(t.tape).stem().string() + ".out");
+    ASSERT_TRUE(fs::exists(tape)) << tape;
+    ASSERT_TRUE(fs::exists(golden)) << golden;
+    const fs::path state = fs::temp_directory_path() /
+                           ("edsac-tape-test-" + std::to_string(::getpid()) + "-" +
+                            fs::path(t.tape).stem().string() + ".json");
+
+    std::ostringstream out, err;
+    const int status = HeadlessRun(
+        {"--initial-orders", std::to_string(t.initialOrders), "--state", state.string(), tape.string()}, out,
+        err);
+    const std::string json = ReadFile(state);
+    fs::remove(state);
+
+    EXPECT_EQ(status, t.exitStatus) << "stderr: " << err.str();
+    EXPECT_EQ(out.str(), ReadFile(golden));
+    EXPECT_EQ(JsonString(json, "stop"), "Z");
+    EXPECT_EQ(JsonNumber(json, "orders"), t.orders);
+    EXPECT_EQ(JsonNumber(json, "sim_time"), t.simTime);
+    EXPECT_EQ(err.str(), "");
+}
+
+std::string TestName(const ::testing::TestParamInfo<SampleTape>& info) {
+    std::string name;
+    for (const char c : fs::path(info.param.tape).stem().string())
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EdsacTapes, SampleTapeTest, ::testing::ValuesIn(kSampleTapes), TestName);
+
+// A sample tape added to the folder without expected paper would go untested.
+TEST(SampleTapes, EveryTapeInTheFolderHasARow) {
+    std::set<std::string> listed;
+    for (const auto& t : kSampleTapes) listed.insert(t.tape);
+    std::set<std::string> present;
+    for (const auto& entry : fs::directory_iterator(EDSAC_TAPES_DIR))
+        if (entry.is_regular_file() && entry.path().extension() == ".txt")
+            present.insert(entry.path().filename().string());
+    EXPECT_EQ(present, listed);
+}
+
+}  // namespace
+}  // namespace edsac
