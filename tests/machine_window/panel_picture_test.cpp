@@ -1,0 +1,154 @@
+#include "machine_window/panel_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include "display/geometry_values.h"
+#include "machine_window/machine_window_layout.h"
+#include "qt_print.h"
+
+namespace edsac {
+namespace {
+
+struct PictureCase {
+    int scale;
+    QSize picture;
+};
+
+const PictureCase kPictures[] = {
+    {83, QSize(510, 321)},  {100, QSize(614, 386)},  {133, QSize(817, 514)},
+    {150, QSize(921, 579)}, {200, QSize(1228, 772)},
+};
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.scale << " per cent"; }
+
+QImage PictureAt(int scale) {
+    return LoadPanelPicture(ComputeLayout(scale, false).PictureResource)
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+// The displays write lime-green and black pixels; a 0-digit is black, so the
+// ground under every dot must be black too or the digits would show as holes.
+constexpr int kDarkest = 8;
+
+bool IsDark(QRgb c) { return qRed(c) <= kDarkest && qGreen(c) <= kDarkest && qBlue(c) <= kDarkest; }
+
+// Every pixel a dot at (x, y) may set, the 5 x 5 square about it.
+testing::AssertionResult DotGroundIsDark(const QImage& image, int x, int y) {
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QPoint p(x + dx, y + dy);
+            if (!image.rect().contains(p))
+                return testing::AssertionFailure() << "(" << p.x() << ", " << p.y() << ") is off the picture";
+            const QColor c = image.pixelColor(p);
+            if (!IsDark(c.rgb()))
+                return testing::AssertionFailure()
+                       << "(" << p.x() << ", " << p.y() << ") is " << c.name().toStdString();
+        }
+    return testing::AssertionSuccess();
+}
+
+class PanelPictureTest : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(PanelPictureTest, LoadsOpaqueAtItsOwnSizeWithTheWindowCuttingItsEdge) {
+    const PictureCase& c = GetParam();
+    const MachineWindowLayout layout = ComputeLayout(c.scale, false);
+    const QImage raw = LoadPanelPicture(layout.PictureResource);
+    ASSERT_FALSE(raw.isNull()) << layout.PictureResource.toStdString();
+    EXPECT_EQ(raw.size(), c.picture);
+    EXPECT_TRUE(raw.hasAlphaChannel());
+    EXPECT_EQ(raw.depth(), 32);
+    // The window's client area is never larger than the picture, so the
+    // picture always covers it; at 83 and 133 it is a pixel smaller each way.
+    EXPECT_LE(layout.ClientSize.width(), c.picture.width());
+    EXPECT_LE(layout.ClientSize.height(), c.picture.height());
+    EXPECT_GE(layout.ClientSize.width(), c.picture.width() - 1);
+    EXPECT_GE(layout.ClientSize.height(), c.picture.height() - 1);
+
+    const QImage image = raw.convertToFormat(QImage::Format_ARGB32);
+    int translucent = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 255) ++translucent;
+    EXPECT_EQ(translucent, 0);
+}
+
+TEST_P(PanelPictureTest, EveryLongTankDotFallsOnTheBlackScreen) {
+    const int scale = GetParam().scale;
+    const QImage image = PictureAt(scale);
+    const GeometryValues g = ComputeGeometry(scale);
+    for (int row = 0; row < 16; ++row) {
+        const int y = g.LongTankBaseY - row * g.LongTankRowPitch;
+        // The odd word's 17 digits, then the even word's 18, from the left.
+        for (int place = 0; place < 35; ++place) {
+            const int x = g.LongTankRightX - place * g.DotPitch;
+            EXPECT_TRUE(DotGroundIsDark(image, x, y)) << "row " << row << ", place " << place;
+        }
+    }
+}
+
+TEST_P(PanelPictureTest, EveryRegisterDotFallsOnItsBlackBar) {
+    const int scale = GetParam().scale;
+    const QImage image = PictureAt(scale);
+    const GeometryValues g = ComputeGeometry(scale);
+    const int w = g.RegisterSegmentWidth;
+    struct Part {
+        const char* name;
+        int rightX, y, digits;
+    };
+    const Part parts[] = {
+        {"sequence control", g.SctRightX, g.SctY, 10},
+        {"order tank", g.OrderTankRightX, g.OrderTankY, 17},
+        {"multiplier 0", g.MultiplierRightX - w, g.MultiplierY, 17},
+        {"multiplier 1", g.MultiplierRightX, g.MultiplierY, 18},
+        {"multiplicand 0", g.MultiplicandRightX - w, g.MultiplicandY, 17},
+        {"multiplicand 1", g.MultiplicandRightX, g.MultiplicandY, 18},
+        {"accumulator 0", g.AccumulatorRightX - 3 * w, g.AccumulatorY, 17},
+        {"accumulator 1", g.AccumulatorRightX - 2 * w, g.AccumulatorY, 18},
+        {"accumulator 2", g.AccumulatorRightX - w, g.AccumulatorY, 18},
+        {"accumulator 3", g.AccumulatorRightX, g.AccumulatorY, 18},
+    };
+    for (const Part& part : parts)
+        for (int k = 0; k < part.digits; ++k)
+            EXPECT_TRUE(DotGroundIsDark(image, part.rightX - k * g.DotPitch, part.y))
+                << part.name << ", bit " << k;
+}
+
+TEST_P(PanelPictureTest, ClockFaceAndItsMarksLieOnBlack) {
+    const int scale = GetParam().scale;
+    const QImage image = PictureAt(scale);
+    const GeometryValues g = ComputeGeometry(scale);
+    // The marks stand at Scaled(30) and reach 3 pixels further, drawn with a
+    // pen 2 wide.
+    const int reach = Scaled(scale, 30) + 4;
+    int light = 0;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (dx * dx + dy * dy <= reach * reach &&
+                !IsDark(image.pixel(g.ClockCentreX + dx, g.ClockCentreY + dy)))
+                ++light;
+    EXPECT_EQ(light, 0);
+}
+
+// Guards the darkness checks above against a picture that is simply black.
+TEST_P(PanelPictureTest, ThePlatesAroundTheScreensAreLightGrey) {
+    const int scale = GetParam().scale;
+    const QImage image = PictureAt(scale);
+    const QPoint onPlate[] = {{100, 309}, {150, 333}, {295, 240}, {500, 231}, {520, 290}, {25, 265}};
+    for (QPoint k : onPlate) {
+        const QPoint p(Scaled(scale, k.x()), Scaled(scale, k.y()));
+        const QColor c = image.pixelColor(p);
+        EXPECT_GT(std::min({c.red(), c.green(), c.blue()}), 110)
+            << "(" << k.x() << ", " << k.y() << ") at 100 per cent is " << c.name().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllScales, PanelPictureTest, testing::ValuesIn(kPictures),
+                         [](const testing::TestParamInfo<PictureCase>& info) {
+                             return "Scale" + std::to_string(info.param.scale);
+                         });
+
+}  // namespace
+}  // namespace edsac
