@@ -1,0 +1,29 @@
+// One digit of the telephone dial: lights white under the pointer, silver
+// once the pointer has left, and dials its number when clicked.
+#pragma once
+
+#include <QLabel>
+#include <functional>
+
+namespace edsac {
+
+class DialDigit : public QLabel {
+public:
+    // `number` is 1..10; 10 is the digit 0.
+    DialDigit(int number, QWidget* parent, std::function<void(int)> onClick);
+    int Number() const { return number_; }
+    QColor CaptionColour() const;
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void SetCaptionColour(const QColor& colour);
+
+    int number_;
+    std::function<void(int)> onClick_;
+};
+
+}  // namespace edsac

@@ -1,0 +1,348 @@
+#include "machine_window/edsac_form.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "machine_window/dial_digit.h"
+#include "machine_window/hot_spot.h"
+#include "machine_window/output_pane.h"
+#include "machine_window/panel_picture.h"
+#include "machine_window/picture_view.h"
+#include "machine_window/program_source.h"
+#include "machine_window/stop_lamp.h"
+#include "machine_window/symbol_font.h"
+#include "machine_window/up_down_arrows.h"
+
+namespace edsac {
+
+// The machine's door to this window.
+class TEdsacForm::FormHost final : public Host {
+public:
+    explicit FormHost(TEdsacForm& form) : f_(form) {}
+
+    void ShowError(std::string_view message) override {
+        if (f_.services_.showError) {
+            f_.services_.showError(message);
+            return;
+        }
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Edsac"),
+                        QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size())),
+                        QMessageBox::Ok, &f_);
+        box.exec();
+    }
+    void PlaySoundEffect(int effect) override {
+        if (f_.services_.playSound) f_.services_.playSound(effect);
+    }
+    void LongTankStale() override { f_.monitor_.LongTankStale(); }
+    void RegistersStale() override { f_.monitor_.RegistersStale(); }
+    void RefreshLongTank() override { f_.monitor_.RefreshLongTank(); }
+    void RefreshShortTanks() override { f_.monitor_.RefreshShortTanks(); }
+    void RefreshClock() override { f_.RefreshClock(); }
+    void RepaintMachinePicture() override { f_.imMediumScreen_->update(); }
+    void SetStopLamp(bool on) override { f_.SetStopLamp(on); }
+    void UpdateMenus() override {
+        if (f_.services_.updateMenus) f_.services_.updateMenus();
+    }
+    void PaperChanged() override { f_.SyncOutput(); }
+    void SetLoaderTimer(bool enabled, int intervalMs) override { f_.LoaderTimerChanged(enabled, intervalMs); }
+    void SelectLongTankFromSelector() override { f_.monitor_.SelectLongTank(f_.LT_UpDown_->Position()); }
+    bool ProgramPresent() override { return f_.laMemo_->text() != QLatin1String(kNoProgram); }
+    ProgramId CurrentProgram() override { return f_.programSource_ ? f_.programSource_->CurrentProgram() : 0; }
+    std::string CurrentProgramText() override {
+        return f_.programSource_ ? f_.programSource_->CurrentProgramText() : std::string();
+    }
+
+private:
+    TEdsacForm& f_;
+};
+
+TEdsacForm::TEdsacForm(Settings& settings, MachineWindowServices services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      settings_(settings),
+      services_(std::move(services)),
+      host_(std::make_unique<FormHost>(*this)),
+      edsac_(std::make_unique<Edsac>(settings, *host_)),
+      monitor_(edsac_->state),
+      clock_(edsac_->state, settings) {
+    setWindowTitle(QStringLiteral("Edsac"));
+    setObjectName(QStringLiteral("EdsacForm"));
+    CreateControls();
+
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(20);
+    connect(timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    timer1_->start();
+    timer2_ = new QTimer(this);
+    timer2_->setInterval(100);
+    connect(timer2_, &QTimer::timeout, this, [this] { Timer2Timer(); });
+}
+
+TEdsacForm::~TEdsacForm() {
+    timer1_->stop();
+    timer2_->stop();
+}
+
+// Controls are created in the order in which they stack: where two overlap,
+// the later one takes the mouse.
+void TEdsacForm::CreateControls() {
+    imMediumScreen_ = new PictureView(this);
+    imMediumScreen_->setObjectName(QStringLiteral("imMediumScreen"));
+    hsREGSouter_ = new HotSpot(this, QStringLiteral("hsREGSouter"), Qt::ArrowCursor);
+
+    laMemo_ = new QLabel(QString::fromLatin1(kNoProgram), this);
+    laMemo_->setObjectName(QStringLiteral("laMemo"));
+    laMemo_->setAlignment(Qt::AlignCenter);
+    laMemo_->setAutoFillBackground(true);
+    QPalette memoPalette = laMemo_->palette();
+    memoPalette.setColor(QPalette::Window, QColor(0, 0, 128));
+    memoPalette.setColor(QPalette::WindowText, Qt::white);
+    laMemo_->setPalette(memoPalette);
+
+    hsSCR_ = new HotSpot(this, QStringLiteral("hsSCR"), Qt::ArrowCursor);
+    hsOrder_ = new HotSpot(this, QStringLiteral("hsOrder"), Qt::UpArrowCursor);
+    hsMPR_ = new HotSpot(this, QStringLiteral("hsMPR"), Qt::UpArrowCursor);
+    hsMPD_ = new HotSpot(this, QStringLiteral("hsMPD"), Qt::UpArrowCursor);
+    hsACC_ = new HotSpot(this, QStringLiteral("hsACC"), Qt::UpArrowCursor);
+    hsLTouter_ = new HotSpot(this, QStringLiteral("hsLTouter"), Qt::ArrowCursor);
+    hsLT_ = new HotSpot(this, QStringLiteral("hsLT"), Qt::UpArrowCursor);
+    for (HotSpot* h : {hsSCR_, hsOrder_, hsMPR_, hsMPD_, hsACC_, hsLTouter_, hsLT_}) h->setEnabled(false);
+
+    memoEdsacOutput_ = new OutputPane(this);
+    memoEdsacOutput_->setObjectName(QStringLiteral("memoEdsacOutput"));
+
+    LTindicator_ = new QLabel(QStringLiteral("0"), this);
+    LTindicator_->setObjectName(QStringLiteral("LTindicator"));
+    LTindicator_->hide();
+
+    LT_UpDown_ = new UpDownArrows(this, 0, 31, [this](int position) {
+        monitor_.SelectLongTank(position);
+        SetLongTankCaptions();
+        imMediumScreen_->update();
+    });
+    LT_UpDown_->setObjectName(QStringLiteral("LT_UpDown"));
+
+    auto button = [this](const char* name, const char* caption, void (Console::*command)()) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        // The console's buttons never keep the keyboard focus.
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, command] { ConsoleCommand(command); });
+        return b;
+    };
+    buClear_ = button("buClear", "Clear", &Console::Clear);
+    buReset_ = button("buReset", "Reset", &Console::Reset);
+    buStart_ = button("buStart", "Start", &Console::Start);
+    buSingleEP_ = button("buSingleEP", "Single E.P", &Console::SingleEP);
+    buStop_ = button("buStop", "Stop", &Console::Stop);
+
+    for (int i = 1; i <= 10; ++i) {
+        stDial_[i - 1] = new DialDigit(i, this, [this](int n) { DoDial(n); });
+        stDial_[i - 1]->setObjectName(QStringLiteral("stDial%1").arg(i));
+    }
+
+    shapeStopLight_ = new StopLamp(this);
+    shapeStopLight_->setObjectName(QStringLiteral("shapeStopLight"));
+
+    stLTindex_ = new QLabel(QStringLiteral("0"), this);
+    stLTindex_->setObjectName(QStringLiteral("stLTindex"));
+    stLTindex_->setAlignment(Qt::AlignCenter);
+    stLTindex_->setAutoFillBackground(true);
+    QPalette indexPalette = stLTindex_->palette();
+    indexPalette.setColor(QPalette::Window, Qt::black);
+    indexPalette.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    stLTindex_->setPalette(indexPalette);
+
+    Label1_ = new QLabel(this);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    QPalette clockPalette = Label1_->palette();
+    clockPalette.setColor(QPalette::WindowText, Qt::white);
+    Label1_->setPalette(clockPalette);
+    Label1_->setGeometry(0, 0, 1, 1);
+    Label1_->hide();
+}
+
+void TEdsacForm::FormShow() {
+    layout_ = ComputeLayout(settings_.EdsacFormScaleFactor, SymbolFontMissing());
+    SetupScreen();
+    geometry_ = ComputeGeometry(layout_.ScaleFactor);
+    monitor_.SetGeometry(geometry_);
+    clock_.SetGeometry(geometry_);
+    if (firstShow_) {
+        ClearMachine(edsac_->state, *host_);
+        monitor_.InitDisplays();
+        edsac_->teleprinter.SetShift(TeleprinterShift::Letters);
+        SetStopLamp(false);
+        edsac_->console.ResetRealTimeBase();
+        edsac_->state.SimTime = 0;
+        QFont indexFont(QStringLiteral("Courier New"));
+        indexFont.setBold(true);
+        indexFont.setPointSize(layout_.stLTindexFontSize);
+        stLTindex_->setFont(indexFont);
+        LTindicator_->setFont(indexFont);
+        firstShow_ = false;
+    } else {
+        // The bitmap the displays had drawn into was replaced.
+        monitor_.RedrawAllDisplays();
+    }
+    RefreshClock();
+    imMediumScreen_->update();
+}
+
+void TEdsacForm::SetupScreen() {
+    tabulaRasa_ = std::make_unique<QImage>(layout_.ClientSize, QImage::Format_RGB32);
+    tabulaRasa_->fill(Qt::black);
+    show();
+    {
+        QPainter painter(tabulaRasa_.get());
+        painter.drawImage(0, 0, LoadPanelPicture(layout_.PictureResource));
+    }
+    monitor_.SetBitmap(tabulaRasa_.get());
+    clock_.SetBitmap(tabulaRasa_.get());
+    imMediumScreen_->SetBitmap(tabulaRasa_.get());
+    setFixedSize(layout_.ClientSize);
+    PlaceControls();
+}
+
+void TEdsacForm::PlaceControls() {
+    const MachineWindowLayout& l = layout_;
+    imMediumScreen_->setGeometry(QRect(QPoint(0, 0), l.ClientSize));
+
+    QFont buttonFont = font();
+    buttonFont.setBold(true);
+    buttonFont.setPointSize(l.ButtonFontSize);
+    const std::pair<QPushButton*, QRect> buttons[] = {
+        {buClear_, l.buClear}, {buReset_, l.buReset}, {buStart_, l.buStart}, {buStop_, l.buStop},
+        {buSingleEP_, l.buSingleEP}};
+    for (const auto& [b, r] : buttons) {
+        b->setGeometry(r);
+        b->setFont(buttonFont);
+    }
+    QPalette stopPalette = buStop_->palette();
+    stopPalette.setColor(QPalette::ButtonText, QColor(128, 0, 0));
+    buStop_->setPalette(stopPalette);
+
+    QFont memoFont(QStringLiteral("System"));
+    memoFont.setPointSize(l.LabelFontSize);
+    laMemo_->setFont(memoFont);
+    laMemo_->setGeometry(l.laMemo);
+    memoEdsacOutput_->setGeometry(l.memoEdsacOutput);
+
+    const std::pair<HotSpot*, QRect> spots[] = {{hsREGSouter_, l.hsREGSouter}, {hsSCR_, l.hsSCR},
+                                                {hsOrder_, l.hsOrder},         {hsMPR_, l.hsMPR},
+                                                {hsMPD_, l.hsMPD},             {hsACC_, l.hsACC},
+                                                {hsLT_, l.hsLT},               {hsLTouter_, l.hsLTouter}};
+    for (const auto& [h, r] : spots) h->setGeometry(r);
+
+    LT_UpDown_->setGeometry(l.LT_UpDown);
+    stLTindex_->setGeometry(l.stLTindex);
+    QFont indexFont = stLTindex_->font();
+    indexFont.setPointSize(l.stLTindexFontSize);
+    stLTindex_->setFont(indexFont);
+    shapeStopLight_->setGeometry(l.shapeStopLight);
+
+    for (int i = 0; i < 10; ++i) {
+        const DialDigitLayout& d = l.Dial[i];
+        QFont digitFont(d.SymbolFont ? QString::fromLatin1(kSymbolFontName) : QFont().family());
+        digitFont.setBold(true);
+        digitFont.setPointSize(d.FontSize);
+        stDial_[i]->setFont(digitFont);
+        stDial_[i]->setText(d.Caption);
+        stDial_[i]->setGeometry(d.Bounds);
+    }
+}
+
+void TEdsacForm::SetHints(bool on) {
+    settings_.Hints = on;
+    const bool registers = on && settings_.ShortTanks;
+    for (HotSpot* h : {hsSCR_, hsOrder_, hsMPR_, hsMPD_, hsACC_}) h->setEnabled(registers);
+    hsLT_->setEnabled(on);
+    hsLTouter_->setEnabled(on);
+}
+
+void TEdsacForm::SetProgramCaption(const QString& caption) {
+    laMemo_->setText(caption.isEmpty() ? QString::fromLatin1(kNoProgram)
+                                       : QString::fromLatin1(kOutputFrom) + caption);
+}
+
+QString TEdsacForm::ProgramCaption() const { return laMemo_->text(); }
+
+void TEdsacForm::SetStopLamp(bool on) { shapeStopLight_->SetLit(on); }
+
+void TEdsacForm::SetLongTankCaptions() {
+    const QString n = QString::number(monitor_.SelectedLongTank());
+    stLTindex_->setText(n);
+    LTindicator_->setText(n);
+}
+
+void TEdsacForm::LongTankUp() {
+    if (monitor_.LongTankUp()) {
+        SetLongTankCaptions();
+        imMediumScreen_->update();
+    }
+}
+
+void TEdsacForm::LongTankDown() {
+    if (monitor_.LongTankDown()) {
+        SetLongTankCaptions();
+        imMediumScreen_->update();
+    }
+}
+
+void TEdsacForm::ShortTanksChanged(bool on) {
+    settings_.ShortTanks = on;
+    SetHints(settings_.Hints);
+    monitor_.ShortTanksChanged(on);
+    imMediumScreen_->update();
+}
+
+void TEdsacForm::DoDial(int n) { edsac_->console.Dial(n); }
+
+void TEdsacForm::ConsoleCommand(void (Console::*command)()) { (edsac_->console.*command)(); }
+
+void TEdsacForm::RefreshClock() {
+    const ClockLabel label = clock_.RefreshClock();
+    if (label.visible) {
+        if (Label1_->text() != label.text) Label1_->setText(label.text);
+        QFont f = font();
+        f.setBold(true);
+        f.setPointSize(label.pointSize);
+        if (Label1_->font() != f) Label1_->setFont(f);
+        Label1_->adjustSize();
+        Label1_->move(label.left, label.top);
+    }
+    Label1_->setVisible(label.visible);
+    if (services_.updateMenus) services_.updateMenus();
+}
+
+void TEdsacForm::SyncOutput() { memoEdsacOutput_->Sync(edsac_->teleprinter.Paper()); }
+
+void TEdsacForm::LoaderTimerChanged(bool enabled, int intervalMs) {
+    if (!enabled) {
+        timer2_->stop();
+        return;
+    }
+    if (timer2_->interval() != intervalMs) timer2_->setInterval(intervalMs);
+    if (!timer2_->isActive()) timer2_->start();
+}
+
+void TEdsacForm::Timer1Timer() {
+    // Counted from the end of the tick, so that slow ticks never pile up.
+    timer1_->stop();
+    edsac_->console.RunLoopTick();
+    timer1_->start();
+}
+
+void TEdsacForm::Timer2Timer() { edsac_->console.LoaderTick(); }
+
+void TEdsacForm::closeEvent(QCloseEvent* event) {
+    // The machine window lives as long as the program; closing the main
+    // window ends both.
+    event->ignore();
+}
+
+}  // namespace edsac

@@ -1,0 +1,125 @@
+// The machine window: the front-panel picture with its live displays, the
+// teleprinter's output pane, the console buttons, the stop lamp, the
+// long-tank selector and the telephone dial. It refuses to close: it lives
+// as long as the program.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "core/edsac.h"
+#include "display/clock_display.h"
+#include "display/geometry_values.h"
+#include "display/monitor_display.h"
+#include "machine_window/machine_window_layout.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace edsac {
+
+class DialDigit;
+class HotSpot;
+class OutputPane;
+class PictureView;
+class ProgramSource;
+class StopLamp;
+class UpDownArrows;
+
+inline constexpr char kNoProgram[] = "Output From: No Program";
+inline constexpr char kOutputFrom[] = "Output From: ";
+
+// What the window needs from the program around it. Each defaults to the
+// desktop's own behaviour; tests put recorders in their place.
+struct MachineWindowServices {
+    std::function<void(int)> playSound;                   // default: nothing
+    std::function<void(std::string_view)> showError;      // default: a modal box titled "Edsac"
+    std::function<void()> updateMenus;                    // default: nothing
+};
+
+class TEdsacForm : public QWidget {
+public:
+    TEdsacForm(Settings& settings, MachineWindowServices services, QWidget* parent = nullptr);
+    ~TEdsacForm() override;
+
+    // The show routine: lays the window out at the current scale factor;
+    // the first time it also brings the machine to its starting state, every
+    // later time it redraws the displays on the new layout.
+    void FormShow();
+    void SetHints(bool on);
+    void SetProgramSource(ProgramSource* source) { programSource_ = source; }
+    // "Output From: " + caption, or "Output From: No Program" for none.
+    void SetProgramCaption(const QString& caption);
+    QString ProgramCaption() const;
+
+    // Commands the main window's menus will call.
+    void LongTankUp();
+    void LongTankDown();
+    void ShortTanksChanged(bool on);
+    void SetRealTime(bool on) { edsac_->console.SetRealTime(on); }
+    void DoDial(int n);
+
+    // The two timers' work; each timer calls these.
+    void Timer1Timer();
+    void Timer2Timer();
+
+    Edsac& Machine() { return *edsac_; }
+    MonitorDisplay& Monitor() { return monitor_; }
+    const QImage& Bitmap() const { return *tabulaRasa_; }
+    const MachineWindowLayout& Layout() const { return layout_; }
+    const GeometryValues& Geometry() const { return geometry_; }
+    QTimer* RunTimer() const { return timer1_; }
+    QTimer* LoaderTimer() const { return timer2_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class FormHost;
+
+    void CreateControls();
+    void SetupScreen();
+    void PlaceControls();
+    void SetStopLamp(bool on);
+    void SetLongTankCaptions();
+    void RefreshClock();
+    void SyncOutput();
+    void ConsoleCommand(void (Console::*command)());
+    void LoaderTimerChanged(bool enabled, int intervalMs);
+
+    Settings& settings_;
+    MachineWindowServices services_;
+    std::unique_ptr<FormHost> host_;
+    std::unique_ptr<Edsac> edsac_;
+    MonitorDisplay monitor_;
+    ClockDisplay clock_;
+    ProgramSource* programSource_ = nullptr;
+
+    bool firstShow_ = true;
+    MachineWindowLayout layout_;
+    GeometryValues geometry_;
+    std::unique_ptr<QImage> tabulaRasa_;
+
+    PictureView* imMediumScreen_ = nullptr;
+    HotSpot* hsREGSouter_ = nullptr;
+    QLabel* laMemo_ = nullptr;
+    HotSpot *hsSCR_ = nullptr, *hsOrder_ = nullptr, *hsMPR_ = nullptr, *hsMPD_ = nullptr, *hsACC_ = nullptr;
+    HotSpot *hsLTouter_ = nullptr, *hsLT_ = nullptr;
+    OutputPane* memoEdsacOutput_ = nullptr;
+    QLabel* LTindicator_ = nullptr;
+    UpDownArrows* LT_UpDown_ = nullptr;
+    QPushButton *buClear_ = nullptr, *buReset_ = nullptr, *buStart_ = nullptr, *buSingleEP_ = nullptr,
+                *buStop_ = nullptr;
+    std::array<DialDigit*, 10> stDial_{};
+    StopLamp* shapeStopLight_ = nullptr;
+    QLabel* stLTindex_ = nullptr;
+    QLabel* Label1_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;
+};
+
+}  // namespace edsac
