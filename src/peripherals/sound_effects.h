@@ -1,4 +1,4 @@
-// The sound effects (Part 2.3): which file each effect number plays, which
+// The sound effects: which file each effect number plays, which
 // settings let it be heard, and the entry point that hosts call from their
 // Host::PlaySoundEffect.
 #pragma once

@@ -1,4 +1,4 @@
-// Plays WAV files to their end (Part 2.3). The audio library stays in the
+// Plays WAV files to their end. The audio library stays in the
 // .cpp: this header is plain C++.
 //
 // The audio subsystem and the output device are opened lazily, on the first

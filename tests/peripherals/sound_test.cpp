@@ -1,4 +1,4 @@
-// Part 2.3: sound effects — the gating table, the file names, playing a WAV
+// Sound effects: the gating table, the file names, playing a WAV
 // to its end through SDL's disk audio driver, silent failures, and the
 // generated sound files.
 //
@@ -54,7 +54,7 @@ struct GateCase {
     bool audible;
 };
 
-// The spec's table, spelled out for every combination of the three settings.
+// Which effects are heard, spelled out for every combination of the three settings.
 const GateCase kGateCases[] = {
     // effect  Sound  Tele   Bell   audible
     // 0 refusal, 1 dial, 9 teleprinter bell: Sound alone decides.
