@@ -1,6 +1,6 @@
 // make_sounds FOLDER
 //
-// Synthesises the simulator's eight sound effects (Part 2.3) and writes them
+// Synthesises the simulator's eight sound effects and writes them
 // into FOLDER as 16-bit PCM mono WAV files at 22050 Hz:
 //
 //   Beep.wav             refusal or error beep

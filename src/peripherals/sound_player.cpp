@@ -84,13 +84,13 @@ struct SoundPlayer::Impl {
     const std::vector<Uint8>* Samples(const std::string& path) {
         if (auto found = cache.find(path); found != cache.end()) return &found->second;
 
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wavSpec{};
         Uint8* wav = nullptr;
         Uint32 wavLength = 0;
-        if (SDL_LoadWAV(path.c_str(), &spec, &wav, &wavLength) == nullptr) return nullptr;
+        if (SDL_LoadWAV(path.c_str(), &wavSpec, &wav, &wavLength) == nullptr) return nullptr;
 
         SDL_AudioCVT cvt{};
-        const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, obtained.format,
+        const int built = SDL_BuildAudioCVT(&cvt, wavSpec.format, wavSpec.channels, wavSpec.freq, obtained.format,
                                             obtained.channels, obtained.freq);
         if (built < 0) {
             SDL_FreeWAV(wav);

@@ -267,13 +267,13 @@ std::vector<std::int16_t> ReadSamples(const fs::path& path) {
 // The WAV converted to the device's format (signed 16-bit, native order) the
 // way the audio library converts it.
 std::vector<std::int16_t> Converted(const fs::path& wavPath, const SoundPlayer::DeviceFormat& device) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavSpec{};
     Uint8* wav = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(wavPath.c_str(), &spec, &wav, &length) == nullptr) return {};
+    if (SDL_LoadWAV(wavPath.c_str(), &wavSpec, &wav, &length) == nullptr) return {};
     SDL_AudioCVT cvt{};
     std::vector<std::int16_t> out;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+    if (SDL_BuildAudioCVT(&cvt, wavSpec.format, wavSpec.channels, wavSpec.freq, AUDIO_S16SYS,
                           static_cast<Uint8>(device.channels), device.frequency) >= 0) {
         std::vector<Uint8> buffer(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
         std::memcpy(buffer.data(), wav, length);
@@ -473,16 +473,16 @@ struct WavInfo {
 
 WavInfo ReadWavInfo(const fs::path& path) {
     WavInfo info;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavSpec{};
     Uint8* wav = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &wav, &length) == nullptr) return info;
+    if (SDL_LoadWAV(path.c_str(), &wavSpec, &wav, &length) == nullptr) return info;
     info.ok = true;
-    info.format = spec.format;
-    info.channels = spec.channels;
-    info.frequency = spec.freq;
-    if (spec.freq > 0 && spec.channels > 0)
-        info.seconds = static_cast<double>(length) / (SDL_AUDIO_BITSIZE(spec.format) / 8) / spec.channels / spec.freq;
+    info.format = wavSpec.format;
+    info.channels = wavSpec.channels;
+    info.frequency = wavSpec.freq;
+    if (wavSpec.freq > 0 && wavSpec.channels > 0)
+        info.seconds = static_cast<double>(length) / (SDL_AUDIO_BITSIZE(wavSpec.format) / 8) / wavSpec.channels / wavSpec.freq;
     SDL_FreeWAV(wav);
     return info;
 }
