@@ -33,18 +33,23 @@ inline void WithWidth(OrderWidth width, F&& f) {
 
 void Machine::ExecuteOrder() {
     MachineState& m = state_;
-    m.OrderTank = m.Store[m.SequenceControlTank & (kStoreSize - 1)];
-    m.OrderFunction = (m.OrderTank >> 12) & 31;
-    m.OperandAddress = (m.OrderTank >> 1) & 1023;
-    m.OperandLong = m.OrderTank & 1;
-    m.OrderAddress = m.SequenceControlTank;
+    // Decoded into locals first: the fields are written once and the order
+    // itself works from registers.
+    const std::int32_t address = m.SequenceControlTank & (kStoreSize - 1);
+    const std::int32_t order = m.Store[address];
+    const int function = (order >> 12) & 31;
+    const int n = (order >> 1) & 1023;
+    m.OrderTank = order;
+    m.OrderFunction = function;
+    m.OperandAddress = n;
+    m.OperandLong = order & 1;
+    m.OrderAddress = address;
     // Addresses are ten bits: after the order at 1023 comes the one at 0.
-    m.SequenceControlTank = (m.SequenceControlTank + 1) & (kStoreSize - 1);
+    m.SequenceControlTank = (address + 1) & (kStoreSize - 1);
     m.Halted = false;
 
-    const auto width = static_cast<OrderWidth>(m.OperandLong);
-    const int n = m.OperandAddress;
-    switch (m.OrderFunction) {
+    const auto width = static_cast<OrderWidth>(order & 1);
+    switch (function) {
         case 28:  // A
             WithWidth(width, [&](auto w) {
                 ReadStore(m, w, n, m.Multiplicand);
@@ -63,7 +68,7 @@ void Machine::ExecuteOrder() {
         case 31:  // V
         case 22:  // N
             ReadStore(m, width, n, m.Multiplicand);
-            MultiplyIntoAccumulator(m.Accumulator, m.Multiplicand, m.Multiplier, m.OrderFunction == 22);
+            MultiplyIntoAccumulator(m.Accumulator, m.Multiplicand, m.Multiplier, function == 22);
             break;
         case 30: {  // C
             ReadStore(m, width, n, m.Multiplicand);
@@ -115,7 +120,7 @@ void Machine::ExecuteOrder() {
             Stop(StopReason::NoOrder, false);
             break;
     }
-    AccountOrderTime(m.OrderFunction);
+    AccountOrderTime(function);
 }
 
 bool Machine::Input(OrderWidth width, int address) {
@@ -138,13 +143,6 @@ void Machine::Stop(StopReason reason, bool resumable) {
     state_.Resumable = resumable;
     state_.Running = false;
     lastStop_ = reason;
-}
-
-void Machine::AccountOrderTime(int function) {
-    state_.SimTime += OrderDuration(function);
-    // The clock shows hours modulo 60 and goes back to 0 at 24 hours. The
-    // first test keeps the division off the path of nearly every order.
-    if (state_.SimTime >= kTwentyFourHours && (state_.SimTime / 36'000'000) % 60 == 24) ZeroizeClock();
 }
 
 void Machine::ZeroizeClock() {

@@ -53,7 +53,12 @@ public:
     // Obeys the order that SequenceControlTank names.
     void ExecuteOrder();
     // Adds the order's duration to SimTime and wraps the clock at 24 hours.
-    void AccountOrderTime(int function);
+    // The clock shows hours modulo 60 and goes back to 0 at 24 hours; the
+    // first test keeps the division off the path of nearly every order.
+    void AccountOrderTime(int function) {
+        state_.SimTime += OrderDuration(function);
+        if (state_.SimTime >= kTwentyFourHours && (state_.SimTime / 36'000'000) % 60 == 24) ZeroizeClock();
+    }
     // SimTime = 0, and everything that shows it or paces against it told.
     void ZeroizeClock();
 
