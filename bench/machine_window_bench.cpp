@@ -1,0 +1,109 @@
+// One tick of the machine window's run timer at 200 per cent: a batch of 200
+// orders, each followed by the long-tank refresh and, with Short Tanks on,
+// the short-tank refresh, then the clock and the repaint request. The
+// program changes the store and the accumulator on every order, the busiest
+// the displays can be. The tick repeats every 20 ms and holds the user
+// interface while it runs, so it has to stay well below that.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "machine_window/edsac_form.h"
+#include "options/settings.h"
+
+namespace edsac {
+namespace {
+
+// The form is a widget: it needs a widget application, which needs a
+// platform; the offscreen one needs no display server.
+void EnsureApplication() {
+    // Kept to the end of the process: tearing it down among the other
+    // static objects would race Qt's own.
+    static QApplication* app = [] {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "machine_window_bench";
+        static char* argv[] = {name, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+constexpr int kA = 28, kT = 5, kU = 7, kE = 3;
+
+struct Rig {
+    explicit Rig(int scale, bool shortTanks) : settings(PreferenceDefaults()) {
+        EnsureApplication();
+        settings.EdsacFormScaleFactor = scale;
+        settings.ShortTanks = shortTanks;
+        settings.RealTime = false;
+        form = std::make_unique<TEdsacForm>(settings, MachineWindowServices{});
+        form->FormShow();
+        // The benchmark calls the tick itself.
+        form->RunTimer()->stop();
+
+        // Every order writes a cell of tank 0 or the accumulator: a counter
+        // and four copies that move through the tank, then back to the top.
+        MachineState& m = form->Machine().state;
+        m.Store[0] = 1;
+        int a = 2;
+        for (int copy = 0; copy < 4; ++copy) {
+            m.Store[a++] = MakeOrder(kA, 20, false);         // acc = counter
+            m.Store[a++] = MakeOrder(kA, 0, false);          // + 1
+            m.Store[a++] = MakeOrder(kU, 20, false);         // counter = acc
+            m.Store[a++] = MakeOrder(kT, 21 + copy, false);  // copy, acc = 0
+        }
+        m.Store[a] = MakeOrder(kE, 2, false);  // acc is 0: always back
+        m.SequenceControlTank = 2;
+        m.Running = true;
+    }
+    Settings settings;
+    std::unique_ptr<TEdsacForm> form;
+};
+
+void TickCounters(benchmark::State& state, const Rig& rig, std::uint64_t ordersBefore) {
+    const double orders = static_cast<double>(rig.form->Machine().console.OrdersObeyed() - ordersBefore);
+    state.counters["orders_per_tick"] = orders / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(static_cast<std::int64_t>(orders));
+}
+
+// Args: scale factor, Short Tanks on.
+void BM_Timer1Tick(benchmark::State& state) {
+    Rig rig(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const std::uint64_t before = rig.form->Machine().console.OrdersObeyed();
+    for (auto _ : state) {
+        rig.form->Timer1Timer();
+        benchmark::DoNotOptimize(rig.form->Bitmap().constBits());
+    }
+    rig.form->RunTimer()->stop();
+    if (!rig.form->Machine().state.Running) state.SkipWithError("the program stopped");
+    TickCounters(state, rig, before);
+}
+BENCHMARK(BM_Timer1Tick)
+    ->ArgNames({"scale", "short_tanks"})
+    ->Args({200, 1})
+    ->Args({200, 0})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// The same tick followed by the repaint it asked for, done at once rather
+// than by the event loop: the whole picture copied to the window.
+void BM_Timer1TickAndPaint(benchmark::State& state) {
+    Rig rig(static_cast<int>(state.range(0)), true);
+    QWidget* picture = rig.form->findChild<QWidget*>(QStringLiteral("imMediumScreen"));
+    const std::uint64_t before = rig.form->Machine().console.OrdersObeyed();
+    for (auto _ : state) {
+        rig.form->Timer1Timer();
+        picture->repaint();
+    }
+    rig.form->RunTimer()->stop();
+    if (!rig.form->Machine().state.Running) state.SkipWithError("the program stopped");
+    TickCounters(state, rig, before);
+}
+BENCHMARK(BM_Timer1TickAndPaint)->ArgName("scale")->Arg(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace edsac

@@ -1,0 +1,884 @@
+// The assembled machine window: its controls on the layout at every scale,
+// the console's buttons and dial as the user presses them, the stop lamp,
+// the output pane, the long-tank selector and the hot-spots, and whole runs
+// driven by the window's own timers. Sounds and error boxes go to recorders,
+// so a run goes at full speed and nothing waits for a user.
+#include "machine_window/edsac_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEnterEvent>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "display/geometry_values.h"
+#include "display/monitor_display.h"
+#include "machine_window/machine_window_layout.h"
+#include "machine_window/panel_picture.h"
+#include "machine_window/program_source.h"
+#include "machine_window/stop_lamp.h"
+#include "machine_window/symbol_font.h"
+#include "options/settings.h"
+#include "qt_print.h"
+
+static void PrintTo(const QColor& c, std::ostream* os) {
+    *os << "QColor(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
+}
+
+namespace edsac {
+namespace {
+
+constexpr std::array<int, 5> kScales = {83, 100, 133, 150, 200};
+
+constexpr QRgb kLime = 0xff00ff00u;
+constexpr QRgb kBlack = 0xff000000u;
+const QColor kLampLit(255, 0, 0);
+const QColor kLampDim(128, 0, 0);
+
+// Order codes used by the little programs below.
+constexpr int kA = 28, kT = 5, kU = 7, kE = 3, kX = 26, kZ = 13;
+// Teleprinter codes.
+constexpr int kLetterA = 28, kSpace = 20, kCarriageReturn = 18;
+
+// A program the window's Start copies onto the tape.
+class TextProgram final : public ProgramSource {
+public:
+    explicit TextProgram(std::string text) : text_(std::move(text)) {}
+    ProgramId CurrentProgram() override { return 1; }
+    std::string CurrentProgramText() override { return text_; }
+
+private:
+    std::string text_;
+};
+
+// Everything the machine compares as "unchanged" after a refused command.
+struct Snapshot {
+    std::array<std::int32_t, kStoreSize> Store;
+    std::int32_t SequenceControlTank, OrderAddress, OrderTank, SimTime;
+    Quad Accumulator;
+    Pair Multiplier, Multiplicand;
+    bool Running, Halted, Resumable, Loading;
+    bool operator==(const Snapshot&) const = default;
+};
+
+// One machine window with recorders in place of the speaker, the error box
+// and the main window's menus.
+struct FormRig {
+    explicit FormRig(int scale = 100) : settings(PreferenceDefaults()) {
+        settings.EdsacFormScaleFactor = scale;
+        MachineWindowServices services;
+        services.playSound = [this](int effect) { sounds.push_back(effect); };
+        services.showError = [this](std::string_view message) { errors.emplace_back(message); };
+        services.updateMenus = [this] { ++menuUpdates; };
+        form = std::make_unique<TEdsacForm>(settings, services);
+    }
+    FormRig(const FormRig&) = delete;
+    FormRig& operator=(const FormRig&) = delete;
+
+    MachineState& State() { return form->Machine().state; }
+    Console& ConsoleOf() { return form->Machine().console; }
+
+    template <typename W = QWidget>
+    W* Child(const QString& name) {
+        W* w = form->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+
+    void Click(const QString& name) {
+        QWidget* w = Child(name);
+        if (w) QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    }
+
+    QColor Lamp() { return Child<StopLamp>(QStringLiteral("shapeStopLight"))->BrushColour(); }
+    QString PaneText() { return Child<QPlainTextEdit>(QStringLiteral("memoEdsacOutput"))->toPlainText(); }
+
+    void LoadProgram(std::string text) {
+        program = std::make_unique<TextProgram>(std::move(text));
+        form->SetProgramSource(program.get());
+        form->SetProgramCaption(QStringLiteral("Test"));
+    }
+
+    Snapshot Take() {
+        const MachineState& m = State();
+        return {m.Store,        m.SequenceControlTank, m.OrderAddress, m.OrderTank,
+                m.SimTime,      m.Accumulator,         m.Multiplier,   m.Multiplicand,
+                m.Running,      m.Halted,              m.Resumable,    ConsoleOf().Loading()};
+    }
+
+    // Stops at cell 0; the order after it does nothing, and from cell 2 on
+    // every order stops again.
+    void StopAtZ() {
+        MachineState& m = State();
+        for (int a = 0; a < 32; ++a) m.Store[a] = MakeOrder(kZ, 0, false);
+        m.Store[1] = MakeOrder(kX, 0, false);
+        m.Running = true;
+        m.Halted = false;
+        form->Timer1Timer();
+        ASSERT_TRUE(m.Halted && m.Resumable && !m.Running);
+    }
+
+    // A loop that never ends and changes the store and the accumulator on
+    // every pass; cell 0 holds the constant 1 and never changes.
+    void StartEndlessLoop() {
+        MachineState& m = State();
+        m.Store[0] = 1;
+        m.Store[2] = MakeOrder(kA, 11, false);  // acc = counter
+        m.Store[3] = MakeOrder(kA, 0, false);   // + 1
+        m.Store[4] = MakeOrder(kU, 11, false);  // counter = acc
+        m.Store[5] = MakeOrder(kT, 13, false);  // copy, acc = 0
+        m.Store[6] = MakeOrder(kE, 2, false);   // acc is 0: always back
+        m.SequenceControlTank = 2;
+        m.Running = true;
+        m.Halted = false;
+    }
+
+    Settings settings;
+    std::vector<int> sounds;
+    std::vector<std::string> errors;
+    int menuUpdates = 0;
+    std::unique_ptr<TextProgram> program;
+    std::unique_ptr<TEdsacForm> form;
+};
+
+QString TapePath(const char* name) {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Edsac Tapes/") + QString::fromLatin1(name);
+}
+
+std::string ReadTape(const char* name) {
+    QFile file(TapePath(name));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
+}
+
+// The bitmap a window shown once with a cleared machine and then shown the
+// state `state` would hold: the panel picture with every digit drawn.
+QImage ExpectedDisplays(const MachineState& state, int scale, int tank) {
+    const MachineWindowLayout layout = ComputeLayout(scale, SymbolFontMissing());
+    QImage picture(layout.ClientSize, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    {
+        QPainter painter(&picture);
+        painter.drawImage(0, 0, LoadPanelPicture(layout.PictureResource));
+    }
+    MachineState shown;
+    MonitorDisplay display(shown);
+    display.SetGeometry(ComputeGeometry(scale));
+    display.SetBitmap(&picture);
+    display.SelectLongTank(tank);
+    display.InitDisplays();
+    shown = state;
+    display.RefreshLongTank();
+    display.RefreshShortTanks();
+    return picture;
+}
+
+// The pixels the large monitor's 16 rows of 35 dots can touch.
+QRect LongTankArea(const GeometryValues& g) {
+    const int left = g.LongTankRightX - 34 * g.DotPitch - 2;
+    const int top = g.LongTankBaseY - 15 * g.LongTankRowPitch - 2;
+    return QRect(QPoint(left, top), QPoint(g.LongTankRightX + 2, g.LongTankBaseY + 2));
+}
+
+// The pixels the short tanks can touch.
+QRect ShortTanksArea(const GeometryValues& g) {
+    return QRect(QPoint(0, g.SctY - 2), QPoint(g.AccumulatorRightX + 2, g.AccumulatorY + 2));
+}
+
+int DifferingPixels(const QImage& a, const QImage& b, const QRect& area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+const char* const kPlainControls[] = {"buClear", "buReset", "buStart",  "buStop",      "buSingleEP",
+                                      "laMemo",  "memoEdsacOutput", "LT_UpDown", "stLTindex",
+                                      "shapeStopLight", "hsREGSouter", "hsSCR", "hsOrder", "hsMPR",
+                                      "hsMPD", "hsACC", "hsLT", "hsLTouter"};
+
+QRect LayoutRect(const MachineWindowLayout& l, const QString& name) {
+    const std::pair<const char*, QRect> rects[] = {
+        {"buClear", l.buClear},         {"buReset", l.buReset},
+        {"buStart", l.buStart},         {"buStop", l.buStop},
+        {"buSingleEP", l.buSingleEP},   {"laMemo", l.laMemo},
+        {"memoEdsacOutput", l.memoEdsacOutput}, {"LT_UpDown", l.LT_UpDown},
+        {"stLTindex", l.stLTindex},     {"shapeStopLight", l.shapeStopLight},
+        {"hsREGSouter", l.hsREGSouter}, {"hsSCR", l.hsSCR},
+        {"hsOrder", l.hsOrder},         {"hsMPR", l.hsMPR},
+        {"hsMPD", l.hsMPD},             {"hsACC", l.hsACC},
+        {"hsLT", l.hsLT},               {"hsLTouter", l.hsLTouter}};
+    for (const auto& [n, r] : rects)
+        if (name == QLatin1String(n)) return r;
+    ADD_FAILURE() << "no layout rectangle for " << name.toStdString();
+    return {};
+}
+
+void ExpectLaidOut(FormRig& rig, int scale) {
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    const MachineWindowLayout l = ComputeLayout(scale, SymbolFontMissing());
+    TEdsacForm& form = *rig.form;
+    for (const char* name : kPlainControls) {
+        const QString n = QString::fromLatin1(name);
+        if (QWidget* w = rig.Child(n)) {
+            EXPECT_EQ(w->geometry(), LayoutRect(l, n)) << name;
+        }
+    }
+    for (int i = 1; i <= 10; ++i) {
+        auto* digit = rig.Child<QLabel>(QStringLiteral("stDial%1").arg(i));
+        if (!digit) continue;
+        EXPECT_EQ(digit->geometry(), l.Dial[i - 1].Bounds) << "stDial" << i;
+        EXPECT_EQ(digit->text(), l.Dial[i - 1].Caption) << "stDial" << i;
+        EXPECT_EQ(digit->font().pointSize(), l.Dial[i - 1].FontSize) << "stDial" << i;
+    }
+    for (const char* name : {"buClear", "buReset", "buStart", "buStop", "buSingleEP"}) {
+        if (QWidget* b = rig.Child(QString::fromLatin1(name))) {
+            EXPECT_EQ(b->font().pointSize(), l.ButtonFontSize) << name;
+            EXPECT_TRUE(b->font().bold()) << name;
+        }
+    }
+    if (QWidget* stop = rig.Child(QStringLiteral("buStop"))) {
+        EXPECT_EQ(stop->palette().color(QPalette::ButtonText), QColor(128, 0, 0));
+    }
+    if (QWidget* index = rig.Child(QStringLiteral("stLTindex"))) {
+        EXPECT_EQ(index->font().pointSize(), l.stLTindexFontSize);
+        EXPECT_EQ(index->font().family(), QStringLiteral("Courier New"));
+        EXPECT_TRUE(index->font().bold());
+    }
+    // Nothing lies over the controls a user clicks.
+    std::vector<QWidget*> clickable;
+    for (const char* name : {"buClear", "buReset", "buStart", "buStop", "buSingleEP"})
+        clickable.push_back(rig.Child(QString::fromLatin1(name)));
+    for (int i = 1; i <= 10; ++i) clickable.push_back(rig.Child(QStringLiteral("stDial%1").arg(i)));
+    if (QWidget* arrows = rig.Child(QStringLiteral("LT_UpDown")))
+        for (QWidget* arrow : arrows->findChildren<QToolButton*>()) clickable.push_back(arrow);
+    for (QWidget* w : clickable) {
+        if (!w) continue;
+        const QPoint centre = w->mapTo(&form, w->rect().center());
+        EXPECT_EQ(form.childAt(centre), w) << w->objectName().toStdString() << " is covered";
+    }
+    if (QWidget* picture = rig.Child(QStringLiteral("imMediumScreen"))) {
+        EXPECT_EQ(picture->geometry(), QRect(QPoint(0, 0), l.ClientSize));
+        // What the picture area paints is the working bitmap, all of it.
+        EXPECT_TRUE(picture->grab().toImage().convertToFormat(QImage::Format_RGB32) == form.Bitmap());
+    }
+    EXPECT_EQ(form.size(), l.ClientSize);
+    EXPECT_EQ(form.minimumSize(), l.ClientSize);
+    EXPECT_EQ(form.maximumSize(), l.ClientSize);
+    EXPECT_EQ(form.Bitmap().size(), l.ClientSize);
+    EXPECT_EQ(form.Layout().ScaleFactor, scale);
+    EXPECT_EQ(form.Geometry().DotPitch, ComputeGeometry(scale).DotPitch);
+    EXPECT_TRUE(form.isVisible());
+}
+
+class EdsacFormAtScale : public ::testing::TestWithParam<int> {};
+
+// The first showing at a scale, and a later showing that moves to it from
+// another scale, both put every control where the layout model says.
+TEST_P(EdsacFormAtScale, ControlsFollowTheLayoutModel) {
+    const int scale = GetParam();
+    FormRig first(scale);
+    first.form->FormShow();
+    ExpectLaidOut(first, scale);
+
+    FormRig later(scale == 100 ? 200 : 100);
+    later.form->FormShow();
+    later.form->move(40, 30);
+    const QPoint position = later.form->pos();
+    later.settings.EdsacFormScaleFactor = scale;
+    later.form->FormShow();
+    ExpectLaidOut(later, scale);
+    EXPECT_EQ(later.form->pos(), position);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllScales, EdsacFormAtScale, ::testing::ValuesIn(kScales));
+
+// Shown, scaled through every factor and destroyed: no control is created
+// twice, and the sanitizer build reports no leak or stale access.
+TEST(EdsacForm, ScalingThroughEveryFactorAndDestroyingLeavesNothingBehind) {
+    auto rig = std::make_unique<FormRig>(100);
+    rig->form->FormShow();
+    const QImage first = rig->form->Bitmap().copy();
+    const auto children = rig->form->findChildren<QObject*>().size();
+    QPointer<QWidget> pane = rig->Child(QStringLiteral("memoEdsacOutput"));
+    for (int scale : {83, 100, 133, 150, 200, 100}) {
+        rig->settings.EdsacFormScaleFactor = scale;
+        rig->form->FormShow();
+        QCoreApplication::processEvents();  // paint the new picture
+        EXPECT_EQ(rig->form->findChildren<QObject*>().size(), children) << scale;
+        EXPECT_EQ(rig->form->Bitmap().size(), ComputeLayout(scale, SymbolFontMissing()).ClientSize);
+    }
+    // Back at the first scale with the machine untouched, the picture is
+    // the one first shown.
+    EXPECT_TRUE(rig->form->Bitmap() == first);
+    rig.reset();
+    EXPECT_TRUE(pane.isNull());
+}
+
+// ---------------------------------------------------------------------------
+// Closing
+
+TEST(EdsacForm, RefusesToClose) {
+    FormRig rig;
+    rig.form->FormShow();
+    rig.form->RunTimer()->stop();
+    rig.StartEndlessLoop();
+    rig.form->Timer1Timer();
+    rig.form->RunTimer()->stop();
+    const Snapshot before = rig.Take();
+
+    EXPECT_FALSE(rig.form->close());
+    QCloseEvent event;
+    QApplication::sendEvent(rig.form.get(), &event);
+    EXPECT_FALSE(event.isAccepted());
+
+    EXPECT_TRUE(rig.form->isVisible());
+    EXPECT_TRUE(rig.form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(rig.Take() == before);
+    EXPECT_TRUE(rig.sounds.empty());
+}
+
+// ---------------------------------------------------------------------------
+// The console's refusals
+
+enum class Arrange { Fresh, Running, Loading, StoppedUnresumably };
+
+struct RefusalCase {
+    const char* name;
+    Arrange arrange;
+    bool programPresent;
+    const char* control;
+    std::vector<int> sounds;
+    std::vector<std::string> errors;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+const RefusalCase kRefusals[] = {
+    {"StartWithoutProgram", Arrange::Fresh, false, "buStart", {kSoundRefusal}, {"Please load a program "}},
+    {"StartWithoutProgramWhileRunning", Arrange::Running, false, "buStart", {kSoundRefusal},
+     {"Please load a program "}},
+    {"StartWhileRunning", Arrange::Running, true, "buStart", {kSoundRefusal}, {}},
+    {"ResetNotResumable", Arrange::Fresh, true, "buReset", {kSoundRefusal}, {}},
+    {"ResetAfterNoOrderStop", Arrange::StoppedUnresumably, true, "buReset", {kSoundRefusal}, {}},
+    {"ResetWhileRunning", Arrange::Running, true, "buReset", {kSoundRefusal}, {}},
+    {"ResetWhileLoading", Arrange::Loading, true, "buReset", {kSoundRefusal}, {}},
+    {"DialNotResumable", Arrange::Fresh, true, "stDial5", {kSoundRefusal}, {}},
+    {"DialAfterNoOrderStop", Arrange::StoppedUnresumably, true, "stDial10", {kSoundRefusal}, {}},
+    {"DialWhileRunning", Arrange::Running, true, "stDial1", {kSoundRefusal}, {}},
+    {"DialWhileLoading", Arrange::Loading, true, "stDial3", {kSoundRefusal}, {}},
+    {"ClearWhileRunning", Arrange::Running, true, "buClear", {kSoundRefusal}, {}},
+    {"ClearWhileLoading", Arrange::Loading, true, "buClear", {kSoundRefusal}, {}},
+    {"SingleEPWhileRunning", Arrange::Running, true, "buSingleEP", {kSoundRefusal}, {}},
+    {"SingleEPWhileLoading", Arrange::Loading, true, "buSingleEP", {kSoundRefusal}, {}},
+    {"StopWhenIdle", Arrange::Fresh, true, "buStop", {}, {}},
+    {"StopWhileLoading", Arrange::Loading, true, "buStop", {kSoundRefusal}, {}},
+};
+
+class ConsoleRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+// A refused command plays only its sound (and, for Start without a program,
+// shows the one message) and changes nothing: not the machine, not the load,
+// not the lamp.
+TEST_P(ConsoleRefusal, PlaysItsSoundAndChangesNothing) {
+    const RefusalCase& c = GetParam();
+    FormRig rig;
+    rig.form->FormShow();
+    // The test drives the run loop itself.
+    rig.form->RunTimer()->stop();
+    if (c.programPresent) rig.LoadProgram(ReadTape("Hello.txt"));
+    switch (c.arrange) {
+        case Arrange::Fresh:
+            break;
+        case Arrange::Running:
+            rig.StartEndlessLoop();
+            rig.form->Timer1Timer();
+            rig.form->RunTimer()->stop();
+            ASSERT_TRUE(rig.State().Running);
+            break;
+        case Arrange::Loading:
+            rig.Click(QStringLiteral("buStart"));
+            rig.form->LoaderTimer()->stop();  // hold the load where it is
+            ASSERT_TRUE(rig.ConsoleOf().Loading());
+            break;
+        case Arrange::StoppedUnresumably:
+            rig.State().Store[0] = MakeOrder(1, 0, false);  // Q: names no order
+            rig.State().Running = true;
+            rig.form->Timer1Timer();
+            rig.form->RunTimer()->stop();
+            ASSERT_TRUE(!rig.State().Running && !rig.State().Resumable);
+            break;
+    }
+    rig.sounds.clear();
+    rig.errors.clear();
+    const Snapshot before = rig.Take();
+    const QColor lamp = rig.Lamp();
+    const QString caption = rig.form->ProgramCaption();
+
+    rig.Click(QString::fromLatin1(c.control));
+
+    EXPECT_EQ(rig.sounds, c.sounds);
+    EXPECT_EQ(rig.errors, c.errors);
+    EXPECT_TRUE(rig.Take() == before);
+    EXPECT_EQ(rig.Lamp(), lamp);
+    EXPECT_EQ(rig.form->ProgramCaption(), caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Console, ConsoleRefusal, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The dial
+
+struct DialCase {
+    int digit;  // 1..10, the control stDial<digit>
+    std::int32_t before, after;
+};
+
+const DialCase kDials[] = {
+    {3, 0x00010, 0x00016}, {10, 0x00000, 0x00014}, {1, 0x1fffe, 0x00000},
+    {7, 0x1fff0, 0x1fffe}, {5, 0x12345, 0x1234f}, {9, 0x00001, 0x00013},
+};
+
+void PrintTo(const DialCase& c, std::ostream* os) { *os << "stDial" << c.digit << " from " << c.before; }
+
+class DialDigitClick : public ::testing::TestWithParam<DialCase> {};
+
+// After a stop order, clicking a digit adds twice its number to the
+// accumulator's top part, within 17 bits, rings the dial, puts the lamp out
+// and sets the machine going again from the order after the stop.
+TEST_P(DialDigitClick, AddsTwiceTheDigitAndContinues) {
+    const DialCase& c = GetParam();
+    FormRig rig;
+    rig.form->FormShow();
+    rig.form->RunTimer()->stop();
+    rig.StopAtZ();
+    ASSERT_EQ(rig.Lamp(), kLampLit);
+    rig.State().Accumulator = {c.before, 0x2aaaa, 0x15555, 0x3ffff};
+    rig.sounds.clear();
+
+    rig.Click(QStringLiteral("stDial%1").arg(c.digit));
+
+    EXPECT_EQ(rig.State().Accumulator, (Quad{c.after, 0x2aaaa, 0x15555, 0x3ffff}));
+    EXPECT_EQ(rig.sounds, std::vector<int>{kSoundDial});
+    EXPECT_TRUE(rig.State().Running);
+    EXPECT_FALSE(rig.State().Halted);
+    EXPECT_EQ(rig.Lamp(), kLampDim);
+    EXPECT_EQ(rig.State().SequenceControlTank, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Digits, DialDigitClick, ::testing::ValuesIn(kDials),
+                         [](const auto& info) {
+                             return "Digit" + std::to_string(info.param.digit) + "From" +
+                                    std::to_string(info.param.before);
+                         });
+
+// Every digit lights white under the pointer and turns silver when it leaves.
+TEST(EdsacForm, DialDigitsLightUnderThePointer) {
+    FormRig rig;
+    rig.form->FormShow();
+    const QColor white(255, 255, 255), silver(192, 192, 192);
+    for (int i = 1; i <= 10; ++i) {
+        auto* digit = rig.Child<QLabel>(QStringLiteral("stDial%1").arg(i));
+        ASSERT_NE(digit, nullptr);
+        EXPECT_NE(digit->palette().color(QPalette::WindowText), white) << i;
+        const QPointF centre = QRectF(digit->rect()).center();
+        QEnterEvent enter(centre, digit->mapTo(rig.form.get(), centre), digit->mapToGlobal(centre));
+        QApplication::sendEvent(digit, &enter);
+        EXPECT_EQ(digit->palette().color(QPalette::WindowText), white) << i;
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(digit, &leave);
+        EXPECT_EQ(digit->palette().color(QPalette::WindowText), silver) << i;
+        QApplication::sendEvent(digit, &enter);
+        EXPECT_EQ(digit->palette().color(QPalette::WindowText), white) << i;
+    }
+    EXPECT_TRUE(rig.sounds.empty());
+}
+
+// ---------------------------------------------------------------------------
+// The stop lamp
+
+struct LampCase {
+    const char* name;
+    const char* control;
+    bool programPresent;
+};
+
+void PrintTo(const LampCase& c, std::ostream* os) { *os << c.name; }
+
+const LampCase kLampCases[] = {
+    {"Start", "buStart", true},     {"Reset", "buReset", false}, {"Dial", "stDial4", false},
+    {"Clear", "buClear", false},    {"SingleEP", "buSingleEP", false},
+};
+
+class StopLampAfter : public ::testing::TestWithParam<LampCase> {};
+
+// Dim when first shown, lit by a stop order, dim again after any console
+// command that goes ahead.
+TEST_P(StopLampAfter, ConsoleCommandPutsTheLitLampOut) {
+    const LampCase& c = GetParam();
+    FormRig rig;
+    rig.form->FormShow();
+    rig.form->RunTimer()->stop();
+    if (c.programPresent) rig.LoadProgram(ReadTape("Hello.txt"));
+    EXPECT_EQ(rig.Lamp(), kLampDim);
+    rig.StopAtZ();
+    EXPECT_EQ(rig.Lamp(), kLampLit);
+    EXPECT_EQ(rig.sounds, std::vector<int>{kSoundStopBell});
+    rig.sounds.clear();
+
+    rig.Click(QString::fromLatin1(c.control));
+
+    EXPECT_EQ(rig.Lamp(), kLampDim);
+    EXPECT_TRUE(std::find(rig.sounds.begin(), rig.sounds.end(), kSoundRefusal) == rig.sounds.end());
+    EXPECT_TRUE(rig.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, StopLampAfter, ::testing::ValuesIn(kLampCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Whole runs on the window's own timers
+
+// Start loads the initial orders on the loading timer, the run timer obeys
+// the program, and the pane ends up with what the teleprinter printed; the
+// large monitor shows the store.
+TEST(EdsacForm, RunsASampleTapeFromStartToItsOutput) {
+    const std::string tape = ReadTape("Hello.txt");
+    ASSERT_FALSE(tape.empty()) << TapePath("Hello.txt").toStdString();
+    FormRig rig;
+    rig.form->FormShow();
+    rig.LoadProgram(tape);
+
+    rig.Click(QStringLiteral("buStart"));
+    EXPECT_TRUE(rig.ConsoleOf().Loading());
+    EXPECT_TRUE(rig.form->LoaderTimer()->isActive());
+
+    bool loaderActiveWhileLoading = true;
+    bool sawLoading = false;
+    const bool stopped = QTest::qWaitFor(
+        [&] {
+            if (rig.ConsoleOf().Loading()) {
+                sawLoading = true;
+                loaderActiveWhileLoading = loaderActiveWhileLoading && rig.form->LoaderTimer()->isActive();
+            }
+            return !rig.ConsoleOf().Loading() && rig.State().Halted && !rig.State().Running;
+        },
+        60000);
+    ASSERT_TRUE(stopped) << "still running after 60 s";
+    EXPECT_TRUE(sawLoading);
+    EXPECT_TRUE(loaderActiveWhileLoading);
+    EXPECT_FALSE(rig.form->LoaderTimer()->isActive());
+    EXPECT_TRUE(rig.form->RunTimer()->isActive());
+    EXPECT_TRUE(rig.State().Resumable);
+    EXPECT_EQ(rig.Lamp(), kLampLit);
+    EXPECT_TRUE(rig.errors.empty());
+
+    const QString printed = rig.PaneText();
+    EXPECT_EQ(printed.toStdString(), rig.form->Machine().teleprinter.OutputText());
+    EXPECT_TRUE(printed.startsWith(QStringLiteral("HELLO, WORLD.\n"))) << printed.toStdString();
+    EXPECT_EQ(printed, QStringLiteral("HELLO, WORLD.\nTHIS LINE WAS READ FROM THE TAPE BY THE PROGRAM.\n1 + 2 = 3\n"));
+
+    const GeometryValues& g = rig.form->Geometry();
+    const QImage expected = ExpectedDisplays(rig.State(), 100, 0);
+    const QImage bare = LoadPanelPicture(rig.form->Layout().PictureResource).convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(DifferingPixels(rig.form->Bitmap(), bare, LongTankArea(g)), 0);
+    EXPECT_EQ(DifferingPixels(rig.form->Bitmap(), expected, LongTankArea(g)), 0);
+    EXPECT_EQ(DifferingPixels(rig.form->Bitmap(), expected, ShortTanksArea(g)), 0);
+}
+
+class ScaleWhileRunning : public ::testing::TestWithParam<int> {};
+
+// A new scale factor applied in the middle of a run: the run goes on with
+// its clock and output, and the displays show the store and the registers
+// at the new size.
+TEST_P(ScaleWhileRunning, RunGoesOnAndTheDisplaysFollow) {
+    const int scale = GetParam();
+    FormRig rig(100);
+    rig.form->FormShow();
+    for (int code : {kLetterA, kSpace, kLetterA}) rig.form->Machine().teleprinter.PrintCode(code);
+    rig.StartEndlessLoop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.ConsoleOf().OrdersObeyed() >= 2000; }, 60000));
+    const std::int32_t simTime = rig.State().SimTime;
+    const QString output = rig.PaneText();
+    ASSERT_EQ(output, QStringLiteral("A A"));
+
+    rig.settings.EdsacFormScaleFactor = scale;
+    rig.form->FormShow();
+
+    EXPECT_TRUE(rig.State().Running);
+    EXPECT_GE(rig.State().SimTime, simTime);
+    EXPECT_EQ(rig.PaneText(), output);
+    const MachineWindowLayout layout = ComputeLayout(scale, SymbolFontMissing());
+    EXPECT_EQ(rig.form->Bitmap().size(), layout.ClientSize);
+    EXPECT_EQ(rig.form->size(), layout.ClientSize);
+
+    // Cell 0 holds 1: bit 0 a large dot, bit 1 a small one, at the new size.
+    const GeometryValues g = ComputeGeometry(scale);
+    const QImage& bitmap = rig.form->Bitmap();
+    EXPECT_EQ(bitmap.pixel(g.LongTankRightX, g.LongTankBaseY), kLime);
+    EXPECT_EQ(bitmap.pixel(g.LongTankRightX, g.LongTankBaseY - 1), kLime);
+    EXPECT_EQ(bitmap.pixel(g.LongTankRightX - g.DotPitch, g.LongTankBaseY - 1), kBlack);
+
+    const std::uint64_t orders = rig.ConsoleOf().OrdersObeyed();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.ConsoleOf().OrdersObeyed() >= orders + 2000; }, 60000));
+    EXPECT_GT(rig.State().SimTime, simTime);
+
+    rig.sounds.clear();
+    rig.Click(QStringLiteral("buStop"));
+    EXPECT_EQ(rig.sounds, std::vector<int>{kSoundStopBell});
+    ASSERT_FALSE(rig.State().Running);
+    const QImage expected = ExpectedDisplays(rig.State(), scale, 0);
+    EXPECT_EQ(DifferingPixels(rig.form->Bitmap(), expected, LongTankArea(g)), 0);
+    EXPECT_EQ(DifferingPixels(rig.form->Bitmap(), expected, ShortTanksArea(g)), 0);
+    EXPECT_EQ(rig.PaneText(), output);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllScales, ScaleWhileRunning, ::testing::ValuesIn(kScales));
+
+// ---------------------------------------------------------------------------
+// The output pane
+
+struct ScrollCase {
+    const char* name;
+    int before;           // letters printed first
+    bool carriageReturn;  // then a carriage return
+    int after;            // then this many letters
+    bool discard;         // then the output discarded
+    bool horizontalBar;
+};
+
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
+
+const ScrollCase kScrollCases[] = {
+    {"ThirtyFourCharacters", 34, false, 0, false, false},
+    {"ThirtyFifthCharacter", 35, false, 0, false, true},
+    {"CarriageReturnBeforeTheThirtyFifth", 34, true, 34, false, false},
+    {"ThirtyFiveAfterACarriageReturn", 20, true, 35, false, true},
+    {"DiscardDoesNotTakeTheBarAway", 40, false, 0, true, true},
+};
+
+class OutputPaneScroll : public ::testing::TestWithParam<ScrollCase> {};
+
+// The pane starts without a horizontal scroll bar and shows one from the 35th
+// character of a line on.
+TEST_P(OutputPaneScroll, HorizontalBarFromTheThirtyFifthCharacter) {
+    const ScrollCase& c = GetParam();
+    FormRig rig;
+    rig.form->FormShow();
+    auto* pane = rig.Child<QPlainTextEdit>(QStringLiteral("memoEdsacOutput"));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(pane->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+
+    Teleprinter& printer = rig.form->Machine().teleprinter;
+    // Spaces are characters too: every fifth one is a space.
+    auto print = [&](int n) {
+        for (int i = 1; i <= n; ++i) printer.PrintCode(i % 5 == 0 ? kSpace : kLetterA);
+    };
+    print(c.before);
+    if (c.carriageReturn) printer.PrintCode(kCarriageReturn);
+    print(c.after);
+    if (c.discard) printer.DiscardOutput();
+
+    EXPECT_EQ(pane->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, c.horizontalBar);
+    EXPECT_EQ(pane->toPlainText().toStdString(), printer.OutputText());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, OutputPaneScroll, ::testing::ValuesIn(kScrollCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Choosing the long tank
+
+enum class TankCommand { Up, Down, UpArrow, DownArrow };
+
+struct TankCase {
+    const char* name;
+    int from;  // reached with the menu commands first
+    TankCommand command;
+    int expected;
+};
+
+void PrintTo(const TankCase& c, std::ostream* os) { *os << c.name; }
+
+const TankCase kTankCases[] = {
+    {"UpAtTheTop", 31, TankCommand::Up, 31},
+    {"DownAtTheBottom", 0, TankCommand::Down, 0},
+    {"UpFromTheBottom", 0, TankCommand::Up, 1},
+    {"DownFromTheTop", 31, TankCommand::Down, 30},
+    {"UpArrowFromTheBottom", 0, TankCommand::UpArrow, 1},
+    {"DownArrowAtTheBottom", 0, TankCommand::DownArrow, 0},
+};
+
+class LongTankChoice : public ::testing::TestWithParam<TankCase> {};
+
+// The menu commands stop at the ends of the range; the selector's arrows
+// step from their own position. Whatever moves also redraws the monitor
+// and the captions; what cannot move changes nothing at all.
+TEST_P(LongTankChoice, MovesWithinTheRange) {
+    const TankCase& c = GetParam();
+    FormRig rig;
+    rig.form->FormShow();
+    rig.form->RunTimer()->stop();
+    // Every tank holds its own number in every cell, so any tank change
+    // shows on the monitor.
+    for (int a = 0; a < kStoreSize; ++a) rig.State().Store[a] = a / 32 + 1;
+    for (int i = 0; i < c.from; ++i) rig.form->LongTankUp();
+    rig.form->Monitor().RefreshLongTank();
+    ASSERT_EQ(rig.form->Monitor().SelectedLongTank(), c.from);
+    auto* index = rig.Child<QLabel>(QStringLiteral("stLTindex"));
+    auto* indicator = rig.Child<QLabel>(QStringLiteral("LTindicator"));
+    ASSERT_TRUE(index && indicator);
+    ASSERT_EQ(index->text(), QString::number(c.from));
+    const QImage before = rig.form->Bitmap().copy();
+
+    switch (c.command) {
+        case TankCommand::Up:
+            rig.form->LongTankUp();
+            break;
+        case TankCommand::Down:
+            rig.form->LongTankDown();
+            break;
+        case TankCommand::UpArrow:
+        case TankCommand::DownArrow: {
+            const Qt::ArrowType arrow = c.command == TankCommand::UpArrow ? Qt::UpArrow : Qt::DownArrow;
+            QToolButton* button = nullptr;
+            for (QToolButton* b : rig.Child(QStringLiteral("LT_UpDown"))->findChildren<QToolButton*>())
+                if (b->arrowType() == arrow) button = b;
+            ASSERT_NE(button, nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+            break;
+        }
+    }
+
+    EXPECT_EQ(rig.form->Monitor().SelectedLongTank(), c.expected);
+    EXPECT_EQ(index->text(), QString::number(c.expected));
+    EXPECT_EQ(indicator->text(), QString::number(c.expected));
+    const int changed = DifferingPixels(before, rig.form->Bitmap(), before.rect());
+    if (c.expected == c.from) {
+        EXPECT_EQ(changed, 0);
+    } else {
+        EXPECT_EQ(DifferingPixels(rig.form->Bitmap(), ExpectedDisplays(rig.State(), 100, c.expected),
+                                  LongTankArea(rig.form->Geometry())),
+                  0);
+    }
+    EXPECT_TRUE(rig.sounds.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, LongTankChoice, ::testing::ValuesIn(kTankCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Start shows the tank the selector stands at, whatever the menu commands
+// chose since; the captions stay as the menu commands left them.
+TEST(EdsacForm, StartShowsTheSelectorsTank) {
+    FormRig rig;
+    rig.form->FormShow();
+    rig.form->RunTimer()->stop();
+    rig.LoadProgram(ReadTape("Hello.txt"));
+    QToolButton* up = nullptr;
+    for (QToolButton* b : rig.Child(QStringLiteral("LT_UpDown"))->findChildren<QToolButton*>())
+        if (b->arrowType() == Qt::UpArrow) up = b;
+    ASSERT_NE(up, nullptr);
+    QTest::mouseClick(up, Qt::LeftButton);
+    QTest::mouseClick(up, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) rig.form->LongTankUp();
+    ASSERT_EQ(rig.form->Monitor().SelectedLongTank(), 5);
+
+    rig.Click(QStringLiteral("buStart"));
+    rig.form->LoaderTimer()->stop();
+
+    EXPECT_EQ(rig.form->Monitor().SelectedLongTank(), 2);
+    EXPECT_EQ(rig.Child<QLabel>(QStringLiteral("stLTindex"))->text(), QStringLiteral("5"));
+    EXPECT_TRUE(rig.ConsoleOf().Loading());
+}
+
+// ---------------------------------------------------------------------------
+// Hot-spots
+
+struct HintsCase {
+    bool hints, shortTanks;
+    bool shortTanksFirst;  // which of the two switches changes last
+};
+
+void PrintTo(const HintsCase& c, std::ostream* os) {
+    *os << "hints " << c.hints << ", short tanks " << c.shortTanks << (c.shortTanksFirst ? ", hints last" : "");
+}
+
+class HotSpots : public ::testing::TestWithParam<HintsCase> {};
+
+// The register hot-spots respond only while hints are on and the short tanks
+// are shown; the long-tank ones whenever hints are on; the outer register
+// area always.
+TEST_P(HotSpots, FollowTheHintsAndShortTanksSwitches) {
+    const HintsCase& c = GetParam();
+    FormRig rig;
+    rig.form->FormShow();
+    for (const char* name : {"hsSCR", "hsOrder", "hsMPR", "hsMPD", "hsACC", "hsLT", "hsLTouter"})
+        EXPECT_FALSE(rig.Child(QString::fromLatin1(name))->isEnabled()) << name << " before any switch";
+
+    if (c.shortTanksFirst) {
+        rig.form->ShortTanksChanged(c.shortTanks);
+        rig.form->SetHints(c.hints);
+    } else {
+        rig.form->SetHints(c.hints);
+        rig.form->ShortTanksChanged(c.shortTanks);
+    }
+
+    EXPECT_EQ(rig.settings.Hints, c.hints);
+    EXPECT_EQ(rig.settings.ShortTanks, c.shortTanks);
+    for (const char* name : {"hsSCR", "hsOrder", "hsMPR", "hsMPD", "hsACC"})
+        EXPECT_EQ(rig.Child(QString::fromLatin1(name))->isEnabled(), c.hints && c.shortTanks) << name;
+    for (const char* name : {"hsLT", "hsLTouter"})
+        EXPECT_EQ(rig.Child(QString::fromLatin1(name))->isEnabled(), c.hints) << name;
+    EXPECT_TRUE(rig.Child(QStringLiteral("hsREGSouter"))->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, HotSpots,
+                         ::testing::Values(HintsCase{true, false, false}, HintsCase{true, false, true},
+                                           HintsCase{true, true, false}, HintsCase{true, true, true},
+                                           HintsCase{false, true, false}, HintsCase{false, true, true},
+                                           HintsCase{false, false, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.hints ? "HintsOn" : "HintsOff") +
+                                    (info.param.shortTanks ? "ShortTanksOn" : "ShortTanksOff") +
+                                    (info.param.shortTanksFirst ? "HintsLast" : "ShortTanksLast");
+                         });
+
+}  // namespace
+}  // namespace edsac
+
+int main(int argc, char** argv) {
+    // Listing the tests at build time must work without a display server.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform says this on every window it shows.
+    static const QtMessageHandler toolkit = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.contains(QLatin1String("propagateSizeHints"))) toolkit(type, context, message);
+    });
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
