@@ -66,7 +66,6 @@ public:
     void SetLastStop(StopReason reason) { lastStop_ = reason; }
 
     MachineState& State() { return state_; }
-    Host& HostInterface() { return host_; }
 
 private:
     bool Input(OrderWidth width, int address);

@@ -21,7 +21,6 @@ public:
     std::int32_t WallSimTime();
 
     std::int64_t WallClockBase() const { return wallClockBase_; }
-    std::int32_t SimTimeBase() const { return simTimeBase_; }
 
 private:
     WallClock& clock_;

@@ -12,7 +12,8 @@ namespace {
 constexpr unsigned char kCarriageReturn = 13;
 
 // Byte -> code, -1 for bytes without one. Built by scanning the table the
-// way the reader always has: the last matching position decides.
+// way the reader always has: the last matching position decides. The
+// table's filler "_" is not a character: an underscore is illegal.
 constexpr std::array<signed char, 256> BuildCodeTable() {
     std::array<signed char, 256> codes{};
     for (auto& c : codes) c = -1;
@@ -30,8 +31,6 @@ bool IsLayout(unsigned char byte) {
 }
 
 }  // namespace
-
-int TapeCode(unsigned char byte) { return kCodes[byte]; }
 
 std::string TapeFromText(std::string_view text) {
     std::string tape;

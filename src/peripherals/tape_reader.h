@@ -30,10 +30,6 @@ std::string TapeFromText(std::string_view text);
 inline constexpr std::string_view kInputCodeTable =
     "PQWERTYUIOJ#SZK*.F@D!HNM&LXGABCV0123456789___________+-_________";
 
-// The code of a tape byte, or -1 for a byte that names no character. The
-// table's filler "_" is not a character: an underscore is illegal.
-int TapeCode(unsigned char byte);
-
 class TapeReader {
 public:
     TapeReader(const Settings& settings, Host& host) : settings_(settings), host_(host) {}
