@@ -24,8 +24,16 @@ constexpr int LowestPart(OrderWidth width) {
 
 // A 35-bit register value (top 17 + low 18 bits) as a signed integer.
 inline std::int64_t PairValue(const Pair& p) {
-    const std::int64_t v = (static_cast<std::int64_t>(p[0]) << 18) | p[1];
-    return (p[0] & kSignDigit) ? v - (static_cast<std::int64_t>(1) << 35) : v;
+    const auto bits = (static_cast<std::uint64_t>(p[0]) << 18) | static_cast<std::uint64_t>(p[1]);
+    return static_cast<std::int64_t>(bits << 29) >> 29;  // sign-extend from digit 34
+}
+
+// The accumulator's 71 digits, not sign-extended.
+inline unsigned __int128 AccumulatorBits(const Quad& acc) {
+    return (static_cast<unsigned __int128>(acc[0]) << 54) |
+           static_cast<unsigned __int128>((static_cast<std::uint64_t>(acc[1]) << 36) |
+                                          (static_cast<std::uint64_t>(acc[2]) << 18) |
+                                          static_cast<std::uint64_t>(acc[3]));
 }
 
 }  // namespace detail
@@ -62,10 +70,7 @@ void ShiftLeft(OrderWidth width, std::int32_t* v);
 
 // The 71-bit accumulator as a signed integer and back.
 inline __int128 AccumulatorValue(const Quad& acc) {
-    unsigned __int128 u = (static_cast<unsigned __int128>(acc[0]) << 54) |
-                          (static_cast<unsigned __int128>((static_cast<std::uint64_t>(acc[1]) << 36) |
-                                                          (static_cast<std::uint64_t>(acc[2]) << 18) |
-                                                          static_cast<std::uint64_t>(acc[3])));
+    unsigned __int128 u = detail::AccumulatorBits(acc);
     if (acc[0] & kSignDigit) u |= ~detail::kAccumulatorMask;  // sign-extend from digit 70
     return static_cast<__int128>(u);
 }
@@ -92,9 +97,12 @@ inline void ShiftAccumulatorLeft(Quad& acc, int places) {
 // the product lands two places up. One wide multiplication gives bit for
 // bit what the machine's 34 steps of shift and add give.
 inline void MultiplyIntoAccumulator(Quad& acc, const Pair& x, const Pair& y, bool subtract) {
-    const __int128 product = static_cast<__int128>(detail::PairValue(x)) * detail::PairValue(y) * 4;
-    const __int128 a = AccumulatorValue(acc);
-    acc = AccumulatorFromValue(subtract ? a - product : a + product);
+    // Sums modulo 2^71 need no sign extension: only the low 71 digits of
+    // the result are kept.
+    const auto product =
+        static_cast<unsigned __int128>(static_cast<__int128>(detail::PairValue(x)) * detail::PairValue(y)) << 2;
+    const unsigned __int128 a = detail::AccumulatorBits(acc);
+    acc = AccumulatorFromValue(static_cast<__int128>(subtract ? a - product : a + product));
 }
 
 }  // namespace edsac
