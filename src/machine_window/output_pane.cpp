@@ -42,10 +42,11 @@ void OutputPane::Sync(const TeleprinterPaper& paper) {
         Rebuild(paper);
         return;
     }
-    // Printing changes only the lines about the print position and adds
+    // Printing changes only the lines about the print position (literal
+    // output may have moved it three lines past the line it wrote) and adds
     // lines at the end; everything above is as it was.
     const std::size_t from =
-        std::min(shown_.size(), static_cast<std::size_t>(std::max(0, paper.Line - 3)));
+        std::min(shown_.size(), static_cast<std::size_t>(std::max(0, paper.Line - 4)));
     const std::size_t before = shown_.size();
     for (std::size_t i = from; i < lines.size(); ++i) {
         if (i < shown_.size()) {

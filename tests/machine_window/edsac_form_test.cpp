@@ -710,6 +710,24 @@ TEST_P(OutputPaneScroll, HorizontalBarFromTheThirtyFifthCharacter) {
 INSTANTIATE_TEST_SUITE_P(Lines, OutputPaneScroll, ::testing::ValuesIn(kScrollCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The pane redraws only the lines about the print position; whatever the
+// teleprinter does, literal groups, overprinting, line feeds and discards
+// mixed at random, the pane must read exactly as the paper.
+TEST(EdsacForm, OutputPaneFollowsThePaperWhateverIsPrinted) {
+    FormRig rig;
+    rig.form->FormShow();
+    Teleprinter& printer = rig.form->Machine().teleprinter;
+    std::uint32_t seed = 1949;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int i = 0; i < 3000; ++i) {
+        const std::uint32_t r = next();
+        if (r % 97 == 0) printer.SetLiteralOutput(!printer.LiteralOutput());
+        if (r % 389 == 0) printer.DiscardOutput();
+        printer.PrintCode(static_cast<int>(next() % 32));
+        ASSERT_EQ(rig.PaneText().toStdString(), printer.OutputText()) << "after code " << i;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Choosing the long tank
 
