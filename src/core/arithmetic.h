@@ -7,10 +7,14 @@
 
 namespace edsac {
 
+// The 71-bit accumulator fits a 128-bit integer, a compiler extension.
+__extension__ typedef __int128 Int128;
+__extension__ typedef unsigned __int128 UInt128;
+
 namespace detail {
 
 constexpr int kAccumulatorBits = 71;
-constexpr unsigned __int128 kAccumulatorMask = (static_cast<unsigned __int128>(1) << kAccumulatorBits) - 1;
+constexpr UInt128 kAccumulatorMask = (static_cast<UInt128>(1) << kAccumulatorBits) - 1;
 
 // The lowest part a width covers; -1 for none.
 constexpr int LowestPart(OrderWidth width) {
@@ -29,9 +33,9 @@ inline std::int64_t PairValue(const Pair& p) {
 }
 
 // The accumulator's 71 digits, not sign-extended.
-inline unsigned __int128 AccumulatorBits(const Quad& acc) {
-    return (static_cast<unsigned __int128>(acc[0]) << 54) |
-           static_cast<unsigned __int128>((static_cast<std::uint64_t>(acc[1]) << 36) |
+inline UInt128 AccumulatorBits(const Quad& acc) {
+    return (static_cast<UInt128>(acc[0]) << 54) |
+           static_cast<UInt128>((static_cast<std::uint64_t>(acc[1]) << 36) |
                                           (static_cast<std::uint64_t>(acc[2]) << 18) |
                                           static_cast<std::uint64_t>(acc[3]));
 }
@@ -69,14 +73,14 @@ void ShiftRight(OrderWidth width, std::int32_t* v);
 void ShiftLeft(OrderWidth width, std::int32_t* v);
 
 // The 71-bit accumulator as a signed integer and back.
-inline __int128 AccumulatorValue(const Quad& acc) {
-    unsigned __int128 u = detail::AccumulatorBits(acc);
+inline Int128 AccumulatorValue(const Quad& acc) {
+    UInt128 u = detail::AccumulatorBits(acc);
     if (acc[0] & kSignDigit) u |= ~detail::kAccumulatorMask;  // sign-extend from digit 70
-    return static_cast<__int128>(u);
+    return static_cast<Int128>(u);
 }
 
-inline Quad AccumulatorFromValue(__int128 value) {
-    const auto u = static_cast<unsigned __int128>(value);
+inline Quad AccumulatorFromValue(Int128 value) {
+    const auto u = static_cast<UInt128>(value);
     const auto low = static_cast<std::uint64_t>(u);
     return {static_cast<std::int32_t>(static_cast<std::uint64_t>(u >> 54) & kMask17),
             static_cast<std::int32_t>((low >> 36) & kMask18), static_cast<std::int32_t>((low >> 18) & kMask18),
@@ -88,7 +92,7 @@ inline Quad AccumulatorFromValue(__int128 value) {
 inline void ShiftAccumulatorRight(Quad& acc, int places) { acc = AccumulatorFromValue(AccumulatorValue(acc) >> places); }
 
 inline void ShiftAccumulatorLeft(Quad& acc, int places) {
-    acc = AccumulatorFromValue(static_cast<__int128>(static_cast<unsigned __int128>(AccumulatorValue(acc)) << places));
+    acc = AccumulatorFromValue(static_cast<Int128>(static_cast<UInt128>(AccumulatorValue(acc)) << places));
 }
 
 // acc += x * y (subtract when `subtract`), the exact product of two 35-bit
@@ -100,9 +104,9 @@ inline void MultiplyIntoAccumulator(Quad& acc, const Pair& x, const Pair& y, boo
     // Sums modulo 2^71 need no sign extension: only the low 71 digits of
     // the result are kept.
     const auto product =
-        static_cast<unsigned __int128>(static_cast<__int128>(detail::PairValue(x)) * detail::PairValue(y)) << 2;
-    const unsigned __int128 a = detail::AccumulatorBits(acc);
-    acc = AccumulatorFromValue(static_cast<__int128>(subtract ? a - product : a + product));
+        static_cast<UInt128>(static_cast<Int128>(detail::PairValue(x)) * detail::PairValue(y)) << 2;
+    const UInt128 a = detail::AccumulatorBits(acc);
+    acc = AccumulatorFromValue(static_cast<Int128>(subtract ? a - product : a + product));
 }
 
 }  // namespace edsac
