@@ -271,6 +271,8 @@ void TEdsacForm::SetProgramCaption(const QString& caption) {
 
 QString TEdsacForm::ProgramCaption() const { return laMemo_->text(); }
 
+void TEdsacForm::SetOutputFontSize(int pointSize) { memoEdsacOutput_->SetFontSize(pointSize); }
+
 void TEdsacForm::SetStopLamp(bool on) { shapeStopLight_->SetLit(on); }
 
 void TEdsacForm::SetLongTankCaptions() {

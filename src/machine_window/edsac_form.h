@@ -55,6 +55,9 @@ public:
     // "Output From: " + caption, or "Output From: No Program" for none.
     void SetProgramCaption(const QString& caption);
     QString ProgramCaption() const;
+    // The output pane's "Courier New" size, which the program sets from the
+    // settings after the first show and the options change later.
+    void SetOutputFontSize(int pointSize);
 
     // Commands the main window's menus will call.
     void LongTankUp();

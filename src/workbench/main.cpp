@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
         }
     }
     form.FormShow();
+    form.SetOutputFontSize(settings.EdsacFontSize);
     form.SetHints(settings.Hints);
     if (program && !program->Loaded())
         QMessageBox::critical(&form, QStringLiteral("Edsac"), program->Error());

@@ -710,6 +710,20 @@ TEST_P(OutputPaneScroll, HorizontalBarFromTheThirtyFifthCharacter) {
 INSTANTIATE_TEST_SUITE_P(Lines, OutputPaneScroll, ::testing::ValuesIn(kScrollCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The program sets the pane's size from the settings; a size of 0 (no
+// preference read) keeps the design size rather than an unreadable font.
+TEST(EdsacForm, OutputPaneFontFollowsTheSettingsSize) {
+    FormRig rig;
+    rig.form->FormShow();
+    auto* pane = rig.Child<QPlainTextEdit>(QStringLiteral("memoEdsacOutput"));
+    ASSERT_NE(pane, nullptr);
+    for (const auto& [size, expected] : {std::pair{12, 12}, std::pair{7, 7}, std::pair{0, 9}}) {
+        rig.form->SetOutputFontSize(size);
+        EXPECT_EQ(pane->font().pointSize(), expected) << size;
+        EXPECT_TRUE(pane->font().fixedPitch());
+    }
+}
+
 // The pane redraws only the lines about the print position; whatever the
 // teleprinter does, literal groups, overprinting, line feeds and discards
 // mixed at random, the pane must read exactly as the paper.
