@@ -1,12 +1,17 @@
 #include "machine_window/edsac_form.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
+#include "display/inspection_hints.h"
 #include "machine_window/dial_digit.h"
 #include "machine_window/hot_spot.h"
 #include "machine_window/output_pane.h"
@@ -18,6 +23,38 @@
 #include "machine_window/up_down_arrows.h"
 
 namespace edsac {
+
+namespace {
+
+// The local paths a drag carries, in its order; none unless every item of
+// the drag is a local file, so that nothing of a drop is quietly lost.
+QStringList LocalFiles(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls()) return paths;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) return {};
+        paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+// Opening a dropped file only reads it: the drag is taken as a copy, or a
+// link, never as a move, which would tell the source to delete its files.
+bool TakeAsCopy(QDropEvent* event) {
+    for (Qt::DropAction action : {Qt::CopyAction, Qt::LinkAction}) {
+        if (event->possibleActions() & action) {
+            event->setDropAction(action);
+            event->accept();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Files that can be taken: local ones, offered as a copy or a link.
+bool TakeFiles(QDropEvent* event) { return !LocalFiles(event->mimeData()).isEmpty() && TakeAsCopy(event); }
+
+}  // namespace
 
 // The machine's door to this window.
 class TEdsacForm::FormHost final : public Host {
@@ -71,7 +108,9 @@ TEdsacForm::TEdsacForm(Settings& settings, MachineWindowServices services, QWidg
       clock_(edsac_->state, settings) {
     setWindowTitle(QStringLiteral("Edsac"));
     setObjectName(QStringLiteral("EdsacForm"));
+    setAcceptDrops(true);
     CreateControls();
+    WireHotSpots();
 
     timer1_ = new QTimer(this);
     timer1_->setInterval(20);
@@ -114,6 +153,10 @@ void TEdsacForm::CreateControls() {
 
     memoEdsacOutput_ = new OutputPane(this);
     memoEdsacOutput_->setObjectName(QStringLiteral("memoEdsacOutput"));
+    // Nothing can be dropped into the read-only pane: files dropped on it
+    // go to the window, as anywhere else on the picture.
+    memoEdsacOutput_->setAcceptDrops(false);
+    memoEdsacOutput_->viewport()->setAcceptDrops(false);
 
     LTindicator_ = new QLabel(QStringLiteral("0"), this);
     LTindicator_->setObjectName(QStringLiteral("LTindicator"));
@@ -164,6 +207,19 @@ void TEdsacForm::CreateControls() {
     Label1_->setPalette(clockPalette);
     Label1_->setGeometry(0, 0, 1, 1);
     Label1_->hide();
+}
+
+void TEdsacForm::WireHotSpots() {
+    hsLT_->SetMoveHandler([this](QPoint at) { hsLTMouseMove(at); });
+    hsSCR_->SetMoveHandler([this](QPoint) { hsSCRMouseMove(); });
+    hsOrder_->SetMoveHandler([this](QPoint) { hsOrderMouseMove(); });
+    hsMPR_->SetMoveHandler([this](QPoint) { hsMPRMouseMove(); });
+    hsMPD_->SetMoveHandler([this](QPoint) { hsMPDMouseMove(); });
+    hsACC_->SetMoveHandler([this](QPoint) { hsACCMouseMove(); });
+    // The frames about the displays clear the bar, so that no hint stands
+    // once the pointer has left the display it describes.
+    hsLTouter_->SetMoveHandler([this](QPoint) { ShowHint({}); });
+    hsREGSouter_->SetMoveHandler([this](QPoint) { ShowHint({}); });
 }
 
 void TEdsacForm::FormShow() {
@@ -264,10 +320,30 @@ void TEdsacForm::SetHints(bool on) {
     hsLTouter_->setEnabled(on);
 }
 
-void TEdsacForm::SetProgramCaption(const QString& caption) {
-    laMemo_->setText(caption.isEmpty() ? QString::fromLatin1(kNoProgram)
-                                       : QString::fromLatin1(kOutputFrom) + caption);
+void TEdsacForm::hsLTMouseMove(QPoint at) {
+    const int word = LongTankWordAt(at.x(), at.y(), geometry_, monitor_.SelectedLongTank());
+    ShowHint(LongTankWordText(edsac_->state, word, settings_.InitialOrders));
 }
+
+void TEdsacForm::hsSCRMouseMove() { ShowHint(SequenceControlText(edsac_->state)); }
+
+void TEdsacForm::hsOrderMouseMove() { ShowHint(OrderTankText(edsac_->state, settings_.InitialOrders)); }
+
+void TEdsacForm::hsMPRMouseMove() { ShowHint(MultiplierText(edsac_->state)); }
+
+void TEdsacForm::hsMPDMouseMove() { ShowHint(MultiplicandText(edsac_->state)); }
+
+void TEdsacForm::hsACCMouseMove() { ShowHint(AccumulatorText(edsac_->state)); }
+
+void TEdsacForm::ShowHint(const std::string& text) {
+    if (services_.showHint) services_.showHint(QString::fromStdString(text));
+}
+
+void TEdsacForm::SetProgramCaption(const QString& caption) {
+    laMemo_->setText(QString::fromLatin1(kOutputFrom) + caption);
+}
+
+void TEdsacForm::SetNoProgram() { laMemo_->setText(QString::fromLatin1(kNoProgram)); }
 
 QString TEdsacForm::ProgramCaption() const { return laMemo_->text(); }
 
@@ -340,6 +416,22 @@ void TEdsacForm::Timer1Timer() {
 }
 
 void TEdsacForm::Timer2Timer() { edsac_->console.LoaderTick(); }
+
+void TEdsacForm::dragEnterEvent(QDragEnterEvent* event) { TakeFiles(event); }
+
+void TEdsacForm::dragMoveEvent(QDragMoveEvent* event) { TakeFiles(event); }
+
+void TEdsacForm::dropEvent(QDropEvent* event) {
+    if (!TakeFiles(event)) return;
+    const QStringList paths = LocalFiles(event->mimeData());
+    // The application the files came from waits until the drop returns;
+    // opening them, with whatever message boxes that brings, comes after.
+    QMetaObject::invokeMethod(
+        this, [this, paths] {
+            if (services_.filesDropped) services_.filesDropped(paths);
+        },
+        Qt::QueuedConnection);
+}
 
 void TEdsacForm::closeEvent(QCloseEvent* event) {
     // The machine window lives as long as the program; closing the main

@@ -1,13 +1,17 @@
 // The machine window: the front-panel picture with its live displays, the
 // teleprinter's output pane, the console buttons, the stop lamp, the
-// long-tank selector and the telephone dial. It refuses to close: it lives
-// as long as the program.
+// long-tank selector and the telephone dial, with hot-spots over the
+// displays that decode the word under the pointer. Program files dropped on
+// it are handed on to be opened. It refuses to close: it lives as long as
+// the program.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/edsac.h"
@@ -39,6 +43,10 @@ struct MachineWindowServices {
     std::function<void(int)> playSound;                   // default: nothing
     std::function<void(std::string_view)> showError;      // default: a modal box titled "Edsac"
     std::function<void()> updateMenus;                    // default: nothing
+    // The main window's status bar; an empty text clears it.
+    std::function<void(const QString&)> showHint;         // default: nothing
+    // Local paths of the files dropped on the window, in the order given.
+    std::function<void(const QStringList&)> filesDropped; // default: nothing
 };
 
 class TEdsacForm : public QWidget {
@@ -52,8 +60,11 @@ public:
     void FormShow();
     void SetHints(bool on);
     void SetProgramSource(ProgramSource* source) { programSource_ = source; }
-    // "Output From: " + caption, or "Output From: No Program" for none.
+    // "Output From: " + caption; an empty caption is still a program (a
+    // file named with four characters or fewer).
     void SetProgramCaption(const QString& caption);
+    // "Output From: No Program": Start refuses while the label says so.
+    void SetNoProgram();
     QString ProgramCaption() const;
     // The output pane's "Courier New" size, which the program sets from the
     // settings after the first show and the options change later.
@@ -80,11 +91,22 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     class FormHost;
 
     void CreateControls();
+    void WireHotSpots();
+    void hsLTMouseMove(QPoint at);
+    void hsSCRMouseMove();
+    void hsOrderMouseMove();
+    void hsMPRMouseMove();
+    void hsMPDMouseMove();
+    void hsACCMouseMove();
+    void ShowHint(const std::string& text);
     void SetupScreen();
     void PlaceControls();
     void SetStopLamp(bool on);

@@ -1,5 +1,6 @@
-// An invisible rectangle over a display that reports the pointer's movement
-// (for the inspection hints); disabled, it lets the pointer pass unnoticed.
+// An invisible rectangle over a display that reports the pointer's movement,
+// with or without a button held (for the inspection hints). Disabled, it is
+// not there for the mouse: the pointer reaches whatever lies beneath it.
 #pragma once
 
 #include <QWidget>
@@ -9,12 +10,14 @@ namespace edsac {
 
 class HotSpot : public QWidget {
 public:
+    // The position is in the hot-spot's own coordinates.
     using MoveHandler = std::function<void(QPoint)>;
     HotSpot(QWidget* parent, const QString& name, Qt::CursorShape cursor);
     void SetMoveHandler(MoveHandler handler) { onMove_ = std::move(handler); }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     MoveHandler onMove_;

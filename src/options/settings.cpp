@@ -1,23 +1,16 @@
 #include "options/settings.h"
 
+#include "options/option_table.h"
+
 namespace edsac {
+
+Settings::Settings() {
+    for (const OptionRow& row : OptionTable()) SetOption(*this, row, row.initial);
+}
 
 Settings PreferenceDefaults() {
     Settings s;
-    s.Sound = true;
-    s.RealTime = false;
-    s.Hints = false;
-    s.ShortTanks = true;
-    s.AutoOpenRecent = true;
-    s.InitialOrders = 2;
-    s.IgnoreCase = true;
-    s.Teleprinter = false;
-    s.DigitalClock = false;
-    s.StopBell = false;
-    s.FontSize = 9;
-    s.FontName = "Courier New";
-    s.EdsacFormScaleFactor = 100;
-    s.EdsacFontSize = 9;
+    for (const OptionRow& row : OptionTable()) SetOption(s, row, row.preference);
     return s;
 }
 

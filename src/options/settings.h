@@ -8,20 +8,27 @@
 namespace edsac {
 
 struct Settings {
-    bool RealTime = false;
-    bool Sound = true;
-    bool Hints = false;
-    bool ShortTanks = false;
-    bool AutoOpenRecent = false;
-    std::int32_t InitialOrders = 2;
-    bool IgnoreCase = false;
-    bool Teleprinter = false;
-    bool DigitalClock = false;
-    bool StopBell = false;
-    std::int32_t FontSize = 0;
+    // The values before any preferences are read: Sound on, Initial Orders
+    // 2, every other switch off, every number 0, no font name. They come from
+    // the option table, as do the preference defaults.
+    Settings();
+
+    bool RealTime;
+    bool Sound;
+    bool Hints;
+    bool ShortTanks;
+    bool AutoOpenRecent;
+    std::int32_t InitialOrders;
+    bool IgnoreCase;
+    bool Teleprinter;
+    bool DigitalClock;
+    bool StopBell;
+    std::int32_t FontSize;
     std::string FontName;
-    std::int32_t EdsacFormScaleFactor = 0;
-    std::int32_t EdsacFontSize = 0;
+    std::int32_t EdsacFormScaleFactor;
+    std::int32_t EdsacFontSize;
+
+    friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 // The values the preferences file gives when it holds nothing; a program

@@ -1,8 +1,9 @@
 // The assembled machine window: its controls on the layout at every scale,
 // the console's buttons and dial as the user presses them, the stop lamp,
-// the output pane, the long-tank selector and the hot-spots, and whole runs
-// driven by the window's own timers. Sounds and error boxes go to recorders,
-// so a run goes at full speed and nothing waits for a user.
+// the output pane, the long-tank selector, the hot-spots and the hints they
+// report, files dropped on the window, and whole runs driven by the window's
+// own timers. Sounds, error boxes, hints and drops go to recorders, so a run
+// goes at full speed and nothing waits for a user.
 #include "machine_window/edsac_form.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -19,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -79,8 +83,8 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-// One machine window with recorders in place of the speaker, the error box
-// and the main window's menus.
+// One machine window with recorders in place of the speaker, the error box,
+// the main window's menus and status bar, and the opening of dropped files.
 struct FormRig {
     explicit FormRig(int scale = 100) : settings(PreferenceDefaults()) {
         settings.EdsacFormScaleFactor = scale;
@@ -88,6 +92,8 @@ struct FormRig {
         services.playSound = [this](int effect) { sounds.push_back(effect); };
         services.showError = [this](std::string_view message) { errors.emplace_back(message); };
         services.updateMenus = [this] { ++menuUpdates; };
+        services.showHint = [this](const QString& text) { hints.push_back(text.toStdString()); };
+        services.filesDropped = [this](const QStringList& paths) { drops.push_back(paths); };
         form = std::make_unique<TEdsacForm>(settings, services);
     }
     FormRig(const FormRig&) = delete;
@@ -155,6 +161,8 @@ struct FormRig {
     std::vector<int> sounds;
     std::vector<std::string> errors;
     int menuUpdates = 0;
+    std::vector<std::string> hints;
+    std::vector<QStringList> drops;
     std::unique_ptr<TextProgram> program;
     std::unique_ptr<TEdsacForm> form;
 };
@@ -898,6 +906,242 @@ INSTANTIATE_TEST_SUITE_P(Switches, HotSpots,
                                     (info.param.shortTanks ? "ShortTanksOn" : "ShortTanksOff") +
                                     (info.param.shortTanksFirst ? "HintsLast" : "ShortTanksLast");
                          });
+
+// ---------------------------------------------------------------------------
+// Hints under the pointer
+
+// What the status bar is told as the pointer moves, without a button, onto
+// a point of one hot-spot's rectangle. The machine holds the same words for
+// every case, the monitor shows tank 3.
+struct HoverCase {
+    const char* name;
+    int scale;
+    bool hints, shortTanks;
+    int initialOrders;
+    const char* spot;  // the hot-spot whose rectangle holds the point
+    QPoint at;         // in that rectangle's coordinates
+    std::vector<std::string> reported;
+};
+
+void PrintTo(const HoverCase& c, std::ostream* os) { *os << c.name; }
+
+const char kWord126[] = "      WORD 126   Order = A 5 F   Integer 126F = -16374   Fraction 126F = -0.249847";
+
+const HoverCase kHoverCases[] = {
+    {"TopRowRightHalfIsTheEvenWord", 100, true, true, 2, "hsLT", {150, 5}, {kWord126}},
+    {"BottomRowLeftHalfIsTheOddWord", 100, true, true, 2, "hsLT", {110, 175}, {
+         "      WORD 97   Order = P 0 F   Integer 97F = 0   Fraction 96D = 0.00000762939"}},
+    {"InitialOrdersOneLetters", 100, true, true, 1, "hsLT", {150, 5}, {
+         "      WORD 126   Order = A 5 S   Integer 126S = -16374   Fraction 126S = -0.249847"}},
+    {"RowsAtDoubleSize", 200, true, true, 2, "hsLT", {221, 22}, {
+         "      WORD 124   Order = & 0 F   Integer 124F = -32768   Fraction 124F = -0.500000"}},
+    {"LongTankFrameClears", 100, true, true, 2, "hsLTouter", {3, 3}, {""}},
+    {"SequenceControl", 100, true, true, 2, "hsSCR", {48, 8}, {"      SEQUENCE CONTROL TANK = 37"}},
+    {"OrderTank", 100, true, true, 2, "hsOrder", {99, 8}, {"      ORDER TANK = A 5 F"}},
+    {"OrderTankUnderInitialOrdersOne", 100, true, true, 1, "hsOrder", {99, 8}, {"      ORDER TANK = A 5 S"}},
+    {"Multiplier", 100, true, true, 2, "hsMPR", {160, 8}, {
+         "      MULTIPLIER    Integer = -1    Fraction = -0.00000000006"}},
+    {"Multiplicand", 100, true, true, 2, "hsMPD", {160, 8}, {
+         "      MULTIPLICAND    Integer = 1    Fraction = 0.00003051752"}},
+    {"Accumulator", 100, true, true, 2, "hsACC", {237, 8}, {
+         "       ACCUMULATOR  Integer = 16384    Fraction = 0.250003814697265625000"}},
+    {"RegisterFrameClears", 100, true, true, 2, "hsREGSouter", {2, 2}, {""}},
+    // Hints off: the long-tank spots are not there for the mouse, the frame
+    // about the registers still clears, also through the register spots.
+    {"HintsOffLongTankSilent", 100, false, true, 2, "hsLT", {150, 5}, {}},
+    {"HintsOffLongTankFrameSilent", 100, false, true, 2, "hsLTouter", {3, 3}, {}},
+    {"HintsOffRegisterFrameClears", 100, false, true, 2, "hsREGSouter", {2, 2}, {""}},
+    {"HintsOffRegisterSpotClears", 100, false, true, 2, "hsACC", {237, 8}, {""}},
+    // Short tanks off: no register reading, but the long tank still reads.
+    {"ShortTanksOffSequenceControl", 100, true, false, 2, "hsSCR", {48, 8}, {""}},
+    {"ShortTanksOffMultiplier", 100, true, false, 2, "hsMPR", {160, 8}, {""}},
+    {"ShortTanksOffLongTank", 100, true, false, 2, "hsLT", {150, 5}, {kWord126}},
+};
+
+// Moves the pointer onto the window's caption label, where nothing reports,
+// so that the next movement is a real one: the toolkit drops a movement to
+// the place where the pointer already is.
+void PointerToRest(FormRig& rig) {
+    if (QWidget* label = rig.Child(QStringLiteral("laMemo"))) {
+        const QPoint centre = label->mapTo(rig.form.get(), label->rect().center());
+        QTest::mouseMove(rig.form->windowHandle(), centre);
+    }
+    rig.hints.clear();
+}
+
+class HintUnderPointer : public ::testing::TestWithParam<HoverCase> {};
+
+TEST_P(HintUnderPointer, ReportsThroughTheStatusBar) {
+    const HoverCase& c = GetParam();
+    FormRig rig(c.scale);
+    rig.settings.InitialOrders = c.initialOrders;
+    rig.form->FormShow();
+    rig.form->RunTimer()->stop();
+    rig.form->ShortTanksChanged(c.shortTanks);
+    rig.form->SetHints(c.hints);
+    for (int i = 0; i < 3; ++i) rig.form->LongTankUp();
+    MachineState& m = rig.State();
+    m.Store[126] = MakeOrder(kA, 5, false);
+    m.Store[124] = 0x18000;
+    m.Store[96] = 0x20000;  // the sandwich digit alone
+    m.OrderAddress = 37;
+    m.SequenceControlTank = 38;
+    m.OrderTank = MakeOrder(kA, 5, false);
+    m.Multiplier = {0x1FFFF, 0x3FFFF};
+    m.Multiplicand = {0x00001, 0x3FFFF};
+    m.Accumulator = {0x04000, 0x10000, 0, 0};
+
+    QWidget* spot = rig.Child(QString::fromLatin1(c.spot));
+    ASSERT_NE(spot, nullptr);
+    ASSERT_TRUE(spot->rect().contains(c.at));
+    QWindow* window = rig.form->windowHandle();
+    ASSERT_NE(window, nullptr);
+    PointerToRest(rig);
+    // Delivered as the desktop would: to whatever the window finds under the
+    // pointer, which only sees it if it tracks the mouse.
+    QTest::mouseMove(window, spot->mapTo(rig.form.get(), c.at));
+
+    EXPECT_EQ(rig.hints, c.reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, HintUnderPointer, ::testing::ValuesIn(kHoverCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The hint is read when the pointer moves, from the machine as it is then.
+TEST(EdsacForm, HintFollowsThePointerAcrossTheLongTank) {
+    FormRig rig;
+    rig.form->FormShow();
+    rig.form->RunTimer()->stop();
+    rig.form->SetHints(true);
+    QWidget* lt = rig.Child(QStringLiteral("hsLT"));
+    ASSERT_NE(lt, nullptr);
+    QWindow* window = rig.form->windowHandle();
+    ASSERT_NE(window, nullptr);
+    PointerToRest(rig);
+    rig.State().Store[0] = 1;
+    rig.State().Store[1] = MakeOrder(kT, 0, true);
+    QTest::mouseMove(window, lt->mapTo(rig.form.get(), QPoint(200, 170)));
+    QTest::mouseMove(window, lt->mapTo(rig.form.get(), QPoint(10, 170)));
+    rig.State().Store[0] = 0;
+    QTest::mouseMove(window, lt->mapTo(rig.form.get(), QPoint(11, 171)));
+    QTest::mouseMove(window, lt->mapTo(rig.form.get(), lt->rect().topLeft()) - QPoint(5, 5));
+    const std::vector<std::string> expected = {
+        "      WORD 0   Order = P 0 D   Integer 0F = 1   Fraction 0F = 0.000015",
+        "      WORD 1   Order = T 0 D   Integer 1F = 20481   Fraction 0D = 0.31251525885",
+        "      WORD 1   Order = T 0 D   Integer 1F = 20481   Fraction 0D = 0.31251525879",
+        ""};
+    EXPECT_EQ(rig.hints, expected);
+}
+
+// ---------------------------------------------------------------------------
+// Dropped files
+
+// The widget a drag is handed to: the one under the pointer, or the nearest
+// of its parents that takes drops.
+QWidget* DropTargetAt(QWidget& window, QPoint at) {
+    QWidget* w = window.childAt(at);
+    if (!w) w = &window;
+    while (!w->isWindow() && !w->acceptDrops()) w = w->parentWidget();
+    return w->acceptDrops() ? w : nullptr;
+}
+
+// Anywhere on the picture, over the hot-spots and over the output pane, a
+// drop goes to the window.
+TEST(EdsacForm, TheWholeWindowTakesDrops) {
+    FormRig rig;
+    rig.form->FormShow();
+    rig.form->SetHints(true);
+    for (const char* name : {"imMediumScreen", "hsLT", "hsLTouter", "hsACC", "hsREGSouter", "memoEdsacOutput",
+                             "laMemo", "shapeStopLight"}) {
+        QWidget* w = rig.Child(QString::fromLatin1(name));
+        if (!w) continue;
+        const QPoint centre = w->mapTo(rig.form.get(), w->rect().center());
+        EXPECT_EQ(DropTargetAt(*rig.form, centre), rig.form.get()) << name;
+    }
+}
+
+struct DropCase {
+    const char* name;
+    std::function<void(QMimeData&)> fill;
+    Qt::DropActions offered;
+    Qt::KeyboardModifiers modifiers;  // Shift proposes a move
+    Qt::DropAction taken;             // IgnoreAction: refused
+    std::vector<QStringList> delivered;
+};
+
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
+
+QList<QUrl> FileUrls(const QStringList& paths) {
+    QList<QUrl> urls;
+    for (const QString& p : paths) urls.append(QUrl::fromLocalFile(p));
+    return urls;
+}
+
+const QStringList kThreeFiles = {QStringLiteral("/tapes/squares.txt"), QStringLiteral("/tapes/a b/Hello.txt"),
+                                 QStringLiteral("/tapes/abc")};
+const QStringList kOneFile = {QStringLiteral("/tapes/squares.txt")};
+
+void SetThreeFiles(QMimeData& d) { d.setUrls(FileUrls(kThreeFiles)); }
+void SetOneFile(QMimeData& d) { d.setUrls(FileUrls(kOneFile)); }
+
+constexpr Qt::DropActions kCopyOrMove = Qt::CopyAction | Qt::MoveAction;
+
+const DropCase kDropCases[] = {
+    {"ThreeFilesInOrder", SetThreeFiles, kCopyOrMove, Qt::NoModifier, Qt::CopyAction, {kThreeFiles}},
+    // The source's files are never moved away from it.
+    {"ProposedMoveTakenAsCopy", SetOneFile, kCopyOrMove, Qt::ShiftModifier, Qt::CopyAction, {kOneFile}},
+    {"LinkOnly", SetOneFile, Qt::LinkAction, Qt::NoModifier, Qt::LinkAction, {kOneFile}},
+    {"MoveOnlyIsRefused", SetOneFile, Qt::MoveAction, Qt::NoModifier, Qt::IgnoreAction, {}},
+    {"TextIsRefused", [](QMimeData& d) { d.setText(QStringLiteral("/tapes/squares.txt")); }, kCopyOrMove,
+     Qt::NoModifier, Qt::IgnoreAction, {}},
+    {"WebAddressIsRefused",
+     [](QMimeData& d) { d.setUrls({QUrl(QStringLiteral("https://example.org/x.txt"))}); }, kCopyOrMove,
+     Qt::NoModifier, Qt::IgnoreAction, {}},
+    // Part of a drop quietly left behind would be lost without a word.
+    {"FileWithWebAddressIsRefused",
+     [](QMimeData& d) {
+         d.setUrls({QUrl::fromLocalFile(QStringLiteral("/tapes/squares.txt")),
+                    QUrl(QStringLiteral("https://example.org/x.txt"))});
+     },
+     kCopyOrMove, Qt::NoModifier, Qt::IgnoreAction, {}},
+};
+
+class FileDrop : public ::testing::TestWithParam<DropCase> {};
+
+// Each step of the drag is answered alike; only the drop hands the paths on.
+TEST_P(FileDrop, LocalFilesAreHandedOn) {
+    const DropCase& c = GetParam();
+    FormRig rig;
+    rig.form->FormShow();
+    rig.form->RunTimer()->stop();
+    QMimeData data;
+    c.fill(data);
+    const QPoint at = rig.form->rect().center();
+    const bool accepted = c.taken != Qt::IgnoreAction;
+
+    QDragEnterEvent enter(at, c.offered, &data, Qt::LeftButton, c.modifiers);
+    QDragMoveEvent move(at, c.offered, &data, Qt::LeftButton, c.modifiers);
+    QDropEvent drop(at, c.offered, &data, Qt::LeftButton, c.modifiers);
+    for (QDropEvent* event : {static_cast<QDropEvent*>(&enter), static_cast<QDropEvent*>(&move), &drop}) {
+        SCOPED_TRACE(event->type());
+        QApplication::sendEvent(rig.form.get(), event);
+        EXPECT_EQ(event->isAccepted(), accepted);
+        if (accepted) {
+            EXPECT_EQ(event->dropAction(), c.taken);
+        }
+        if (event != &drop) {
+            EXPECT_TRUE(rig.drops.empty());
+        }
+    }
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(rig.drops, c.delivered);
+    EXPECT_TRUE(rig.sounds.empty());
+    EXPECT_TRUE(rig.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, FileDrop, ::testing::ValuesIn(kDropCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace edsac

@@ -1,0 +1,55 @@
+// What the preferences file holds beyond the file format: its path, the
+// places of the two main windows, the recent-file list and the options, read
+// with their defaults and written in the file's own order and spelling.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "options/prefs_file.h"
+#include "options/settings.h"
+
+namespace edsac {
+
+// homeDir + "/OrvantData/Orvant_Prefs.ini".
+std::string PrefsPath(const std::string& homeDir);
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+struct WindowPlaces {
+    int toolbarTop, toolbarLeft, toolbarWidth;
+    int edsacTop, edsacLeft;
+};
+
+struct RecentEntry {
+    std::string path;
+    std::string coords;  // may be empty
+
+    friend bool operator==(const RecentEntry&, const RecentEntry&) = default;
+};
+
+// Every option into its field; a value that no control could show
+// (initial orders other than 1 or 2, an unknown scale factor, a font size
+// outside 1..200) reads as the default.
+void ReadOptions(const PrefsFile& prefs, Settings& settings);
+
+// Missing places: the main window at the top left, screen width - 100 wide
+// (1300 at most), the machine window centred for its size at scale 100.
+WindowPlaces ReadPlaces(const PrefsFile& prefs, ScreenSize screen);
+
+// The stored entries whose files exist, in stored order; no limit on their
+// number here.
+std::vector<RecentEntry> ReadRecent(const PrefsFile& prefs,
+                                    const std::function<bool(const std::string&)>& fileExists);
+
+// The window places, then the recent list (only when there is one).
+void WritePrefs(PrefsFile& prefs, const WindowPlaces& places, const std::vector<RecentEntry>& recent);
+
+// Every option from values, in the table's order.
+void WriteOptions(PrefsFile& prefs, const Settings& values);
+
+}  // namespace edsac

@@ -1,0 +1,219 @@
+// Command states (UpdateMenus), the current program and its label, the Edit
+// commands, find, the Window menu, and the editor windows' own events.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+#include "machine_window/edsac_form.h"
+#include "workbench/dialogs.h"
+#include "workbench/main_window.h"
+#include "workbench/options_dialog.h"
+#include "workbench/program_editor.h"
+#include "workbench/window_order.h"
+
+namespace edsac {
+
+namespace {
+
+QString FileNameOf(QWidget* window) {
+    auto* editor = dynamic_cast<TfmEdit*>(window);
+    return editor ? editor->FileName : QString();
+}
+
+bool IsMachineWindow(QWidget* window) { return window->windowTitle() == QLatin1String("Edsac"); }
+
+void SetChecked(QCheckBox* box, bool on) {
+    // A change runs the box's own handler, which carries the option out.
+    if (box->isChecked() != on) box->setChecked(on);
+}
+
+}  // namespace
+
+bool TfmMain::ProgramPresent() const {
+    return currentEditor_ && edsacForm_->ProgramCaption() != QLatin1String(kNoProgram);
+}
+
+void TfmMain::SetMemo(const QString& caption) { edsacForm_->SetProgramCaption(caption); }
+
+void TfmMain::SetNoProgram() { edsacForm_->SetNoProgram(); }
+
+void TfmMain::UpdateMenus() {
+    if (!edsacForm_) return;  // still being built
+    const bool present = ProgramPresent();
+    ProgramEditor* memo = present ? currentEditor_->EditMemo : nullptr;
+    const bool selection = memo && memo->textCursor().hasSelection();
+    for (QAction* a : {miFileInsert_, miFileSaveAs_, miFileClose_, miFilePrint_, miEditSelectAll_})
+        a->setEnabled(present);
+    miFileSave_->setEnabled(memo && memo->document()->isModified());
+    miEditUndo_->setEnabled(memo && memo->document()->isUndoAvailable());
+    miEditRedo_->setEnabled(memo && memo->document()->isRedoAvailable());
+    for (QAction* a : {miEditCut_, miEditCopy_, miEditDelete_}) a->setEnabled(selection);
+    miEditPaste_->setEnabled(present && clipboardHasText_);
+    // The library's subroutine entries follow here once the library exists.
+
+    sbSave_->setEnabled(miFileSave_->isEnabled());
+    sbUndo_->setEnabled(miEditUndo_->isEnabled());
+    sbRedo_->setEnabled(miEditRedo_->isEnabled());
+    sbPrint_->setEnabled(miFilePrint_->isEnabled());
+    SetChecked(cbStopBell_, settings_.StopBell);
+    SetChecked(cbSound_, settings_.Sound);
+    SetChecked(cbRealTime_, settings_.RealTime);
+    SetChecked(cbHints_, settings_.Hints);
+    SetChecked(cbShortTanks_, settings_.ShortTanks);
+    const Edsac& machine = edsacForm_->Machine();
+    sbClock_->setEnabled(machine.state.SimTime != 0);
+    const bool output = machine.teleprinter.Paper().HasOutput;
+    sbDiscardEdsacOutput_->setEnabled(output);
+    miEdsacDiscardOutput_->setEnabled(output);
+    miEdsacIO1_->setChecked(settings_.InitialOrders == 1);
+    miEdsacIO2_->setChecked(settings_.InitialOrders == 2);
+}
+
+void TfmMain::SelectInitialOrders(int initialOrders) {
+    settings_.InitialOrders = initialOrders;
+    cmboIOs_->setCurrentIndex(initialOrders - 1);
+    UpdateMenus();
+}
+
+void TfmMain::WindowActivated(QWidget* window) {
+    auto* editor = dynamic_cast<TfmEdit*>(window);
+    if (!editor || editor->Closed()) return;
+    currentEditor_ = editor;
+    SetMemo(editor->Caption());
+    UpdateMenus();
+}
+
+void TfmMain::EditCommand(const std::function<void(TfmEdit&)>& command) {
+    if (!currentEditor_ || !ProgramPresent()) return;
+    command(*currentEditor_);
+    UpdateMenus();
+}
+
+void TfmMain::Find(bool forward) {
+    if (!currentEditor_ || !ProgramPresent()) return;
+    if (!currentEditor_->EditMemo->Find(Edit1_->text(), forward) && env_.playSound) env_.playSound(0);
+}
+
+void TfmMain::sbDownClick() { Find(true); }
+
+void TfmMain::sbUpClick() { Find(false); }
+
+void TfmMain::miWindowClick() {
+    windowMenu_->clear();
+    bool first = true;
+    for (QWidget* window : windowOrder_->Windows()) {
+        const QString fileName = FileNameOf(window);
+        const bool machine = IsMachineWindow(window);
+        if (!machine && !fileName.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) continue;
+        const bool closed = fileName == QLatin1String(kDisabled);
+        if (!closed) {
+            QAction* entry = windowMenu_->addAction(window->windowTitle());
+            entry->setCheckable(true);
+            entry->setChecked(first);
+            connect(entry, &QAction::triggered, this, [this, fileName] { BringWindowToFront(fileName); });
+        }
+        first = false;
+    }
+}
+
+void TfmMain::BringWindowToFront(const QString& fileName) {
+    // Every window with that FileName, so that the machine window's entry
+    // brings the main window up with it; the latest in the order ends on top.
+    for (QWidget* window : windowOrder_->Windows()) {
+        if (FileNameOf(window) != fileName || !window->isVisible()) continue;
+        if (window->isMinimized()) window->showNormal();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+bool TfmMain::EditorCloseQuery(TfmEdit& window) {
+    const QRect frame = window.frameGeometry();
+    const std::string coords =
+        EncodeCoords(WindowRect{frame.top(), frame.left(), window.height(), window.width()});
+    recent_.SetCoords(window.FileName.toStdString(), coords);
+    if (!window.EditMemo->document()->isModified()) return true;
+    switch (dialogs_->Question(QStringLiteral("Save changes to ") + window.Caption() + QLatin1Char('?'))) {
+        case Answer::Yes:
+            SaveWindow(window);
+            // A refused, failed or cancelled save keeps the window and its text.
+            return !IsReadOnlyPath(window.FileName) && !window.EditMemo->document()->isModified();
+        case Answer::No: return true;
+        case Answer::Cancel: return false;
+    }
+    return false;
+}
+
+void TfmMain::EditorClosed(TfmEdit& window) {
+    window.FormClose();
+    TfmEdit* next = nullptr;
+    for (QWidget* w : windowOrder_->Windows()) {
+        auto* editor = dynamic_cast<TfmEdit*>(w);
+        if (editor && editor->IsProgramWindow()) {
+            next = editor;
+            break;
+        }
+    }
+    if (next) {
+        SetMemo(next->Caption());
+        next->raise();
+        next->activateWindow();
+    } else {
+        SetNoProgram();
+    }
+    UpdateMenus();
+}
+
+void TfmMain::EditorChanged(TfmEdit& window) {
+    if (&window == currentEditor_) UpdateMenus();
+}
+
+void TfmMain::EditorContextMenu(TfmEdit& window, const QPoint& globalPos) {
+    // The same commands as the Edit menu, so their states are the same too;
+    // the window whose menu opens is the current editor.
+    if (currentEditor_ != &window) WindowActivated(&window);
+    QMenu menu(&window);
+    menu.addActions({miEditUndo_, miEditRedo_, miEditCut_, miEditCopy_, miEditPaste_, miEditDelete_,
+                     miEditSelectAll_});
+    menu.exec(globalPos);
+}
+
+ProgramId TfmMain::CurrentProgram() { return reinterpret_cast<ProgramId>(currentEditor_.data()); }
+
+std::string TfmMain::CurrentProgramText() { return currentEditor_ ? currentEditor_->TapeText() : std::string(); }
+
+void TfmMain::miEdsacOptionsClick() { optionsDialog_->exec(); }
+
+void TfmMain::ApplyEditorFont(bool withFontName) {
+    for (QWidget* w : windowOrder_->Windows()) {
+        auto* editor = dynamic_cast<TfmEdit*>(w);
+        if (!editor || !editor->FileName.toUpper().endsWith(QLatin1String(".TXT"))) continue;
+        const QString family =
+            withFontName ? QString::fromStdString(settings_.FontName) : editor->EditorFontFamily();
+        editor->SetEditorFont(family, settings_.FontSize);
+    }
+}
+
+void TfmMain::LibrarySetup() {
+    // The library's menus and tabs are built here from the catalogues.
+}
+
+void TfmMain::PrintProgram() {
+    if (!ProgramPresent()) return;
+    dialogs_->Note(QStringLiteral("Printing is not available yet."));
+}
+
+void TfmMain::PrintOutput() { dialogs_->Note(QStringLiteral("Printing is not available yet.")); }
+
+void TfmMain::ShowHelpDocument(const QString& fileName) {
+    dialogs_->Note(QStringLiteral("The help document %1 is not available yet.").arg(fileName));
+}
+
+void TfmMain::ShowAbout() {
+    dialogs_->Note(QStringLiteral("The Orvant Simulator: an EDSAC simulator and workbench."));
+}
+
+}  // namespace edsac

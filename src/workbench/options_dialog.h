@@ -1,0 +1,99 @@
+// The Options dialog: the initial orders, the nine on/off switches, the
+// machine window's size and output font size, and the editor font, in one
+// place. Created once and reused; every opening refills it from the settings.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "options/settings.h"
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+class QSpinBox;
+
+namespace edsac {
+
+// What the dialog asks of the program around it; tests put recorders here.
+// An empty entry does nothing, except fontFamilies, which then asks the
+// font database.
+struct OptionsDialogActions {
+    // Installed fonts, in the system's order.
+    std::function<QStringList()> fontFamilies;
+    // Writes the options file with these values; the program reports a
+    // failed write itself.
+    std::function<void(const Settings& values)> writeOptions;
+    // The main window's menus and switches follow the settings.
+    std::function<void()> updateMenus;
+    // The main window's initial-orders selector follows.
+    std::function<void(int initialOrders)> selectInitialOrders;
+    // The output pane takes Settings.EdsacFontSize, then the machine window
+    // lays itself out again at Settings.EdsacFormScaleFactor.
+    std::function<void()> edsacApply;
+    // Every editor window takes Settings.FontSize, and Settings.FontName too
+    // when withFontName.
+    std::function<void(bool withFontName)> editorFontApply;
+};
+
+class TfmEdOptions : public QDialog {
+public:
+    TfmEdOptions(Settings& settings, OptionsDialogActions actions, QWidget* parent = nullptr);
+
+    // Refills every control from the settings; runs on every opening.
+    void FormShow();
+
+    void setVisible(bool visible) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // A control inside a group box at its design place, measured from the
+    // top left of the area inside the frame and below the title. A caption
+    // (alignTo set) keeps only its left edge and lines up with its control.
+    struct DesignPlace {
+        QWidget* widget;
+        QRect place;
+        const QWidget* alignTo = nullptr;
+    };
+
+    void CreateInitialOrders();
+    void CreateSwitches();
+    void CreateEdsacSize();
+    void CreateEditorFont();
+    void CreateButtons();
+    void Place(QWidget* widget, QRect place);
+    void PlaceCaption(QWidget* caption, int left, const QWidget* control);
+    void Arrange();
+    bool CaptionsFit() const;
+    void FitFont();
+    void FillFontList();
+    void SelectScaleFactor();
+    void CopySwitchesTo(Settings& values) const;
+    int ChosenInitialOrders() const;
+
+    void buOKClick();
+    void buSaveClick();
+    void buCancelClick();
+    void buEdsacApplyClick();
+    void buEditApplyClick();
+    void seFontSizeChange();
+
+    Settings& settings_;
+    OptionsDialogActions actions_;
+    std::vector<DesignPlace> places_;
+
+    QRadioButton *rbIO1_ = nullptr, *rbIO2_ = nullptr;
+    QCheckBox *cbSound_ = nullptr, *cbHints_ = nullptr, *cbRealTime_ = nullptr, *cbShortTanks_ = nullptr;
+    QCheckBox *cbIgnoreCase_ = nullptr, *cbTeleprinter_ = nullptr, *cbOpenRecent_ = nullptr,
+              *cbDigClock_ = nullptr, *cbStopBell_ = nullptr;
+    QComboBox* ComboEdResize_ = nullptr;
+    QSpinBox* seEdsacFontSize_ = nullptr;
+    QComboBox* ComboBox2_ = nullptr;
+    QSpinBox* seFontSize_ = nullptr;
+};
+
+}  // namespace edsac

@@ -1,0 +1,250 @@
+#include "workbench/program_editor.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextBlock>
+
+#include <algorithm>
+
+namespace edsac {
+
+namespace {
+
+// Block user states; a new block starts at -1, which is None.
+constexpr int kChangedState = 1;
+constexpr int kSavedState = 2;
+
+const QColor kChangedColour(252, 233, 0);
+const QColor kSavedColour(0, 128, 0);
+const QColor kGutterColour(240, 240, 240);
+const QColor kNumberColour(128, 128, 128);
+
+constexpr int kNumberLeftPad = 4;
+constexpr int kNumberRightPad = 4;
+constexpr int kBarWidth = 4;
+
+int DigitsFor(int lines) {
+    int digits = 1;
+    for (int n = lines; n >= 10; n /= 10) ++digits;
+    return std::max(2, digits);
+}
+
+// The keys that the main window's commands may own: Ctrl with or without
+// Shift, Delete, and the function keys. Left to the focus widget they would
+// never reach the menus; the editor still gets them when no command does.
+bool MenusComeFirst(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) return true;
+    if (key.key() == Qt::Key_Delete && mods == Qt::NoModifier) return true;
+    return key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F10;
+}
+
+// The family is taken as the system resolves it: a name the system maps to
+// a fixed-pitch font of another name (Courier New to a metric twin) is
+// fine, while a name it lacks resolves to its proportional default.
+QFont FixedFontFor(const QString& family) {
+    const QFont font(family);
+    if (QFontInfo(font).fixedPitch()) return font;
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+}
+
+}  // namespace
+
+class ProgramEditor::Gutter final : public QWidget {
+public:
+    explicit Gutter(ProgramEditor& editor) : QWidget(&editor), editor_(editor) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override { editor_.PaintGutter(e); }
+
+private:
+    ProgramEditor& editor_;
+};
+
+ProgramEditor::ProgramEditor(QWidget* parent) : QPlainTextEdit(parent), gutter_(new Gutter(*this)) {
+    gutter_->setObjectName(QStringLiteral("gutter"));
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { UpdateGutterWidth(); });
+    connect(this, &QPlainTextEdit::updateRequest, this,
+            [this](const QRect& rect, int dy) { GutterFollows(rect, dy); });
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int charsAdded) { MarkChanged(position, charsAdded); });
+    UpdateGutterWidth();
+}
+
+void ProgramEditor::SetEditorFont(const QString& family, int pointSize) {
+    QFont font = FixedFontFor(family);
+    if (pointSize > 0) font.setPointSize(pointSize);
+    font.setUnderline(true);
+    setFont(font);
+}
+
+void ProgramEditor::LoadText(const QString& text) {
+    loading_ = true;
+    setPlainText(text);
+    loading_ = false;
+    document()->setModified(false);
+    moveCursor(QTextCursor::Start);
+    gutter_->update();
+}
+
+void ProgramEditor::MarkSaved() {
+    document()->setModified(false);
+    for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next())
+        if (b.userState() == kChangedState) b.setUserState(kSavedState);
+    gutter_->update();
+}
+
+QString ProgramEditor::Text() const {
+    QString text;
+    text.reserve(document()->characterCount());
+    for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next()) {
+        if (b != document()->firstBlock()) text += QLatin1Char('\n');
+        text += b.text();
+    }
+    return text;
+}
+
+bool ProgramEditor::Modified() const { return document()->isModified(); }
+
+ProgramEditor::LineMark ProgramEditor::MarkOfLine(int line) const {
+    switch (document()->findBlockByNumber(line).userState()) {
+        case kChangedState: return LineMark::Changed;
+        case kSavedState: return LineMark::Saved;
+        default: return LineMark::None;
+    }
+}
+
+int ProgramEditor::GutterWidth() const {
+    const int digits = DigitsFor(blockCount());
+    return kNumberLeftPad + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits + kNumberRightPad +
+           kBarWidth;
+}
+
+// Every block from the one where the change starts to the one where the
+// inserted text ends was touched: new lines, and both halves of a split one.
+void ProgramEditor::MarkChanged(int position, int charsAdded) {
+    if (loading_) return;
+    QTextBlock block = document()->findBlock(position);
+    QTextBlock last = document()->findBlock(position + charsAdded);
+    if (!last.isValid()) last = document()->lastBlock();
+    for (; block.isValid(); block = block.next()) {
+        block.setUserState(kChangedState);
+        if (block == last) break;
+    }
+}
+
+bool ProgramEditor::event(QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride && MenusComeFirst(*static_cast<QKeyEvent*>(e))) {
+        e->ignore();
+        return false;
+    }
+    return QPlainTextEdit::event(e);
+}
+
+void ProgramEditor::changeEvent(QEvent* e) {
+    QPlainTextEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange) UpdateGutterWidth();
+}
+
+void ProgramEditor::resizeEvent(QResizeEvent* e) {
+    QPlainTextEdit::resizeEvent(e);
+    PlaceGutter();
+}
+
+void ProgramEditor::UpdateGutterWidth() {
+    setViewportMargins(GutterWidth(), 0, 0, 0);
+    PlaceGutter();
+}
+
+void ProgramEditor::PlaceGutter() {
+    const QRect r = contentsRect();
+    gutter_->setGeometry(r.left(), r.top(), GutterWidth(), r.height());
+}
+
+// The gutter scrolls and repaints with the text beside it.
+void ProgramEditor::GutterFollows(const QRect& rect, int dy) {
+    if (dy != 0)
+        gutter_->scroll(0, dy);
+    else
+        gutter_->update(0, rect.y(), gutter_->width(), rect.height());
+}
+
+// Only the blocks in the region being painted are visited, so the cost does
+// not grow with the length of the tape.
+void ProgramEditor::PaintGutter(QPaintEvent* e) {
+    QPainter painter(gutter_);
+    painter.fillRect(e->rect(), kGutterColour);
+    QFont numbers = font();
+    numbers.setUnderline(false);
+    painter.setFont(numbers);
+    painter.setPen(kNumberColour);
+    const int barLeft = gutter_->width() - kBarWidth;
+    const int lineHeight = fontMetrics().height();
+
+    QTextBlock block = firstVisibleBlock();
+    qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
+    while (block.isValid() && top <= e->rect().bottom()) {
+        const qreal height = blockBoundingRect(block).height();
+        if (block.isVisible() && top + height >= e->rect().top()) {
+            painter.drawText(QRectF(0, top, barLeft - kNumberRightPad, lineHeight), Qt::AlignRight,
+                             QString::number(block.blockNumber() + 1));
+            if (block.userState() == kChangedState || block.userState() == kSavedState) {
+                const QColor& bar = block.userState() == kChangedState ? kChangedColour : kSavedColour;
+                painter.fillRect(QRectF(barLeft, top, kBarWidth, height), bar);
+            }
+        }
+        block = block.next();
+        top += height;
+    }
+}
+
+bool ProgramEditor::Find(const QString& what, bool forward) {
+    if (what.isEmpty()) return false;
+    return forward ? FindForward(what) : FindBackward(what);
+}
+
+bool ProgramEditor::FindForward(const QString& what) {
+    const int from = textCursor().selectionEnd();
+    QTextBlock block = document()->findBlock(from);
+    qsizetype offset = from - block.position();
+    for (; block.isValid(); block = block.next(), offset = 0) {
+        const qsizetype at = block.text().indexOf(what, offset, Qt::CaseInsensitive);
+        if (at >= 0) {
+            SelectMatch(block.position() + static_cast<int>(at), static_cast<int>(what.size()), true);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A match must end at or before the start of the selection, so the text
+// already selected is never found again, nor a match that overlaps it.
+bool ProgramEditor::FindBackward(const QString& what) {
+    const int before = textCursor().selectionStart();
+    QTextBlock block = document()->findBlock(before);
+    qsizetype end = before - block.position();
+    for (; block.isValid(); block = block.previous(), end = block.length() - 1) {
+        const qsizetype from = end - what.size();
+        if (from < 0) continue;
+        const qsizetype at = block.text().lastIndexOf(what, from, Qt::CaseInsensitive);
+        if (at >= 0) {
+            SelectMatch(block.position() + static_cast<int>(at), static_cast<int>(what.size()), false);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ProgramEditor::SelectMatch(int start, int length, bool caretAtEnd) {
+    QTextCursor cursor(document());
+    cursor.setPosition(caretAtEnd ? start : start + length);
+    cursor.setPosition(caretAtEnd ? start + length : start, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+}  // namespace edsac

@@ -1,0 +1,65 @@
+// The text pane of a program editor window: a tape as plain, unwrapped,
+// underlined fixed-pitch text, with a left gutter of line numbers and a
+// change bar that tells the lines changed since loading or saving from those
+// saved since their change. The menus of the main window come before the
+// pane's own keys where the two clash.
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace edsac {
+
+class ProgramEditor : public QPlainTextEdit {
+public:
+    enum class LineMark { None, Changed, Saved };
+
+    explicit ProgramEditor(QWidget* parent = nullptr);
+
+    // A family the system lacks, or one that is not fixed-pitch, gives way to
+    // the system's fixed font; a size of 0 or less keeps that font's size.
+    void SetEditorFont(const QString& family, int pointSize);
+
+    // Replaces the whole text: no undo history, not modified, no marks, the
+    // caret at the start.
+    void LoadText(const QString& text);
+    // After the text has been written: not modified, and every changed line
+    // is marked saved.
+    void MarkSaved();
+
+    // The lines exactly as they stand, joined with "\n": what is saved and
+    // what goes on the tape. toPlainText() would turn a no-break space into a
+    // space and a line separator into a line break.
+    QString Text() const;
+
+    bool Modified() const;
+    LineMark MarkOfLine(int line) const;  // line from 0; None beyond the end
+    int GutterWidth() const;
+
+    // Case-insensitive search from the caret: forward from the end of the
+    // selection, backward for a match that ends before the selection
+    // starts. No wrap-around. A match is selected; without one nothing moves
+    // and the result is false.
+    bool Find(const QString& what, bool forward);
+
+protected:
+    bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    class Gutter;
+
+    void PaintGutter(QPaintEvent* e);
+    void UpdateGutterWidth();
+    void PlaceGutter();
+    void GutterFollows(const QRect& rect, int dy);
+    void MarkChanged(int position, int charsAdded);
+    bool FindForward(const QString& what);
+    bool FindBackward(const QString& what);
+    void SelectMatch(int start, int length, bool caretAtEnd);
+
+    Gutter* gutter_;
+    bool loading_ = false;
+};
+
+}  // namespace edsac

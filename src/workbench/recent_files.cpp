@@ -1,0 +1,26 @@
+#include "workbench/recent_files.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace edsac {
+
+void RecentFiles::Load(std::vector<RecentEntry> entries) { entries_ = std::move(entries); }
+
+void RecentFiles::AddRecent(const std::string& path, const std::string& coords) {
+    entries_.insert(entries_.begin(), RecentEntry{path, coords});
+    entries_.erase(std::remove_if(entries_.begin() + 1, entries_.end(),
+                                  [&](const RecentEntry& e) { return e.path == path; }),
+                   entries_.end());
+    // A list loaded longer than the limit is cut back too, so that the menu
+    // never shows more entries than the count that is saved.
+    if (entries_.size() > static_cast<std::size_t>(MaxRecent)) entries_.resize(MaxRecent);
+}
+
+void RecentFiles::SetCoords(const std::string& path, const std::string& coords) {
+    for (RecentEntry& e : entries_)
+        if (e.path == path) e.coords = coords;
+}
+
+}  // namespace edsac

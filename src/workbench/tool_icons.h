@@ -1,0 +1,25 @@
+// The pictures on the main window's tool buttons, drawn in code at 16 and
+// 32 pixels, so the program carries no picture files for them.
+#pragma once
+
+#include <QIcon>
+
+namespace edsac {
+
+enum class ToolPicture {
+    New,
+    Open,
+    Save,
+    Print,
+    Options,
+    Clock,
+    DiscardOutput,
+    Undo,
+    Redo,
+    TutorialGuide,
+    Documentation,
+};
+
+QIcon ToolIcon(ToolPicture picture);
+
+}  // namespace edsac

@@ -1,0 +1,258 @@
+// File commands end to end: Open, Insert, Save, Save As, saving the output,
+// the recent-file list with its window places, and files dropped on the
+// machine window. Files live in the rig's temporary folder.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "main_window_rig.h"
+
+namespace edsac {
+namespace {
+
+using test::WorkbenchRig;
+
+QStringList RecentPaths(const TfmMain& main) {
+    QStringList paths;
+    for (const RecentEntry& e : main.Recent().Entries()) paths << QString::fromStdString(e.path);
+    return paths;
+}
+
+TEST(FileCommands, OpenStartsInTheTapesFolderAndAnOpenFileIsOnlyBroughtForward) {
+    WorkbenchRig rig;
+    const QString a = rig.WriteFile(QStringLiteral("a.txt"), "A\n");
+    const QString b = rig.WriteFile(QStringLiteral("b.txt"), "B\n");
+    TfmEdit* wa = rig.Open(a);
+    EXPECT_EQ(rig.dialogs.openRequests.at(0).folder, rig.TapesFolder());
+    EXPECT_EQ(rig.dialogs.openRequests.at(0).title, QStringLiteral("Open file"));
+    EXPECT_EQ(wa->EditMemo->toPlainText(), QStringLiteral("A"));
+    EXPECT_EQ(rig.Memo(), QStringLiteral("Output From: a"));
+    rig.Open(b);
+    const int counter = rig.main->UntitledCounter();
+    EXPECT_EQ(rig.Open(a), wa);
+    EXPECT_EQ(rig.main->UntitledCounter(), counter);
+    EXPECT_EQ(RecentPaths(*rig.main), (QStringList{b, a})) << "bringing forward leaves the list alone";
+
+    wa->close();
+    rig.Settle();
+    rig.Open(a);
+    EXPECT_EQ(RecentPaths(*rig.main), (QStringList{a, b}));
+}
+
+TEST(FileCommands, NineFilesLeaveEightRecentEntries) {
+    WorkbenchRig rig;
+    QStringList paths;
+    for (int i = 1; i <= 9; ++i) paths << rig.WriteFile(QStringLiteral("f%1.txt").arg(i), "Z\n");
+    for (const QString& p : paths) rig.Open(p);
+    const QStringList recent = RecentPaths(*rig.main);
+    ASSERT_EQ(recent.size(), 8);
+    EXPECT_EQ(recent.front(), paths.back());
+    EXPECT_FALSE(recent.contains(paths.front()));
+    EXPECT_EQ(rig.main->RecentMenu()->actions().size(), 8);
+}
+
+TEST(FileCommands, SaveKeepsTheFilesEncodingAndLineBreaks) {
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QByteArray after;  // once "X" is typed at the end
+    };
+    const Case cases[] = {
+        {"CR LF stays CR LF", "T 64 K\r\nG K\r\n", "T 64 K\r\nG KX\r\n"},
+        {"Latin-1 bytes round-trip", "[caf\xe9]\nA\n", "[caf\xe9]\nAX\n"},
+        {"no final line break stays so", "A\nB", "A\nBX"},
+        {"UTF-8 stays UTF-8", "[\xce\xbb]\n", "[\xce\xbb]X\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkbenchRig rig;
+        const QString path = rig.WriteFile(QStringLiteral("tape.txt"), c.before);
+        TfmEdit* w = rig.Open(path);
+        rig.Type(w, QStringLiteral("X"));
+        EXPECT_TRUE(rig.Enabled("Save"));
+        EXPECT_TRUE(rig.main->miFileSaveClick());
+        EXPECT_EQ(WorkbenchRig::ReadFile(path), c.after);
+        EXPECT_FALSE(rig.Enabled("Save"));
+        EXPECT_TRUE(rig.dialogs.shown.empty());
+    }
+}
+
+TEST(FileCommands, AFailedSaveLeavesTheOldFileWholeAndTheWindowModified) {
+    WorkbenchRig rig;
+    const QString path = rig.WriteFile(QStringLiteral("latin.txt"), "[caf\xe9]\n");
+    TfmEdit* w = rig.Open(path);
+    // A Latin-1 file cannot hold a Greek letter: the save is refused.
+    rig.Type(w, QString(QChar(0x03bb)));
+    EXPECT_FALSE(rig.main->miFileSaveClick());
+    EXPECT_EQ(WorkbenchRig::ReadFile(path), QByteArray("[caf\xe9]\n"));
+    EXPECT_TRUE(w->EditMemo->document()->isModified());
+    EXPECT_TRUE(rig.Enabled("Save"));
+    ASSERT_EQ(rig.dialogs.Texts("error").size(), 1u);
+    EXPECT_TRUE(rig.dialogs.Texts("error")[0].contains(path));
+
+    // Save As into a folder that does not exist fails the same way, and the
+    // window keeps its name.
+    rig.dialogs.saveNames.push_back(rig.Path(QStringLiteral("no/such/folder/x.txt")));
+    EXPECT_FALSE(rig.main->miFileSaveAsClick());
+    EXPECT_EQ(w->FileName, path);
+    EXPECT_EQ(w->Caption(), QStringLiteral("latin"));
+    EXPECT_EQ(rig.dialogs.Texts("error").size(), 2u);
+}
+
+TEST(FileCommands, SaveAsNamesTheWindowAfterTheFile) {
+    struct Case {
+        const char* typed;
+        const char* caption;
+    };
+    const Case cases[] = {{"prog.txt", "prog"}, {"prog", ""}, {"a.b.txt", "a.b"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        WorkbenchRig rig;
+        TfmEdit* w = rig.New();
+        rig.Type(w, QStringLiteral("T64K"));
+        const QString target = rig.Path(QString::fromLatin1(c.typed));
+        rig.dialogs.saveNames.push_back(target);
+        // Save on a never-saved window runs Save As.
+        EXPECT_TRUE(rig.main->miFileSaveClick());
+        EXPECT_EQ(rig.dialogs.saveRequests.at(0).fileName, QStringLiteral("Untitled 1.txt"));
+        EXPECT_EQ(rig.dialogs.saveRequests.at(0).folder, rig.TapesFolder() + QLatin1Char('/'));
+        EXPECT_EQ(w->Caption(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(rig.Memo(), QStringLiteral("Output From: ") + QString::fromLatin1(c.caption));
+        EXPECT_EQ(w->FileName, target);
+        EXPECT_EQ(WorkbenchRig::ReadFile(target), QByteArray("T64K\n"));
+        EXPECT_EQ(RecentPaths(*rig.main).value(0), target);
+        EXPECT_EQ(w->EditMemo->MarkOfLine(0), ProgramEditor::LineMark::Saved);
+    }
+}
+
+TEST(FileCommands, CancelledSaveAsLeavesTheWindowAsItWas) {
+    WorkbenchRig rig;
+    TfmEdit* w = rig.New();
+    rig.Type(w, QStringLiteral("A"));
+    rig.dialogs.saveNames.push_back(QString());
+    EXPECT_FALSE(rig.main->miFileSaveClick());
+    EXPECT_EQ(w->FileName, QStringLiteral("@Untitled 1.txt"));
+    EXPECT_TRUE(w->EditMemo->document()->isModified());
+}
+
+TEST(FileCommands, InsertPutsTheFileAtTheCaretAsOneUndoableEdit) {
+    WorkbenchRig rig;
+    const QString part = rig.WriteFile(QStringLiteral("part.txt"), "B1\r\nB2\r\n");
+    TfmEdit* w = rig.New();
+    rig.Type(w, QStringLiteral("AC"));
+    QTextCursor cursor = w->EditMemo->textCursor();
+    cursor.setPosition(1);
+    w->EditMemo->setTextCursor(cursor);
+    rig.dialogs.openNames.push_back(part);
+    rig.main->miFileInsertClick();
+    EXPECT_EQ(rig.dialogs.openRequests.at(0).title, QStringLiteral("Insert file"));
+    EXPECT_EQ(w->EditMemo->toPlainText(), QStringLiteral("AB1\nB2C"));
+    w->EditMemo->undo();
+    EXPECT_EQ(w->EditMemo->toPlainText(), QStringLiteral("AC"));
+}
+
+TEST(FileCommands, SavingTheOutputProposesItsNameAndKeepsThePane) {
+    WorkbenchRig rig;
+    Teleprinter& tp = rig.main->EdsacForm().Machine().teleprinter;
+    for (int code : {28, 20, 28}) tp.PrintCode(code);  // "A A"
+    const QString target = rig.Path(QStringLiteral("out.txt"));
+    rig.dialogs.saveNames.push_back(target);
+    rig.main->miEdsacSaveAsClick();
+    EXPECT_EQ(rig.dialogs.saveRequests.at(0).fileName, QStringLiteral("Edsac Output.txt"));
+    EXPECT_EQ(WorkbenchRig::ReadFile(target), QByteArray(tp.OutputText().c_str()) + "\n");
+    EXPECT_TRUE(tp.Paper().HasOutput);
+    EXPECT_TRUE(rig.Enabled("Discard Edsac Output"));
+}
+
+TEST(FileCommands, ClosingRecordsTheWindowPlaceAndReopeningUsesIt) {
+    WorkbenchRig rig;
+    const QString c = rig.WriteFile(QStringLiteral("c.txt"), "C\n");
+    TfmEdit* w = rig.Open(c);
+    w->move(300, 120);
+    w->resize(500, 400);
+    rig.Settle();
+    const QPoint placed = w->pos();
+    w->close();
+    rig.Settle();
+    ASSERT_EQ(placed, QPoint(300, 120));
+    EXPECT_EQ(rig.main->Recent().Entries().at(0).coords, "0120030004000500");
+
+    rig.main->RecentClick(0);
+    rig.Settle();
+    TfmEdit* again = rig.main->CurrentEditor();
+    ASSERT_NE(again, w);
+    EXPECT_EQ(again->size(), QSize(500, 400));
+    EXPECT_EQ(again->pos(), placed);
+}
+
+TEST(FileCommands, ReopenedWindowIsKeptOnScreen) {
+    WorkbenchRig rig;
+    const QString c = rig.WriteFile(QStringLiteral("c.txt"), "C\n");
+    rig.Open(c)->close();
+    rig.Settle();
+    // A stored left beyond the screen's width comes back at 10.
+    rig.main.reset();
+    QFile prefs(rig.PrefsPath());
+    QDir().mkpath(QFileInfo(rig.PrefsPath()).absolutePath());
+    ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
+    prefs.write(QStringLiteral("[Recent]\nnum=1\nfile0=%1\nfile0Coords=0120999904000500\n[StartUp]\nAutoOpenRecent=0\n")
+                    .arg(c).toUtf8());
+    prefs.close();
+    rig.settings = Settings();
+    rig.Start();
+    rig.main->RecentClick(0);
+    rig.Settle();
+    EXPECT_EQ(rig.main->CurrentEditor()->pos().x(), 10);
+    EXPECT_EQ(rig.main->CurrentEditor()->size(), QSize(500, 400));
+}
+
+TEST(FileCommands, ARecentFileThatIsGoneSoundsAndStaysListed) {
+    WorkbenchRig rig;
+    const QString gone = rig.WriteFile(QStringLiteral("gone.txt"), "G\n");
+    rig.Open(gone)->close();
+    rig.Settle();
+    QFile::remove(gone);
+    const int counter = rig.main->UntitledCounter();
+    rig.sounds.clear();
+    rig.main->RecentClick(0);
+    EXPECT_EQ(rig.sounds, std::vector<int>{0});
+    EXPECT_EQ(rig.dialogs.Texts("error"), std::vector<QString>{QStringLiteral("Cannot find file:  ") + gone});
+    EXPECT_EQ(RecentPaths(*rig.main), QStringList{gone});
+    EXPECT_EQ(rig.main->UntitledCounter(), counter);
+}
+
+TEST(FileCommands, DroppedFilesOpenInOrderSkippingFoldersAndUnreadableOnes) {
+    WorkbenchRig rig;
+    const QString one = rig.WriteFile(QStringLiteral("drop/squares.txt"), "S\n");
+    const QString two = rig.WriteFile(QStringLiteral("drop/abc"), "A\n");
+    const QString three = rig.WriteFile(QStringLiteral("drop/third.txt"), "T\n");
+    const QString folder = rig.Path(QStringLiteral("drop"));
+    const QString missing = rig.Path(QStringLiteral("drop/missing.txt"));
+    rig.main->FormDropFiles({one, folder, two, missing, three});
+    rig.Settle();
+
+    TfmEdit* current = rig.main->CurrentEditor();
+    EXPECT_EQ(current->FileName, three);
+    EXPECT_EQ(current->Caption(), QStringLiteral("third"));
+    EXPECT_EQ(rig.Memo(), QStringLiteral("Output From: third"));
+    EXPECT_EQ(RecentPaths(*rig.main), (QStringList{three, two, one}));
+    const std::vector<QString> errors = rig.dialogs.Texts("error");
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(errors[0].contains(folder));
+    EXPECT_TRUE(errors[1].contains(missing));
+    EXPECT_EQ(rig.main->UntitledCounter(), 4) << "three windows made";
+}
+
+TEST(FileCommands, AThreeCharacterDropGivesAnEmptyCaption) {
+    WorkbenchRig rig;
+    const QString abc = rig.WriteFile(QStringLiteral("abc"), "A\n");
+    rig.main->FormDropFiles({abc});
+    rig.Settle();
+    EXPECT_EQ(rig.main->CurrentEditor()->Caption(), QString());
+    EXPECT_EQ(rig.Memo(), QStringLiteral("Output From: "));
+    EXPECT_TRUE(rig.main->ProgramPresent());
+}
+
+}  // namespace
+}  // namespace edsac
