@@ -252,7 +252,6 @@ void TEdsacForm::FormShow() {
 void TEdsacForm::SetupScreen() {
     tabulaRasa_ = std::make_unique<QImage>(layout_.ClientSize, QImage::Format_RGB32);
     tabulaRasa_->fill(Qt::black);
-    show();
     {
         QPainter painter(tabulaRasa_.get());
         painter.drawImage(0, 0, LoadPanelPicture(layout_.PictureResource));
@@ -262,6 +261,10 @@ void TEdsacForm::SetupScreen() {
     imMediumScreen_->SetBitmap(tabulaRasa_.get());
     setFixedSize(layout_.ClientSize);
     PlaceControls();
+    // Shown once sized: a window resized after showing but before the window
+    // manager has framed it loses its frame place and lands lower by the
+    // title bar's height.
+    show();
 }
 
 void TEdsacForm::PlaceControls() {

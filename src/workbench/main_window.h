@@ -139,7 +139,8 @@ private:
     void WindowActivated(QWidget* window);
     void SetMemo(const QString& caption);
     void SetNoProgram();
-    TfmEdit* CreateEditor();
+    TfmEdit* CreateEditor(const WindowRect& place = kDefaultEditorRect);
+    void PlaceEditor(TfmEdit& window, const WindowRect& rect);
     bool LoadInto(TfmEdit& window, const QString& path);
     bool SaveWindow(TfmEdit& window);
     bool SaveWindowAs(TfmEdit& window);

@@ -131,9 +131,8 @@ void TfmMain::BringWindowToFront(const QString& fileName) {
 }
 
 bool TfmMain::EditorCloseQuery(TfmEdit& window) {
-    const QRect frame = window.frameGeometry();
-    const std::string coords =
-        EncodeCoords(WindowRect{frame.top(), frame.left(), window.height(), window.width()});
+    const QPoint frame = window.pos();
+    const std::string coords = EncodeCoords(WindowRect{frame.y(), frame.x(), window.height(), window.width()});
     recent_.SetCoords(window.FileName.toStdString(), coords);
     if (!window.EditMemo->document()->isModified()) return true;
     switch (dialogs_->Question(QStringLiteral("Save changes to ") + window.Caption() + QLatin1Char('?'))) {

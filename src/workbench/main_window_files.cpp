@@ -42,13 +42,21 @@ QString FileNameOf(QWidget* window) {
 
 QString TfmMain::TapesFolder() const { return QString::fromStdString(env_.folders.TapesDir); }
 
-TfmEdit* TfmMain::CreateEditor() {
+// A window's place is its frame's, as the window manager shows it. It is
+// set before the window is first shown: only then does Qt place the frame
+// itself, while a move just after showing lands on the client area and a
+// place read back would creep by the frame's size at every run.
+void TfmMain::PlaceEditor(TfmEdit& window, const WindowRect& rect) {
+    window.resize(rect.width, rect.height);
+    window.move(rect.left, rect.top);
+}
+
+TfmEdit* TfmMain::CreateEditor(const WindowRect& place) {
     auto* window = new TfmEdit(*this, this);
     windowOrder_->Add(window);
     UpdateMenus();
     window->SetEditorFont(QString::fromStdString(settings_.FontName), settings_.FontSize);
-    window->resize(kDefaultEditorRect.width, kDefaultEditorRect.height);
-    window->move(kDefaultEditorRect.left, kDefaultEditorRect.top);
+    PlaceEditor(*window, place);
     currentEditor_ = window;
     window->show();
     window->EditMemo->LoadText(QString());
@@ -240,17 +248,15 @@ void TfmMain::RecentClick(int entry) {
         dialogs_->Error(QStringLiteral("Cannot find file:  ") + path);
         return;
     }
-    TfmEdit* window = CreateEditor();
+    WindowRect place = chosen.coords.empty() ? kDefaultEditorRect : DecodeCoords(chosen.coords);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    place = KeepOnScreen(place, screen.width(), screen.height());
+    TfmEdit* window = CreateEditor(place);
     --untitledCounter_;  // a reopened file takes no number
     if (!LoadInto(*window, path)) {
         UpdateMenus();
         return;
     }
-    WindowRect rect = chosen.coords.empty() ? kDefaultEditorRect : DecodeCoords(chosen.coords);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    rect = KeepOnScreen(rect, screen.width(), screen.height());
-    window->move(rect.left, rect.top);
-    window->resize(rect.width, rect.height);
     const QString name = NameWithoutExtension(path);
     window->SetCaption(name + (IsReadOnlyPath(path) ? QStringLiteral(" [readonly]") : QString()));
     SetMemo(name);

@@ -54,8 +54,9 @@ void TfmMain::StartUp() {
 }
 
 void TfmMain::ApplyPlaces(const WindowPlaces& places) {
-    move(places.toolbarLeft, places.toolbarTop);
+    // Before the first show, so that the frame lands there (see PlaceEditor).
     resize(std::max(places.toolbarWidth, minimumWidth()), height());
+    move(places.toolbarLeft, places.toolbarTop);
 }
 
 WindowPlaces TfmMain::CurrentPlaces() const {
