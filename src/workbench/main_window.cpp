@@ -295,7 +295,9 @@ void TfmMain::CreateMenus() {
         const QKeySequence key(digit == 0 ? Qt::Key_F10 : static_cast<Qt::Key>(Qt::Key_F1 + digit - 1));
         // The dial's tenth hole gives ten pulses: digit 0 dials 10.
         const int pulses = digit == 0 ? 10 : digit;
-        add(dial, QString::number(digit), key, [this, pulses] { edsacForm_->DoDial(pulses); });
+        QAction* item = add(dial, QStringLiteral("\"%1\"").arg(digit), key,
+                            [this, pulses] { edsacForm_->DoDial(pulses); });
+        item->setToolTip(QString::number(digit));
     }
     machine->addSeparator();
     add(machine, QStringLiteral("Options ..."), none, [this] { miEdsacOptionsClick(); });

@@ -142,6 +142,7 @@ private:
     TfmEdit* CreateEditor(const WindowRect& place = kDefaultEditorRect);
     void PlaceEditor(TfmEdit& window, const WindowRect& rect);
     bool LoadInto(TfmEdit& window, const QString& path);
+    void NameOpenedWindow(TfmEdit& window, const QString& path, const QString& coords);
     bool SaveWindow(TfmEdit& window);
     bool SaveWindowAs(TfmEdit& window);
     bool FormCloseQuery();

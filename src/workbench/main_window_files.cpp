@@ -85,6 +85,17 @@ bool TfmMain::LoadInto(TfmEdit& window, const QString& path) {
     return true;
 }
 
+// A file opened or reopened: the window takes the file's name, marked when
+// it is read-only, and the file goes to the top of the recent list.
+void TfmMain::NameOpenedWindow(TfmEdit& window, const QString& path, const QString& coords) {
+    const QString name = NameWithoutExtension(path);
+    window.SetCaption(name + (IsReadOnlyPath(path) ? QStringLiteral(" [readonly]") : QString()));
+    SetMemo(name);
+    window.FileName = path;
+    AddRecent(path, coords);
+    UpdateMenus();
+}
+
 void TfmMain::miFileOpenClick() {
     if (!openFolderSet_) {
         openFolder_ = TapesFolder();
@@ -108,12 +119,7 @@ void TfmMain::OpenFile(const QString& path) {
         UpdateMenus();
         return;
     }
-    const QString name = NameWithoutExtension(path);
-    window->SetCaption(name + (IsReadOnlyPath(path) ? QStringLiteral(" [readonly]") : QString()));
-    SetMemo(name);
-    window->FileName = path;
-    AddRecent(path, QString());
-    UpdateMenus();
+    NameOpenedWindow(*window, path, QString());
 }
 
 void TfmMain::miFileInsertClick() {
@@ -257,12 +263,7 @@ void TfmMain::RecentClick(int entry) {
         UpdateMenus();
         return;
     }
-    const QString name = NameWithoutExtension(path);
-    window->SetCaption(name + (IsReadOnlyPath(path) ? QStringLiteral(" [readonly]") : QString()));
-    SetMemo(name);
-    window->FileName = path;
-    AddRecent(path, QString::fromStdString(chosen.coords));
-    UpdateMenus();
+    NameOpenedWindow(*window, path, QString::fromStdString(chosen.coords));
 }
 
 void TfmMain::FormDropFiles(const QStringList& paths) {

@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "workbench/text_file.h"
 
 namespace edsac {
 
@@ -14,22 +15,8 @@ bool SavePrefs(const QString& path, const PrefsFile& prefs, QString& error) {
         error = QStringLiteral("Cannot create the folder %1").arg(folder);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
     const std::string text = prefs.ToText();
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileWhole(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())), error);
 }
 
 }  // namespace edsac

@@ -128,6 +128,10 @@ bool WriteTextFile(const QString& path, const QString& text, const TextFormat& f
     if (RefuseUnordinary(path, error)) return false;
     QByteArray bytes;
     if (!Encode(text, format, bytes, error)) return false;
+    return WriteFileWhole(path, bytes, error);
+}
+
+bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString& error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();

@@ -34,6 +34,10 @@ bool ReadTextFile(const QString& path, TextFileContents& out, QString& error);
 // Latin-1 cannot hold is refused, naming its line, and nothing is written.
 bool WriteTextFile(const QString& path, const QString& text, const TextFormat& format, QString& error);
 
+// Writes the bytes to a temporary file beside path and renames it over path
+// once all is written: a failure leaves the old file whole and says why.
+bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString& error);
+
 // True when no file exists at path, when it is a folder, or when this user
 // may not write it.
 bool IsReadOnlyPath(const QString& path);
