@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -274,7 +275,20 @@ void TfmEdOptions::FillFontList() {
             break;
         }
     }
+    if (ComboBox2_->currentIndex() < 0) SelectAliasedFamily(name);
     if (ComboBox2_->currentIndex() < 0) ComboBox2_->setVisible(false);
+}
+
+// Some names are known to the system only as another name for a font it
+// has: "Courier New", the preference default, is such a name here and
+// resolves to a fixed-pitch family the editors then show. Offering that
+// family keeps the font choosable; without it the list would stay hidden
+// for every user who never changed the default.
+void TfmEdOptions::SelectAliasedFamily(const QString& name) {
+    const QFontInfo resolved{QFont(name)};
+    if (!resolved.fixedPitch()) return;
+    const int index = ComboBox2_->findText(resolved.family(), Qt::MatchExactly);
+    if (index >= 0) ComboBox2_->setCurrentIndex(index);
 }
 
 // A factor the list does not offer leaves the list as it was last shown.

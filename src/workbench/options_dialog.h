@@ -71,6 +71,7 @@ private:
     bool CaptionsFit() const;
     void FitFont();
     void FillFontList();
+    void SelectAliasedFamily(const QString& name);
     void SelectScaleFactor();
     void CopySwitchesTo(Settings& values) const;
     int ChosenInitialOrders() const;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -320,8 +321,10 @@ TEST(OptionsDialogFill, FontListShowsOnlyWhenTheEditorFontIsInstalled) {
     } kCases[] = {
         {"Liberation Mono", kInstalled, true, 2},
         {"Courier New", kInstalled, true, 0},
-        {"courier new", kInstalled, false, -1},
-        {"Courier", kInstalled, false, -1},
+        // Names differing from the one listed only in case or length; the
+        // families they may stand for on this system are not listed.
+        {"courier new", {"Courier New", "Some Mono"}, false, -1},
+        {"Courier", {"Courier New", "Some Mono"}, false, -1},
         {"", kInstalled, false, -1},
         {"Courier New", {}, false, -1},
         {"Courier New", {"Courier New", "Liberation Mono", "Courier New", "Mono"}, true, 2},
@@ -338,6 +341,30 @@ TEST(OptionsDialogFill, FontListShowsOnlyWhenTheEditorFontIsInstalled) {
         EXPECT_EQ(list->isVisible(), c.visible);
         EXPECT_EQ(list->count(), c.families.size());
         EXPECT_EQ(list->currentIndex(), c.selected);
+    }
+}
+
+// A name the system knows only as another name for a fixed-pitch family it
+// has (as "Courier New" usually is here) selects that family, so the
+// default font stays choosable; a name that stands for a proportional font
+// leaves the list hidden.
+TEST(OptionsDialogFill, ANameForAnInstalledFixedFontSelectsThatFont) {
+    const struct {
+        const char* fontName;
+        bool fixed;
+    } kCases[] = {{"Courier New", true}, {"monospace", true}, {"sans-serif", false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.fontName);
+        const QFontInfo resolved{QFont(QString::fromLatin1(c.fontName))};
+        if (resolved.fixedPitch() != c.fixed) GTEST_SKIP() << "this system resolves the name otherwise";
+        Settings start = PreferenceDefaults();
+        start.FontName = c.fontName;
+        DialogRig rig(start);
+        rig.families = QStringList{"First Font", resolved.family(), "Last Font"};
+        rig.Open();
+        auto* list = rig.Child<QComboBox>("ComboBox2");
+        EXPECT_EQ(list->isVisible(), c.fixed);
+        EXPECT_EQ(list->currentIndex(), c.fixed ? 1 : -1);
     }
 }
 
