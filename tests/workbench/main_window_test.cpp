@@ -56,6 +56,23 @@ TEST(MainWindow, MissingTapesFolderIsReportedAndStartUpGoesOn) {
     EXPECT_TRUE(rig.Enabled("New"));
 }
 
+TEST(MainWindow, SwitchesReadFromThePreferencesAreInForceAfterStartUp) {
+    WorkbenchRig rig(/*start=*/false);
+    rig.WriteFile(QStringLiteral("home/OrvantData/Orvant_Prefs.ini"),
+                  "[ToolBarPresets]\nShortTanks=0\nHints=1\nSound=0\n[Other]\nInitialOrders=1\n");
+    rig.Start();
+    auto box = [&rig](const char* name) { return rig.main->findChild<QCheckBox*>(QString::fromLatin1(name)); };
+    EXPECT_FALSE(rig.settings.ShortTanks);
+    EXPECT_FALSE(box("cbShortTanks")->isChecked());
+    EXPECT_TRUE(box("cbHints")->isChecked());
+    EXPECT_FALSE(box("cbSound")->isChecked());
+    EXPECT_EQ(rig.main->findChild<QComboBox*>(QStringLiteral("cmboIOs"))->currentIndex(), 0);
+    // Hints on, register displays off: only the long tank answers the mouse.
+    TEdsacForm& form = rig.main->EdsacForm();
+    EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("hsLT"))->isEnabled());
+    EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("hsACC"))->isEnabled());
+}
+
 TEST(MainWindow, PreferencesSurviveARestartAndTheNewestFileReopensWhereItWas) {
     WorkbenchRig rig;
     const QString tape = rig.WriteFile(QStringLiteral("tape.txt"), "T64K\n");
