@@ -6,6 +6,7 @@ EDSAC_PACKAGES=(
   libsdl2-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   fonts-liberation
+  poppler-utils
 )
 
 edsac_ensure_packages() {
