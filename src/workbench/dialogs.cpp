@@ -49,6 +49,12 @@ Answer QtDialogs::Question(const QString& text) {
     }
 }
 
+bool QtDialogs::Confirm(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Yes | QMessageBox::Cancel, BoxParent());
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QString QtDialogs::OpenFileName(const FileRequest& request) {
     return RunFileDialog(request, QFileDialog::AcceptOpen);
 }

@@ -30,6 +30,8 @@ public:
     virtual void Note(const QString& text) = 0;
     // Titled "Edsac", no icon, Yes / No / Cancel; closing the box is Cancel.
     virtual Answer Question(const QString& text) = 0;
+    // Titled "Edsac", no icon, Yes / Cancel; true for Yes.
+    virtual bool Confirm(const QString& text) = 0;
     // The chosen path, or empty when the user cancelled.
     virtual QString OpenFileName(const FileRequest& request) = 0;
     virtual QString SaveFileName(const FileRequest& request) = 0;
@@ -43,6 +45,7 @@ public:
     void Abort(const QString& text) override;
     void Note(const QString& text) override;
     Answer Question(const QString& text) override;
+    bool Confirm(const QString& text) override;
     QString OpenFileName(const FileRequest& request) override;
     QString SaveFileName(const FileRequest& request) override;
     QStringList FontFamilies() override;

@@ -11,6 +11,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "machine_window/program_source.h"
 #include "options/preferences.h"
@@ -25,6 +27,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QMenu;
 class QStatusBar;
 class QTabWidget;
@@ -44,6 +47,8 @@ struct WorkbenchEnvironment {
     Dialogs* dialogs = nullptr;
     std::function<void(int)> playSound;  // default: nothing
     std::function<void()> quit;          // default: ends the event loop
+    // The print dialog; default: the system's. False when cancelled.
+    std::function<bool(QPrinter&)> choosePrinter;
 };
 
 class TfmMain : public QMainWindow, public ProgramSource, private TfmEdit::Owner {
@@ -79,10 +84,18 @@ public:
     // The Window menu, rebuilt each time it opens.
     void miWindowClick();
 
-    // Placeholders the library, printing and help fill in.
+    // The library: menus and tabs built from the catalogues at start-up.
     void LibrarySetup();
+    void LoadSubroutine(const QString& code);
+    // From the menu the routine also becomes the machine's input tape.
+    void LoadPostmortem(const QString& code, bool asInputTape);
+    QTabWidget* LibraryTabs() const { return PC_; }
+    QMenu* LibraryMenu() const { return libraryMenu_; }
+
+    // Placeholders printing and help fill in.
     void PrintProgram();
     void PrintOutput();
+    void edPrint(const QString& text, const QString& title);
     void ShowHelpDocument(const QString& fileName);
     void ShowAbout();
 
@@ -151,6 +164,9 @@ private:
     void EditCommand(const std::function<void(TfmEdit&)>& command);
     void SelectInitialOrders(int initialOrders);
     QString TapesFolder() const;
+    QString RoutinePath(const char* folder, const QString& code) const;
+    QWidget* AddLibraryTab(const QString& name);
+    QToolButton* AddLibraryButton(QWidget* tab, int index, const QString& code, const QString& hint);
 
     Settings& settings_;
     WorkbenchEnvironment env_;
@@ -166,6 +182,8 @@ private:
     bool openFolderSet_ = false, insertFolderSet_ = false;
     QString openFolder_, insertFolder_, saveFolder_;
     bool clipboardHasText_ = false;
+    // Every subroutine entry's menu item and button, enabled together.
+    std::vector<std::pair<QAction*, QToolButton*>> libraryTable_;
 
     // Menus.
     QMenu *recentMenu_ = nullptr, *windowMenu_ = nullptr, *libraryMenu_ = nullptr;

@@ -11,6 +11,7 @@
 #include "workbench/dialogs.h"
 #include "workbench/main_window.h"
 #include "workbench/options_dialog.h"
+#include "workbench/printing.h"
 #include "workbench/program_editor.h"
 #include "workbench/window_order.h"
 
@@ -52,7 +53,10 @@ void TfmMain::UpdateMenus() {
     miEditRedo_->setEnabled(memo && memo->document()->isRedoAvailable());
     for (QAction* a : {miEditCut_, miEditCopy_, miEditDelete_}) a->setEnabled(selection);
     miEditPaste_->setEnabled(present && clipboardHasText_);
-    // The library's subroutine entries follow here once the library exists.
+    for (const auto& [item, button] : libraryTable_) {
+        item->setEnabled(present);
+        button->setEnabled(present);
+    }
 
     sbSave_->setEnabled(miFileSave_->isEnabled());
     sbUndo_->setEnabled(miEditUndo_->isEnabled());
@@ -196,16 +200,24 @@ void TfmMain::ApplyEditorFont(bool withFontName) {
     }
 }
 
-void TfmMain::LibrarySetup() {
-    // The library's menus and tabs are built here from the catalogues.
-}
-
 void TfmMain::PrintProgram() {
-    if (!ProgramPresent()) return;
-    dialogs_->Note(QStringLiteral("Printing is not available yet."));
+    if (!currentEditor_ || !ProgramPresent()) return;
+    edPrint(currentEditor_->EditMemo->Text(), currentEditor_->Caption());
 }
 
-void TfmMain::PrintOutput() { dialogs_->Note(QStringLiteral("Printing is not available yet.")); }
+void TfmMain::PrintOutput() {
+    edPrint(QString::fromStdString(edsacForm_->Machine().teleprinter.OutputText()), QStringLiteral("Edsac Output"));
+}
+
+void TfmMain::edPrint(const QString& text, const QString& title) {
+    // An empty text has no lines at all: the job begins and ends blank.
+    const QStringList lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    QString error;
+    const auto choose = env_.choosePrinter ? env_.choosePrinter
+                                           : [this](QPrinter& printer) { return RunPrintDialog(printer, this); };
+    if (!edsac::edPrint(lines, title, QStringLiteral("Courier New"), choose, error) && !error.isEmpty())
+        dialogs_->Error(QStringLiteral("Cannot print %1:\n%2").arg(title, error));
+}
 
 void TfmMain::ShowHelpDocument(const QString& fileName) {
     dialogs_->Note(QStringLiteral("The help document %1 is not available yet.").arg(fileName));

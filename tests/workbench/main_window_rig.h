@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QMenu>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +31,7 @@ struct WorkbenchRig {
     ScriptedDialogs dialogs;
     std::vector<int> sounds;
     int quits = 0;
+    std::function<bool(QPrinter&)> choosePrinter;  // the print dialog's part
     std::unique_ptr<TfmMain> main;
 
     explicit WorkbenchRig(bool start = true, bool withTapesFolder = true) {
@@ -48,6 +51,11 @@ struct WorkbenchRig {
         env.dialogs = &dialogs;
         env.playSound = [this](int effect) { sounds.push_back(effect); };
         env.quit = [this] { ++quits; };
+        env.choosePrinter = [this](QPrinter& printer) {
+            if (choosePrinter) return choosePrinter(printer);
+            ADD_FAILURE() << "unscripted print dialog";
+            return false;
+        };
         main = std::make_unique<TfmMain>(settings, env);
         main->StartUp();
         Settle();

@@ -299,6 +299,35 @@ TEST(MainWindow, OptionsSaveWritesBesideThePlacesAndTheInitialOrdersFollow) {
     EXPECT_TRUE(rig.Action(QStringLiteral("Initial Orders 1"))->isChecked());
 }
 
+TEST(MainWindow, PrintingGoesToThePrinterTheDialogChose) {
+    WorkbenchRig rig;
+    const QString pdf = rig.Path(QStringLiteral("printed.pdf"));
+    QString title;
+    rig.choosePrinter = [&](QPrinter& printer) {
+        title = printer.docName();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    EXPECT_FALSE(rig.Enabled("Print...")) << "no program";
+    TfmEdit* w = rig.New();
+    rig.Type(w, QStringLiteral("[a comment] T 64 K"));
+    rig.Action(QStringLiteral("Print..."))->trigger();
+    EXPECT_EQ(title, QStringLiteral("Untitled 1"));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+
+    // The output prints under its own title, and a cancelled dialog prints nothing.
+    QFile::remove(pdf);
+    rig.Action(QStringLiteral("Print Edsac Output"))->trigger();
+    EXPECT_EQ(title, QStringLiteral("Edsac Output"));
+    EXPECT_TRUE(QFile::exists(pdf));
+    QFile::remove(pdf);
+    rig.choosePrinter = [](QPrinter&) { return false; };
+    rig.Action(QStringLiteral("Print..."))->trigger();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(rig.dialogs.shown.empty());
+}
+
 TEST(MainWindow, EditorFontApplyReachesTxtWindowsOnly) {
     WorkbenchRig rig;
     const QString other = rig.WriteFile(QStringLiteral("prog.dat"), "D\n");

@@ -15,7 +15,7 @@
 namespace edsac::test {
 
 struct ShownBox {
-    std::string kind;  // "error", "abort", "note", "question"
+    std::string kind;  // "error", "abort", "note", "question" (a confirmation too)
     QString text;
 };
 
@@ -41,6 +41,7 @@ public:
         answers.pop_front();
         return a;
     }
+    bool Confirm(const QString& text) override { return Question(text) == Answer::Yes; }
     QString OpenFileName(const FileRequest& request) override {
         openRequests.push_back(request);
         return Pop(openNames, "open");

@@ -1,0 +1,63 @@
+// Printing a program of 1,000 lines, each with an order and a comment, to a
+// PDF file: the whole job, from the default printer to the file written,
+// every character drawn alone in its column. It must stay inside 1 s.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "workbench/printing.h"
+
+namespace edsac {
+namespace {
+
+// Fonts and the printer need a GUI application, which needs a platform; the
+// offscreen one needs no display server.
+void EnsureApplication() {
+    // Kept to the end of the process: tearing it down among the other
+    // static objects would race Qt's own.
+    static QApplication* app = [] {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "print_bench";
+        static char* argv[] = {name, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+constexpr int kLines = 1000;
+
+QStringList Program() {
+    QStringList lines;
+    for (int line = 0; line < kLines; ++line)
+        lines << QStringLiteral("A %1 F  [add the next term, line %2]").arg(line % 1024).arg(line);
+    return lines;
+}
+
+void BM_PrintProgramToPdf(benchmark::State& state) {
+    EnsureApplication();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("program.pdf"));
+    const QStringList program = Program();
+    const auto toFile = [&path](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    };
+    for (auto _ : state) {
+        QString error;
+        if (!edPrint(program, QStringLiteral("Program"), QStringLiteral("Courier New"), toFile, error)) {
+            state.SkipWithError(error.toStdString().c_str());
+            break;
+        }
+    }
+    if (QFileInfo(path).size() == 0) state.SkipWithError("no PDF was written");
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_PrintProgramToPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace edsac
