@@ -15,6 +15,7 @@
 #include "peripherals/sound_effects.h"
 #include "peripherals/sound_player.h"
 #include "workbench/main_window.h"
+#include "workbench/splash_window.h"
 
 int main(int argc, char** argv) {
     QElapsedTimer sinceStart;
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     environment.prefsPath = QString::fromStdString(edsac::PrefsPath(QDir::homePath().toStdString()));
     environment.playSound = [&sounds](int effect) { sounds.Play(effect); };
     edsac::TfmMain mainWindow(settings, environment);
+    // Before the machine window is shown, and with no other window up.
+    if (!parser.isSet(noSplashOption)) edsac::ShowSplash(1500);
     mainWindow.StartUp();
     for (const QString& file : parser.positionalArguments())
         mainWindow.OpenFile(QFileInfo(file).absoluteFilePath());

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include <QToolButton>
 
 #include "machine_window/edsac_form.h"
+#include "workbench/about_window.h"
 #include "workbench/dialogs.h"
 #include "workbench/options_dialog.h"
 #include "workbench/program_editor.h"
@@ -62,6 +64,7 @@ TfmMain::TfmMain(Settings& settings, WorkbenchEnvironment environment)
     }
     dialogs_ = env_.dialogs;
     if (!env_.quit) env_.quit = [] { QCoreApplication::exit(0); };
+    if (!env_.openUrl) env_.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     setWindowTitle(QStringLiteral("The Orvant Simulator"));
     setObjectName(QStringLiteral("fmMain"));
 
@@ -76,6 +79,8 @@ TfmMain::TfmMain(Settings& settings, WorkbenchEnvironment environment)
     CreateLibraryArea(central);
     CreateMenus();
     CreateMachineWindow();
+    aboutWindow_ = new TfmEdAbout(QStringLiteral(EDSAC_VERSION), env_.openUrl, this);
+    windowOrder_->Add(aboutWindow_);
     CreateOptionsDialog();
 
     QClipboard* clipboard = QGuiApplication::clipboard();

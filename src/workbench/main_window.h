@@ -28,6 +28,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPrinter;
+class QUrl;
 class QMenu;
 class QStatusBar;
 class QTabWidget;
@@ -37,6 +38,7 @@ namespace edsac {
 
 class Dialogs;
 class TEdsacForm;
+class TfmEdAbout;
 class TfmEdOptions;
 class WindowOrder;
 
@@ -49,6 +51,9 @@ struct WorkbenchEnvironment {
     std::function<void()> quit;          // default: ends the event loop
     // The print dialog; default: the system's. False when cancelled.
     std::function<bool(QPrinter&)> choosePrinter;
+    // Opens a document or web address in the desktop's viewer or browser
+    // without waiting; default: QDesktopServices.
+    std::function<bool(const QUrl&)> openUrl;
 };
 
 class TfmMain : public QMainWindow, public ProgramSource, private TfmEdit::Owner {
@@ -92,7 +97,6 @@ public:
     QTabWidget* LibraryTabs() const { return PC_; }
     QMenu* LibraryMenu() const { return libraryMenu_; }
 
-    // Placeholders printing and help fill in.
     void PrintProgram();
     void PrintOutput();
     void edPrint(const QString& text, const QString& title);
@@ -117,6 +121,7 @@ public:
     bool ProgramPresent() const;
     TEdsacForm& EdsacForm() { return *edsacForm_; }
     TfmEdOptions& OptionsDialog() { return *optionsDialog_; }
+    TfmEdAbout& AboutWindow() { return *aboutWindow_; }
     WindowOrder& Order() { return *windowOrder_; }
     const RecentFiles& Recent() const { return recent_; }
     QMenu* RecentMenu() const { return recentMenu_; }
@@ -176,6 +181,7 @@ private:
     WindowOrder* windowOrder_ = nullptr;
     TEdsacForm* edsacForm_ = nullptr;
     TfmEdOptions* optionsDialog_ = nullptr;
+    TfmEdAbout* aboutWindow_ = nullptr;
     QPointer<TfmEdit> currentEditor_;
     int untitledCounter_ = 1;
     RecentFiles recent_;

@@ -8,7 +8,9 @@
 #include <QToolButton>
 
 #include "machine_window/edsac_form.h"
+#include "workbench/about_window.h"
 #include "workbench/dialogs.h"
+#include "workbench/help_documents.h"
 #include "workbench/main_window.h"
 #include "workbench/options_dialog.h"
 #include "workbench/printing.h"
@@ -220,11 +222,10 @@ void TfmMain::edPrint(const QString& text, const QString& title) {
 }
 
 void TfmMain::ShowHelpDocument(const QString& fileName) {
-    dialogs_->Note(QStringLiteral("The help document %1 is not available yet.").arg(fileName));
+    Help(QString::fromStdString(env_.folders.ResourcesDir), fileName,
+         [this](const QString& text) { dialogs_->Error(text); }, env_.openUrl);
 }
 
-void TfmMain::ShowAbout() {
-    dialogs_->Note(QStringLiteral("The Orvant Simulator: an EDSAC simulator and workbench."));
-}
+void TfmMain::ShowAbout() { aboutWindow_->exec(); }
 
 }  // namespace edsac

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QMenu>
 #include <QTest>
+#include <QUrl>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -32,6 +33,7 @@ struct WorkbenchRig {
     std::vector<int> sounds;
     int quits = 0;
     std::function<bool(QPrinter&)> choosePrinter;  // the print dialog's part
+    std::vector<QUrl> opened;                      // documents and addresses opened
     std::unique_ptr<TfmMain> main;
 
     explicit WorkbenchRig(bool start = true, bool withTapesFolder = true) {
@@ -51,6 +53,10 @@ struct WorkbenchRig {
         env.dialogs = &dialogs;
         env.playSound = [this](int effect) { sounds.push_back(effect); };
         env.quit = [this] { ++quits; };
+        env.openUrl = [this](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        };
         env.choosePrinter = [this](QPrinter& printer) {
             if (choosePrinter) return choosePrinter(printer);
             ADD_FAILURE() << "unscripted print dialog";

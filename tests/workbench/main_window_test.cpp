@@ -328,6 +328,16 @@ TEST(MainWindow, PrintingGoesToThePrinterTheDialogChose) {
     EXPECT_TRUE(rig.dialogs.shown.empty());
 }
 
+TEST(MainWindow, HelpOpensTheDocumentOrSaysItIsMissing) {
+    WorkbenchRig rig;
+    const QString guide = rig.WriteFile(QStringLiteral("bin/Resources/OrvantTG.pdf"), "%PDF-1.4\n");
+    rig.Action(QStringLiteral("Tutorial Guide"))->trigger();
+    EXPECT_EQ(rig.opened, std::vector<QUrl>{QUrl::fromLocalFile(guide)});
+    rig.main->findChild<QToolButton*>(QStringLiteral("sbEdDocumentation"))->click();
+    EXPECT_EQ(rig.dialogs.Texts("error"), std::vector<QString>{QStringLiteral("Cannot find file OrvantDoc.pdf")});
+    EXPECT_EQ(rig.opened.size(), 1u);
+}
+
 TEST(MainWindow, EditorFontApplyReachesTxtWindowsOnly) {
     WorkbenchRig rig;
     const QString other = rig.WriteFile(QStringLiteral("prog.dat"), "D\n");
