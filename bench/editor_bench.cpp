@@ -12,24 +12,12 @@
 
 #include "workbench/program_editor.h"
 #include "workbench/text_file.h"
+#include "offscreen_application.h"
 
 namespace edsac {
 namespace {
 
-// The editor is a widget: it needs a widget application, which needs a
-// platform; the offscreen one needs no display server.
-void EnsureApplication() {
-    // Kept to the end of the process: tearing it down among the other
-    // static objects would race Qt's own.
-    static QApplication* app = [] {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "editor_bench";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
+using bench::EnsureApplication;
 
 constexpr int kLines = 10000;
 

@@ -13,24 +13,12 @@
 
 #include "machine_window/edsac_form.h"
 #include "options/settings.h"
+#include "offscreen_application.h"
 
 namespace edsac {
 namespace {
 
-// The form is a widget: it needs a widget application, which needs a
-// platform; the offscreen one needs no display server.
-void EnsureApplication() {
-    // Kept to the end of the process: tearing it down among the other
-    // static objects would race Qt's own.
-    static QApplication* app = [] {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "machine_window_bench";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
+using bench::EnsureApplication;
 
 constexpr int kA = 28, kT = 5, kU = 7, kE = 3;
 
