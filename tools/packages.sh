@@ -7,6 +7,7 @@ EDSAC_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   fonts-liberation
   poppler-utils
+  dpkg-dev
 )
 
 edsac_ensure_packages() {

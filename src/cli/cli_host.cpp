@@ -1,12 +1,7 @@
 #include "cli/cli_host.h"
 
-#include <ostream>
-
 namespace edsac {
 
-void CliHost::ShowError(std::string_view message) {
-    err_ << message << '\n';
-    err_.flush();
-}
+void CliHost::ShowError(std::string_view message) { err_.AddMessage(message); }
 
 }  // namespace edsac

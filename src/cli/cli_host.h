@@ -3,23 +3,25 @@
 #pragma once
 
 #include <functional>
-#include <iosfwd>
 #include <string>
 #include <vector>
 
+#include "cli/trace_buffer.h"
 #include "core/host.h"
 
 namespace edsac {
 
 class CliHost final : public Host {
 public:
-    CliHost(std::ostream& err, std::vector<std::string> tapeTexts)
+    CliHost(TraceBuffer& err, std::vector<std::string> tapeTexts)
         : err_(err), tapes_(std::move(tapeTexts)) {}
 
     void ShowError(std::string_view message) override;
     void PlaySoundEffect(int effect) override {
         if (sound_) sound_(effect);
     }
+    // Nothing here shows the store while the machine runs.
+    bool NeedsOrderNotices() override { return false; }
     // There is always a program: no TAPE means an empty tape.
     bool ProgramPresent() override { return true; }
     ProgramId CurrentProgram() override { return current_ + 1; }
@@ -32,7 +34,7 @@ public:
     void SetSoundPlayer(std::function<void(int)> play) { sound_ = std::move(play); }
 
 private:
-    std::ostream& err_;
+    TraceBuffer& err_;
     std::vector<std::string> tapes_;
     std::size_t current_ = 0;
     std::function<void(int)> sound_;

@@ -1,15 +1,16 @@
 #include "cli/headless_run.h"
 
-#include <filesystem>
+#include <iostream>
 #include <memory>
-#include <fstream>
-#include <ostream>
-#include <sstream>
 
 #include "cli/cli_host.h"
+#include "cli/input_file.h"
+#include "cli/paper_writer.h"
 #include "cli/run_options.h"
 #include "cli/state_json.h"
+#include "cli/state_file.h"
 #include "cli/store_image.h"
+#include "cli/trace_buffer.h"
 #include "core/edsac.h"
 #include "options/program_folders.h"
 #include "peripherals/sound_effects.h"
@@ -18,28 +19,6 @@
 namespace edsac {
 
 namespace {
-
-// The whole file, or an error message naming it.
-bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = path + ": is a directory";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        error = path + ": read error";
-        return false;
-    }
-    text = std::move(buffer).str();
-    return true;
-}
 
 const char* StopName(StopReason reason) {
     switch (reason) {
@@ -61,13 +40,13 @@ int ExitStatus(StopReason reason) {
     }
 }
 
-void TraceOrder(void* context, const MachineState& m) {
-    auto& err = *static_cast<std::ostream*>(context);
-    const int sct = m.SequenceControlTank;
-    const std::int32_t word = m.Store[sct];
-    err << sct << ' ' << kLiteralCodeTable[(word >> 12) & 31] << ' ' << ((word >> 1) & 1023) << ' '
-        << ((word & 1) ? 'D' : 'F') << " acc " << m.Accumulator[0] << ' ' << m.Accumulator[1] << ' '
-        << m.Accumulator[2] << ' ' << m.Accumulator[3] << " t " << m.SimTime << '\n';
+void TraceOrder(void* context, const MachineState& m) { static_cast<TraceBuffer*>(context)->AddOrder(m); }
+
+// Standard output could not be written: the run ends at once. A reader that
+// went away ends it quietly.
+int OutputFailed(const PaperWriter& paper, TraceBuffer& err) {
+    if (!paper.ReaderGone()) err.AddMessage("edsac-run: cannot write standard output: " + paper.FailureReason());
+    return kExitUsage;
 }
 
 Settings RunSettings(const RunOptions& o) {
@@ -94,47 +73,82 @@ void Load(Edsac& e, const StoreImage& image, int start, CliHost& host) {
     e.state.Halted = false;
 }
 
+// The tapes and the store image, or an error naming the file.
+bool ReadInputs(const RunOptions& o, std::istream& in, std::vector<std::string>& tapes, StoreImage& image,
+                std::string& error) {
+    for (const auto& path : o.tapes) {
+        std::string text;
+        if (!ReadInputFile(path, in, text, error)) return false;
+        tapes.push_back(std::move(text));
+    }
+    if (!o.image) return true;
+    std::string text;
+    if (!ReadInputFile(*o.image, in, text, error)) return false;
+    image = ParseStoreImage(text, *o.image == "-" ? "standard input" : *o.image);
+    error = image.error;
+    return image.ok();
+}
+
+// Runs through the stops the tapes and the dial carry it past, writing the
+// paper as it goes; stops early only when standard output fails.
+StopReason RunToFinalStop(Edsac& e, CliHost& host, const RunOptions& o, PaperWriter& paper,
+                          TraceBuffer& trace) {
+    std::size_t dialled = 0;
+    for (;;) {
+        while (e.state.Running && !e.console.OrderLimitReached()) {
+            e.console.RunLoopTick();
+            if (!paper.WriteFinishedLines(e.teleprinter.Paper())) return StopReason::None;
+        }
+        trace.Flush();
+        if (e.state.Running) return StopReason::OrderLimit;
+        const StopReason stop = e.machine.LastStop();
+        if (stop == StopReason::EndOfTape && e.state.Resumable && host.NextTapeRemains()) {
+            host.AdvanceTape();
+            e.console.Reset();
+            continue;
+        }
+        if (stop == StopReason::StopOrder && dialled < o.dial.size()) {
+            e.console.Dial(o.dial[dialled++]);
+            continue;
+        }
+        return stop;
+    }
+}
+
 }  // namespace
 
 int HeadlessRun(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return HeadlessRun(args, std::cin, out, err);
+}
+
+int HeadlessRun(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    TraceBuffer messages(err);
+    PaperWriter paper(out);
     const ParsedOptions parsed = ParseRunOptions(args);
     if (!parsed.options) {
-        err << "edsac-run: " << parsed.error << '\n' << RunUsage();
+        messages.AddMessage("edsac-run: " + parsed.error);
+        err << RunUsage();
         return kExitUsage;
     }
     const RunOptions& o = *parsed.options;
-    if (o.help) {
-        out << RunUsage();
-        return 0;
-    }
+    if (o.help) return paper.Write(RunUsage()) ? 0 : OutputFailed(paper, messages);
 
     std::vector<std::string> tapes;
-    for (const auto& path : o.tapes) {
-        std::string text;
-        std::string error;
-        if (!ReadWholeFile(path, text, error)) {
-            err << "edsac-run: " << error << '\n';
-            return kExitUsage;
-        }
-        tapes.push_back(std::move(text));
-    }
     StoreImage image;
-    if (o.image) {
-        std::string text;
-        std::string error;
-        if (!ReadWholeFile(*o.image, text, error)) {
-            err << "edsac-run: " << error << '\n';
-            return kExitUsage;
-        }
-        image = ParseStoreImage(text, *o.image);
-        if (!image.ok()) {
-            err << "edsac-run: " << image.error << '\n';
-            return kExitUsage;
-        }
+    std::string error;
+    if (!ReadInputs(o, in, tapes, image, error)) {
+        messages.AddMessage("edsac-run: " + error);
+        return kExitUsage;
+    }
+    // An unwritable state file is found before the run, not after it.
+    StateFile stateFile;
+    if (o.stateFile && !stateFile.Open(*o.stateFile, error)) {
+        messages.AddMessage("edsac-run: " + error);
+        return kExitUsage;
     }
 
     Settings settings = RunSettings(o);
-    CliHost host(err, std::move(tapes));
+    CliHost host(messages, std::move(tapes));
     auto edsac = std::make_unique<Edsac>(settings, host);
     Edsac& e = *edsac;
     e.teleprinter.SetLiteralOutput(o.literal);
@@ -147,7 +161,7 @@ int HeadlessRun(const std::vector<std::string>& args, std::ostream& out, std::os
         sounds = std::make_unique<SoundEffects>(settings, FindProgramFolders().ResourcesDir + "/Sounds", *player);
         host.SetSoundPlayer([&sounds](int effect) { sounds->Play(effect); });
     }
-    if (o.trace) e.console.SetOrderHook(&TraceOrder, &err);
+    if (o.trace) e.console.SetOrderHook(&TraceOrder, &messages);
 
     // As the machine window's first showing leaves it.
     ClearMachine(e.state, host);
@@ -164,38 +178,14 @@ int HeadlessRun(const std::vector<std::string>& args, std::ostream& out, std::os
         }
     }
 
-    std::size_t dialled = 0;
-    StopReason stop = StopReason::None;
-    for (;;) {
-        while (e.state.Running && !e.console.OrderLimitReached()) e.console.RunLoopTick();
-        if (e.state.Running) {
-            stop = StopReason::OrderLimit;
-            break;
-        }
-        stop = e.machine.LastStop();
-        if (stop == StopReason::EndOfTape && e.state.Resumable && host.NextTapeRemains()) {
-            host.AdvanceTape();
-            e.console.Reset();
-            continue;
-        }
-        if (stop == StopReason::StopOrder && dialled < o.dial.size()) {
-            e.console.Dial(o.dial[dialled++]);
-            continue;
-        }
-        break;
-    }
-
-    out << e.teleprinter.OutputText();
-    out.flush();
+    const StopReason stop = RunToFinalStop(e, host, o, paper, messages);
+    if (!paper.WriteRest(e.teleprinter.Paper())) return OutputFailed(paper, messages);
 
     if (o.stateFile) {
         const RunSummary summary{StopName(stop), e.console.OrdersObeyed(), e.tape.TapePosition(),
                                  e.tape.TapeLine()};
-        std::ofstream file(*o.stateFile, std::ios::binary | std::ios::trunc);
-        file << StateJson(e.state, summary);
-        file.close();
-        if (!file) {
-            err << "edsac-run: " << *o.stateFile << ": cannot be written\n";
+        if (!stateFile.Commit(StateJson(e.state, summary), error)) {
+            messages.AddMessage("edsac-run: " + error);
             return kExitUsage;
         }
     }

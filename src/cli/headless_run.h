@@ -11,13 +11,17 @@ namespace edsac {
 // Exit statuses.
 inline constexpr int kExitStopOrder = 0;
 inline constexpr int kExitNoOrder = 1;
-inline constexpr int kExitUsage = 2;
+inline constexpr int kExitUsage = 2;  // also an unreadable input or an unwritable output
 inline constexpr int kExitOrderLimit = 3;
 inline constexpr int kExitEndOfTape = 4;
 inline constexpr int kExitIllegalCharacter = 5;
 
 // Runs edsac-run with these arguments (without the program name); the
-// teleprinter's paper goes to `out`, messages to `err`.
+// teleprinter's paper goes to `out` as it is printed, messages to `err`, and
+// a TAPE or image named "-" is read from `in`. A failed write of `out` ends
+// the run with kExitUsage.
+int HeadlessRun(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+// As above, with standard input as `in`.
 int HeadlessRun(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace edsac

@@ -18,6 +18,13 @@ std::optional<T> ParseNumber(std::string_view text) {
     return value;
 }
 
+// Digits only, but too many of them for the number.
+bool IsOutOfRange(std::string_view text) {
+    std::uint64_t value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc::result_out_of_range && ptr == text.data() + text.size();
+}
+
 std::optional<std::vector<int>> ParseDialList(std::string_view text) {
     std::vector<int> numbers;
     std::size_t from = 0;
@@ -45,7 +52,8 @@ const char* RunUsage() {
            "  --state FILE          write the final machine state as JSON\n"
            "  --trace               one line per order on standard error\n"
            "  --real-time           pace the run against the wall clock\n"
-           "  --sound               play the sound effects\n";
+           "  --sound               play the sound effects\n"
+           "A TAPE or image named - is read from standard input; inputs above 64 MiB are refused.\n";
 }
 
 ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
@@ -84,6 +92,7 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
             if (!value(v) || (v != "1" && v != "2")) return {std::nullopt, "--initial-orders takes 1 or 2"};
             o.initialOrders = v[0] - '0';
         } else if (a == "--image") {
+            if (o.image) return {std::nullopt, "--image given twice; a run loads one image"};
             if (!value(v)) return {std::nullopt, "--image takes a file"};
             o.image = v;
         } else if (a == "--start") {
@@ -93,6 +102,7 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
             startGiven = true;
         } else if (a == "--max-orders") {
             const auto n = value(v) ? ParseNumber<std::uint64_t>(v) : std::nullopt;
+            if (!n && IsOutOfRange(v)) return {std::nullopt, "--max-orders " + v + " is out of range"};
             if (!n) return {std::nullopt, "--max-orders takes a whole number"};
             o.maxOrders = *n;
         } else if (a == "--dial") {

@@ -1,5 +1,6 @@
 // A store image: lines "ADDRESS VALUE" (decimal; the value is a whole cell,
-// sandwich digit included), "#" starting a comment, blank lines ignored.
+// sandwich digit included), "#" starting a comment, blank lines ignored, each
+// address given at most once.
 #pragma once
 
 #include <cstdint>

@@ -102,11 +102,27 @@ inline void ShiftAccumulatorLeft(Quad& acc, int places) {
 // bit what the machine's 34 steps of shift and add give.
 inline void MultiplyIntoAccumulator(Quad& acc, const Pair& x, const Pair& y, bool subtract) {
     // Sums modulo 2^71 need no sign extension: only the low 71 digits of
-    // the result are kept.
+    // the result are kept. They are worked in two 64-bit halves, the low 54
+    // digits (parts 1 to 3) and the top 17 (part 0), so that no 128-bit
+    // value has to pass through memory.
+    constexpr std::uint64_t kLow54 = (std::uint64_t{1} << 54) - 1;
     const auto product =
         static_cast<UInt128>(static_cast<Int128>(detail::PairValue(x)) * detail::PairValue(y)) << 2;
-    const UInt128 a = detail::AccumulatorBits(acc);
-    acc = AccumulatorFromValue(static_cast<Int128>(subtract ? a - product : a + product));
+    const auto productLow = static_cast<std::uint64_t>(product) & kLow54;
+    const auto productHigh = static_cast<std::uint64_t>(product >> 54);
+    const std::uint64_t low = (static_cast<std::uint64_t>(acc[1]) << 36) |
+                              (static_cast<std::uint64_t>(acc[2]) << 18) | static_cast<std::uint64_t>(acc[3]);
+    std::uint64_t sum;
+    std::uint64_t high = static_cast<std::uint64_t>(acc[0]);
+    if (subtract) {
+        sum = low - productLow;
+        high = high - productHigh - (sum >> 63);  // a borrow wraps the 64 bits round
+    } else {
+        sum = low + productLow;
+        high = high + productHigh + (sum >> 54);
+    }
+    acc = {static_cast<std::int32_t>(high & kMask17), static_cast<std::int32_t>((sum >> 36) & kMask18),
+           static_cast<std::int32_t>((sum >> 18) & kMask18), static_cast<std::int32_t>(sum & kMask18)};
 }
 
 }  // namespace edsac

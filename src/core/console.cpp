@@ -141,8 +141,13 @@ void Console::ObeyOrder() {
 }
 
 int Console::RunBatch(int batchSize) {
-    int obeyed = 0;
     if (!state_.Running) return 0;
+    if (hook_ || host_.NeedsOrderNotices()) return RunWatchedBatch(batchSize);
+    return RunUnwatchedBatch(batchSize);
+}
+
+int Console::RunWatchedBatch(int batchSize) {
+    int obeyed = 0;
     const bool shortTanks = settings_.ShortTanks;
     while (obeyed < batchSize) {
         if (ordersObeyed_ >= orderLimit_) {
@@ -155,6 +160,24 @@ int Console::RunBatch(int batchSize) {
         if (shortTanks) host_.RefreshShortTanks();
         if (state_.OrderFunction == kOutputOrder || state_.Halted) break;
     }
+    return obeyed;
+}
+
+// The same batch with the order limit folded into its size: the watched
+// loop meets the limit only when it comes round for another order, so the
+// stop reason is set only when the limit, not the batch, cut the run short.
+int Console::RunUnwatchedBatch(int batchSize) {
+    if (batchSize <= 0) return 0;
+    if (ordersObeyed_ >= orderLimit_) {
+        machine_.SetLastStop(StopReason::OrderLimit);
+        return 0;
+    }
+    const std::uint64_t room = orderLimit_ - ordersObeyed_;
+    const int allowed = room < static_cast<std::uint64_t>(batchSize) ? static_cast<int>(room) : batchSize;
+    const int obeyed = machine_.RunOrders(allowed);
+    ordersObeyed_ += static_cast<std::uint64_t>(obeyed);
+    const bool endedEarly = state_.OrderFunction == kOutputOrder || state_.Halted;
+    if (obeyed == allowed && allowed < batchSize && !endedEarly) machine_.SetLastStop(StopReason::OrderLimit);
     return obeyed;
 }
 

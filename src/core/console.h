@@ -70,6 +70,8 @@ private:
     bool Refuse();
     void LoadCurrentProgram();
     void ObeyOrder();
+    int RunWatchedBatch(int batchSize);
+    int RunUnwatchedBatch(int batchSize);
     void StartLoader();
     void StopLoader();
 

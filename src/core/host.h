@@ -49,6 +49,10 @@ public:
     virtual void UpdateMenus() {}
     // The teleprinter's paper changed (text or print position).
     virtual void PaperChanged() {}
+    // Whether the store and registers must be shown after every order. A
+    // host that says no lets the run loop obey its batches without stopping
+    // to notify between orders, which more than halves their cost.
+    virtual bool NeedsOrderNotices() { return true; }
 
     // The initial-orders loading timer: enabled exactly while a load runs.
     virtual void SetLoaderTimer(bool enabled, int intervalMs) {

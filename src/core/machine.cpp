@@ -29,6 +29,77 @@ inline void WithWidth(OrderWidth width, F&& f) {
         f(std::integral_constant<OrderWidth, OrderWidth::Long>{});
 }
 
+// Obeys an order that works on the store and the registers alone, moving
+// `next` (the sequence control) for a jump, and returns its duration; returns
+// 0, having done nothing, for I, O, Z and the codes that name no order. Both
+// the single order and the batch loop inline it, so the two cannot differ.
+[[gnu::always_inline]] inline std::int32_t ObeyInternalOrder(MachineState& m, std::int32_t order,
+                                                             std::int32_t& next) {
+    const int function = (order >> 12) & 31;
+    const int n = (order >> 1) & 1023;
+    const auto width = static_cast<OrderWidth>(order & 1);
+    switch (function) {
+        case 28:  // A
+            WithWidth(width, [&](auto w) {
+                ReadStore(m, w, n, m.Multiplicand);
+                AddToAccumulator(m.Accumulator, w, m.Multiplicand.data());
+            });
+            return OrderDuration(28);
+        case 12:  // S
+            WithWidth(width, [&](auto w) {
+                ReadStore(m, w, n, m.Multiplicand);
+                SubtractFromAccumulator(m.Accumulator, w, m.Multiplicand.data());
+            });
+            return OrderDuration(12);
+        case 21:  // H
+            ReadStore(m, width, n, m.Multiplier);
+            return OrderDuration(21);
+        case 31:  // V
+            ReadStore(m, width, n, m.Multiplicand);
+            MultiplyIntoAccumulator(m.Accumulator, m.Multiplicand, m.Multiplier, false);
+            return OrderDuration(31);
+        case 22:  // N
+            ReadStore(m, width, n, m.Multiplicand);
+            MultiplyIntoAccumulator(m.Accumulator, m.Multiplicand, m.Multiplier, true);
+            return OrderDuration(22);
+        case 30: {  // C
+            ReadStore(m, width, n, m.Multiplicand);
+            const Pair collated{m.Multiplicand[0] & m.Multiplier[0], m.Multiplicand[1] & m.Multiplier[1]};
+            AddToAccumulator(m.Accumulator, width, collated.data());
+            return OrderDuration(30);
+        }
+        case 5:  // T
+            WithWidth(width, [&](auto w) { WriteStore(m, w, n, {m.Accumulator[0], m.Accumulator[1]}); });
+            m.Accumulator = {};
+            return OrderDuration(5);
+        case 7:  // U
+            WithWidth(width, [&](auto w) { WriteStore(m, w, n, {m.Accumulator[0], m.Accumulator[1]}); });
+            return OrderDuration(7);
+        case 3:  // E
+            if (!(m.Accumulator[0] & kSignDigit)) next = n;
+            return OrderDuration(3);
+        case 27:  // G
+            if (m.Accumulator[0] & kSignDigit) next = n;
+            return OrderDuration(27);
+        case 4:  // R
+            ShiftAccumulatorRight(m.Accumulator, ShiftPlaces(order));
+            return OrderDuration(4);
+        case 25:  // L
+            ShiftAccumulatorLeft(m.Accumulator, ShiftPlaces(order));
+            return OrderDuration(25);
+        case 6:  // Y
+            AddToAccumulator(m.Accumulator, OrderWidth::Full, m.RoundingConstant.data());
+            return OrderDuration(6);
+        case 26:  // X
+            return OrderDuration(26);
+        case 17:  // F
+            WriteStore(m, width, n, {m.LastOutputCode * 4096, 0});
+            return OrderDuration(17);
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 void Machine::ExecuteOrder() {
@@ -50,56 +121,6 @@ void Machine::ExecuteOrder() {
 
     const auto width = static_cast<OrderWidth>(order & 1);
     switch (function) {
-        case 28:  // A
-            WithWidth(width, [&](auto w) {
-                ReadStore(m, w, n, m.Multiplicand);
-                AddToAccumulator(m.Accumulator, w, m.Multiplicand.data());
-            });
-            break;
-        case 12:  // S
-            WithWidth(width, [&](auto w) {
-                ReadStore(m, w, n, m.Multiplicand);
-                SubtractFromAccumulator(m.Accumulator, w, m.Multiplicand.data());
-            });
-            break;
-        case 21:  // H
-            ReadStore(m, width, n, m.Multiplier);
-            break;
-        case 31:  // V
-        case 22:  // N
-            ReadStore(m, width, n, m.Multiplicand);
-            MultiplyIntoAccumulator(m.Accumulator, m.Multiplicand, m.Multiplier, function == 22);
-            break;
-        case 30: {  // C
-            ReadStore(m, width, n, m.Multiplicand);
-            const Pair collated{m.Multiplicand[0] & m.Multiplier[0], m.Multiplicand[1] & m.Multiplier[1]};
-            AddToAccumulator(m.Accumulator, width, collated.data());
-            break;
-        }
-        case 5:  // T
-            WithWidth(width, [&](auto w) { WriteStore(m, w, n, {m.Accumulator[0], m.Accumulator[1]}); });
-            m.Accumulator = {};
-            break;
-        case 7:  // U
-            WithWidth(width, [&](auto w) { WriteStore(m, w, n, {m.Accumulator[0], m.Accumulator[1]}); });
-            break;
-        case 3:  // E
-            if (!(m.Accumulator[0] & kSignDigit)) m.SequenceControlTank = n;
-            break;
-        case 27:  // G
-            if (m.Accumulator[0] & kSignDigit) m.SequenceControlTank = n;
-            break;
-        case 4:  // R
-            ShiftAccumulatorRight(m.Accumulator, ShiftPlaces(m.OrderTank));
-            break;
-        case 25:  // L
-            ShiftAccumulatorLeft(m.Accumulator, ShiftPlaces(m.OrderTank));
-            break;
-        case 6:  // Y
-            AddToAccumulator(m.Accumulator, OrderWidth::Full, m.RoundingConstant.data());
-            break;
-        case 26:  // X
-            break;
         case 8:  // I
             if (!Input(width, n)) return;  // a failed read adds no time
             break;
@@ -108,19 +129,81 @@ void Machine::ExecuteOrder() {
             m.LastOutputCode = (m.Multiplicand[0] >> 12) & 31;
             teleprinter_.PrintCode(m.LastOutputCode);
             break;
-        case 17:  // F
-            WriteStore(m, width, n, {m.LastOutputCode * 4096, 0});
-            break;
         case 13:  // Z
             host_.PlaySoundEffect(kSoundStopBell);
             host_.SetStopLamp(true);
             Stop(StopReason::StopOrder, true);
             break;
-        default:  // a code that names no order
-            Stop(StopReason::NoOrder, false);
+        default:
+            // The codes that name no order stop the machine.
+            if (ObeyInternalOrder(m, order, m.SequenceControlTank) == 0) Stop(StopReason::NoOrder, false);
             break;
     }
     AccountOrderTime(function);
+}
+
+// The longest order that ObeyInternalOrder obeys (V and N).
+constexpr std::int32_t kLongestInternalOrder = 60;
+static_assert(OrderDuration(31) == kLongestInternalOrder && OrderDuration(22) == kLongestInternalOrder);
+
+int Machine::RunOrders(int count) {
+    MachineState& m = state_;
+    // The sequence control and the clock live in registers through the
+    // batch; the decoded fields of the last order are written back once.
+    std::int32_t next = m.SequenceControlTank;
+    std::int32_t time = m.SimTime;
+    std::int32_t lastAddress = -1;  // -1: ExecuteOrder obeyed the last order and left its fields
+    std::int32_t lastOrder = 0;
+    const auto writeBack = [&] {
+        m.SequenceControlTank = next;
+        m.SimTime = time;
+        if (lastAddress < 0) return;
+        m.OrderTank = lastOrder;
+        m.OrderFunction = (lastOrder >> 12) & 31;
+        m.OperandAddress = (lastOrder >> 1) & 1023;
+        m.OperandLong = lastOrder & 1;
+        m.OrderAddress = lastAddress;
+        m.Halted = false;
+    };
+    int left = count;
+    while (left > 0) {
+        // No stretch of ordinary orders that cannot bring the clock to 24
+        // hours needs the wrap's test; near it they go one at a time.
+        const std::int32_t reach = (kTwentyFourHours - 1 - time) / kLongestInternalOrder;
+        const int stretch = time >= kTwentyFourHours || reach < 1 ? 1 : (reach < left ? reach : left);
+        left -= stretch;
+        bool interrupted = false;
+        for (int i = stretch; i > 0; --i) {
+            const std::int32_t address = next & (kStoreSize - 1);
+            const std::int32_t order = m.Store[address];
+            next = (address + 1) & (kStoreSize - 1);
+            const std::int32_t duration = ObeyInternalOrder(m, order, next);
+            if (duration == 0) [[unlikely]] {
+                // I, O, Z and the stops: their peripherals and the host see
+                // the whole state, so they go the ordinary way.
+                m.SequenceControlTank = address;
+                m.SimTime = time;
+                ExecuteOrder();
+                left += i - 1;
+                if (m.Halted || m.OrderFunction == 9) return count - left;
+                next = m.SequenceControlTank;
+                time = m.SimTime;
+                lastAddress = -1;
+                interrupted = true;
+                break;
+            }
+            lastAddress = address;
+            lastOrder = order;
+            time += duration;
+        }
+        if (!interrupted && time >= kTwentyFourHours) [[unlikely]] {
+            writeBack();
+            if ((time / 36'000'000) % 60 == 24) ZeroizeClock();
+            time = m.SimTime;
+        }
+    }
+    writeBack();
+    return count;
 }
 
 bool Machine::Input(OrderWidth width, int address) {

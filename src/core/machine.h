@@ -52,6 +52,11 @@ public:
 
     // Obeys the order that SequenceControlTank names.
     void ExecuteOrder();
+    // Obeys up to `count` orders as ExecuteOrder would, one after another,
+    // ending early after an output order or a stop; returns the number
+    // obeyed. Nothing is told between orders, so only a batch that nobody
+    // watches order by order may take this way.
+    int RunOrders(int count);
     // Adds the order's duration to SimTime and wraps the clock at 24 hours.
     // The clock shows hours modulo 60 and goes back to 0 at 24 hours; the
     // first test keeps the division off the path of nearly every order.

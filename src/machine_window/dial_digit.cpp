@@ -1,6 +1,8 @@
 #include "machine_window/dial_digit.h"
 
 #include <QMouseEvent>
+#include <QRegion>
+#include <cmath>
 
 namespace edsac {
 
@@ -27,6 +29,21 @@ void DialDigit::SetCaptionColour(const QColor& colour) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, colour);
     setPalette(p);
+}
+
+void DialDigit::KeepWithinRing(QPointF centre, double inner, double outer) {
+    // Pixel by pixel rather than as the difference of two ellipse regions,
+    // whose edges the toolkit rounds its own way.
+    QRegion ring;
+    const QRect bounds = geometry();
+    for (int y = 0; y < bounds.height(); ++y) {
+        for (int x = 0; x < bounds.width(); ++x) {
+            const double r =
+                std::hypot(bounds.left() + x + 0.5 - centre.x(), bounds.top() + y + 0.5 - centre.y());
+            if (r > inner && r < outer) ring += QRect(x, y, 1, 1);
+        }
+    }
+    setMask(ring);
 }
 
 void DialDigit::enterEvent(QEnterEvent*) { SetCaptionColour(QColor(255, 255, 255)); }

@@ -13,6 +13,10 @@ public:
     DialDigit(int number, QWidget* parent, std::function<void(int)> onClick);
     int Number() const { return number_; }
     QColor CaptionColour() const;
+    // Keeps the digit's pixels within the ring from `inner` to `outer` about
+    // `centre` (the parent's coordinates, for the current geometry), so its
+    // black ground never covers the dial's rims.
+    void KeepWithinRing(QPointF centre, double inner, double outer);
 
 protected:
     void enterEvent(QEnterEvent* event) override;

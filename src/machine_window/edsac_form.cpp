@@ -312,6 +312,7 @@ void TEdsacForm::PlaceControls() {
         stDial_[i]->setFont(digitFont);
         stDial_[i]->setText(d.Caption);
         stDial_[i]->setGeometry(d.Bounds);
+        stDial_[i]->KeepWithinRing(l.DialFaceCentre, l.DialFaceInnerRadius, l.DialFaceOuterRadius);
     }
 }
 

@@ -47,6 +47,10 @@ void LayOutDial(MachineWindowLayout& l, const ScaleTuning& t, bool symbolFontMis
     l.DialCentreX = s(555) - t.dialCentreCorrectionX;
     l.DialCentreY = s(333) - t.dialCentreCorrectionY;
     l.DialRadius = s(36);
+    const double k = l.ScaleFactor / 100.0;
+    l.DialFaceCentre = QPointF(555 * k, 333 * k);
+    l.DialFaceInnerRadius = 24 * k;
+    l.DialFaceOuterRadius = 49 * k;
     // The smaller scales lose too much legibility at five points less.
     const int fallbackFontSize =
         l.ScaleFactor <= 100 ? t.digitFontSize - 2 : t.digitFontSize - 5;

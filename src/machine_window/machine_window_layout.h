@@ -3,6 +3,7 @@
 // copies these values onto its controls.
 #pragma once
 
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -43,6 +44,11 @@ struct MachineWindowLayout {
     int DialCentreX = 0;
     int DialCentreY = 0;
     int DialRadius = 0;
+    // The black ring of the dial between its chrome rims, where the pictures
+    // draw it; the digits' black ground is kept inside it.
+    QPointF DialFaceCentre;
+    double DialFaceInnerRadius = 0;
+    double DialFaceOuterRadius = 0;
     // Dial[i - 1] is stDial<i>; Dial[9] is stDial10, the digit 0.
     std::array<DialDigitLayout, 10> Dial;
 };

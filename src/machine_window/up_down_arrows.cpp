@@ -1,16 +1,62 @@
 #include "machine_window/up_down_arrows.h"
 
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 #include <algorithm>
 
 namespace edsac {
 
+namespace {
+
+// A tool button whose arrow grows with the button. The toolkit draws its
+// arrows at one fixed size, which at the window's smallest scale is a smudge
+// and at its largest is lost in the button. The arrow type is kept, so the
+// button still says which way it steps.
+class ScaledArrowButton : public QToolButton {
+public:
+    ScaledArrowButton(QWidget* parent, Qt::ArrowType arrow) : QToolButton(parent) { setArrowType(arrow); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.arrowType = Qt::NoArrow;
+        option.features &= ~QStyleOptionToolButton::Arrow;
+        style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
+        DrawArrow(painter);
+    }
+
+private:
+    // A triangle about half the button's height, twice as wide as it is high
+    // (narrowed when the button is slim), centred.
+    void DrawArrow(QPainter& painter) const {
+        const qreal h = std::max<qreal>(2.0, height() * 0.5);
+        const qreal w = std::min<qreal>(2.0 * h, width() * 0.6);
+        const QPointF centre(width() / 2.0, height() / 2.0);
+        const qreal tip = arrowType() == Qt::UpArrow ? -h / 2 : h / 2;
+        QPainterPath triangle;
+        triangle.moveTo(centre.x(), centre.y() + tip);
+        triangle.lineTo(centre.x() + w / 2, centre.y() - tip);
+        triangle.lineTo(centre.x() - w / 2, centre.y() - tip);
+        triangle.closeSubpath();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+        painter.setBrush(palette().color(group, QPalette::ButtonText));
+        painter.drawPath(triangle);
+    }
+};
+
+}  // namespace
+
 UpDownArrows::UpDownArrows(QWidget* parent, int minimum, int maximum, std::function<void(int)> onClick)
     : QWidget(parent), minimum_(minimum), maximum_(maximum), position_(minimum), onClick_(std::move(onClick)) {
-    up_ = new QToolButton(this);
-    down_ = new QToolButton(this);
-    up_->setArrowType(Qt::UpArrow);
-    down_->setArrowType(Qt::DownArrow);
+    up_ = new ScaledArrowButton(this, Qt::UpArrow);
+    down_ = new ScaledArrowButton(this, Qt::DownArrow);
     for (QToolButton* b : {up_, down_}) {
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRepeat(true);

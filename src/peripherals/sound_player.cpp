@@ -56,6 +56,10 @@ struct SoundPlayer::Impl {
         // One attempt only: a machine without audio answers every later call
         // at once instead of trying again for each character printed.
         state = State::Failed;
+        // Starting audio starts SDL's event system, which would otherwise take
+        // over SIGINT and SIGTERM and turn them into quit events nobody reads:
+        // the program could then no longer be ended from outside.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         audioInitialised = true;
 

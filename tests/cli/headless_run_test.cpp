@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +49,7 @@ protected:
 
 TEST_F(HeadlessRunTest, UsageErrorsAndUnreadableFiles) {
     const std::string good = File("good.txt", "T64K GK ZF EZPF");
+    const std::string printing = File("printing.txt", "T64K GK O3@ ZF PF EZPF");  // output would show a run
     const std::string badImage = File("bad.img", "# header\n0 1\n\n5 x\n");
     const std::string bigValue = File("big.img", "3 262144\n");
     const std::string oddSandwich = File("odd.img", "2 262143\n3 131072\n");
@@ -73,7 +75,16 @@ TEST_F(HeadlessRunTest, UsageErrorsAndUnreadableFiles) {
         {{"--image", bigValue}, "big.img:1: value 262144 is not in 0..262143"},
         {{"--image", oddSandwich}, "odd.img:2: odd address 3"},
         {{"--image", badAddress}, "addr.img:1: address 1024"},
-        {{"--image", (dir / "none.img").string()}, "none.img: cannot be read"},
+        {{"--image", (dir / "none.img").string()}, "none.img: cannot be read: No such file or directory"},
+        {{"--image", File("dup.img", "5 1\n6 2\r7 3\r\n5 4\n")}, "dup.img:4: address 5 already given on line 1"},
+        {{"--image", File("huge.img", "1 99999999999999999999\n")},
+         "huge.img:1: number 99999999999999999999 is out of range"},
+        {{"--image", badImage, "--image", badImage}, "--image given twice"},
+        {{"--max-orders", "99999999999999999999999", good},
+         "--max-orders 99999999999999999999999 is out of range"},
+        {{"/dev/zero"}, "/dev/zero: larger than 64 MiB"},
+        {{"--state", (dir / "none" / "s.json").string(), printing}, "s.json: cannot be written: No such file"},
+        {{"--state", dir.string(), printing}, ": cannot be written: is a directory"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.args), kExitUsage) << c.message;
@@ -197,12 +208,17 @@ TEST_F(HeadlessRunTest, HostileTapesEndWithTheIllegalCharacterMessage) {
         std::string byte;
     };
     const Case cases[] = {
-        {"random.bin", random, "\x01\" ASCII value 1]"},
-        {"nul.txt", std::string("T64K\0GK", 7), std::string(1, '\0') + "\" ASCII value 0]"},
+        {"random.bin", random, "\\x01\" ASCII value 1]"},
+        {"nul.txt", std::string("T64K\0GK", 7), "\\x00\" ASCII value 0]"},
+        {"fe.txt", "T64K\xfeGK", "\\xFE\" ASCII value 254]"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run({File(c.name, c.text)}), kExitIllegalCharacter) << c.name;
         EXPECT_NE(err.find("Illegal character on line number 1\n\r[\"" + c.byte), std::string::npos) << c.name;
+        const bool text = std::all_of(err.begin(), err.end(), [](char ch) {
+            return (ch >= 0x20 && ch < 0x7f) || ch == '\n' || ch == '\r';
+        });
+        EXPECT_TRUE(text) << c.name << ": standard error holds a byte that is not text";
     }
 }
 

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -853,6 +854,83 @@ TEST(EdsacForm, StartShowsTheSelectorsTank) {
     EXPECT_EQ(rig.form->Monitor().SelectedLongTank(), 2);
     EXPECT_EQ(rig.Child<QLabel>(QStringLiteral("stLTindex"))->text(), QStringLiteral("5"));
     EXPECT_TRUE(rig.ConsoleOf().Loading());
+}
+
+// The dark pixels of a button's picture: the arrow, not the bevel or its face.
+QRect ArrowExtent(const QImage& image) {
+    QRect extent;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor(image.pixel(x, y)).lightness() < 96) extent |= QRect(x, y, 1, 1);
+    return extent;
+}
+
+// How wide the arrow's dark pixels are on its first and last rows.
+std::pair<int, int> EndRowWidths(const QImage& image, const QRect& extent) {
+    auto width = [&](int y) {
+        int n = 0;
+        for (int x = extent.left(); x <= extent.right(); ++x)
+            if (QColor(image.pixel(x, y)).lightness() < 96) ++n;
+        return n;
+    };
+    return {width(extent.top()), width(extent.bottom())};
+}
+
+// Toolkit arrows keep one size whatever the window's scale: smudges at the
+// smallest, lost in the buttons at the largest.
+TEST(EdsacForm, LongTankArrowsAreDrawnToTheWindowsScale) {
+    for (int scale : kScales) {
+        FormRig rig(scale);
+        rig.form->FormShow();
+        rig.form->RunTimer()->stop();
+        QWidget* arrows = rig.Child(QStringLiteral("LT_UpDown"));
+        ASSERT_NE(arrows, nullptr);
+        const auto buttons = arrows->findChildren<QToolButton*>();
+        ASSERT_EQ(buttons.size(), 2);
+        for (QToolButton* b : buttons) {
+            const QImage image = b->grab().toImage();
+            const QRect extent = ArrowExtent(image);
+            const bool up = b->arrowType() == Qt::UpArrow;
+            SCOPED_TRACE(testing::Message() << scale << " per cent, " << (up ? "up" : "down")
+                                            << " arrow in a " << b->width() << " x " << b->height() << " button");
+            ASSERT_FALSE(extent.isEmpty());
+            EXPECT_GE(extent.width() * 100, b->width() * 40);
+            EXPECT_LE(extent.width() * 100, b->width() * 75);
+            EXPECT_GE(extent.height() * 100, b->height() * 35);
+            EXPECT_LE(extent.height() * 100, b->height() * 75);
+            EXPECT_NEAR(extent.center().x(), b->width() / 2, 1);
+            EXPECT_NEAR(extent.center().y(), b->height() / 2, 1);
+            // An up arrow is narrow at the top, a down arrow at the bottom.
+            const auto [first, last] = EndRowWidths(image, extent);
+            if (up) EXPECT_LT(first * 2, last);
+            else EXPECT_LT(last * 2, first);
+        }
+    }
+}
+
+// The dial's black face, where the pictures draw it: a digit's own black
+// ground must stay inside it and leave the chrome rim as the picture has it.
+TEST(EdsacForm, DialDigitsLeaveTheRimAsThePictureDrawsIt) {
+    constexpr double kFaceCentreX = 555, kFaceCentreY = 333, kOuterRimRadius = 49, kInnerRimRadius = 24;
+    for (int scale : kScales) {
+        FormRig rig(scale);
+        rig.form->FormShow();
+        rig.form->RunTimer()->stop();
+        const QImage shown = rig.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = rig.form->Bitmap().convertToFormat(QImage::Format_RGB32);
+        const double k = scale / 100.0;
+        for (int i = 1; i <= 10; ++i) {
+            const QRect bounds = rig.Child(QStringLiteral("stDial%1").arg(i))->geometry();
+            int covered = 0;
+            for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+                for (int x = bounds.left(); x <= bounds.right(); ++x)
+                    if (const double r = std::hypot(x + 0.5 - kFaceCentreX * k, y + 0.5 - kFaceCentreY * k);
+                        (r >= kOuterRimRadius * k || r <= kInnerRimRadius * k) &&
+                        shown.pixel(x, y) != picture.pixel(x, y))
+                        ++covered;
+            EXPECT_EQ(covered, 0) << "digit " << i % 10 << " at " << scale << " per cent";
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

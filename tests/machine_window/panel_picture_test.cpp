@@ -145,6 +145,19 @@ TEST_P(PanelPictureTest, ThePlatesAroundTheScreensAreLightGrey) {
     }
 }
 
+// The output pane lies over the picture's paper; a row of paper left below
+// it would show as a white line between the pane and the plate.
+TEST_P(PanelPictureTest, NoPaperShowsBelowTheOutputPane) {
+    const int scale = GetParam().scale;
+    const QImage image = PictureAt(scale);
+    const QRect pane = ComputeLayout(scale, false).memoEdsacOutput;
+    const int below = pane.bottom() + 1;
+    int white = 0;
+    for (int x = pane.left(); x <= pane.right(); ++x)
+        if (image.pixelColor(x, below).lightness() > 240) ++white;
+    EXPECT_EQ(white, 0) << "row " << below << " under a pane " << pane.width() << " wide";
+}
+
 INSTANTIATE_TEST_SUITE_P(AllScales, PanelPictureTest, testing::ValuesIn(kPictures),
                          [](const testing::TestParamInfo<PictureCase>& info) {
                              return "Scale" + std::to_string(info.param.scale);

@@ -1,13 +1,17 @@
 // Sound effects: the gating table, the file names, playing a WAV
 // to its end through SDL's disk audio driver, silent failures, and the
-// generated sound files.
+// generated sound files, and signals that still end the program once audio
+// has started.
 //
 // ./test.sh exports SDL_AUDIODRIVER=dummy; every test that opens audio sets
 // its own driver first.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>
@@ -427,6 +431,36 @@ TEST(SoundPlayer, NoAudioDeviceReturnsAtOnce) {
     EXPECT_FALSE(player.OpenedFormat().has_value());
     EXPECT_FALSE(player.Play(wav.string()));  // and again, without trying harder
     EXPECT_LT(MillisecondsSince(start), 1000.0);
+}
+
+// How a child process ended after playing a sound and then sending itself
+// `signal`: -1 when it ended otherwise (the exit status is then in `status`).
+int SignalThatEndedAPlayer(const fs::path& wav, int signal, int& status) {
+    const pid_t child = fork();
+    if (child == 0) {
+        // A handler put in place by the audio library would swallow the
+        // signal, and the child would carry on to the exits below.
+        SoundPlayer player;
+        if (!player.Play(wav.string())) _exit(3);
+        kill(getpid(), signal);
+        for (int i = 0; i < 100; ++i) usleep(10'000);
+        _exit(4);
+    }
+    if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+    return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+}
+
+TEST(SoundPlayer, TheProgramStillEndsOnSignalsAfterASound) {
+    TempDir dir;
+    const fs::path wav = dir.path() / "tone.wav";
+    WriteWav16(wav, kToneRate, 1, Tone(0.05));
+    AudioDriver driver("dummy");
+    for (int signal : {SIGTERM, SIGINT}) {
+        int status = 0;
+        EXPECT_EQ(SignalThatEndedAPlayer(wav, signal, status), signal)
+            << strsignal(signal) << "; exit status " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1)
+            << " (3: the sound did not play, 4: the signal was caught)";
+    }
 }
 
 TEST(SoundEffects, MissingSoundsFolderIsNotReported) {

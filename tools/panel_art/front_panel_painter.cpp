@@ -95,8 +95,13 @@ void DrawLongTankMonitor(QPainter& p) {
 
 void DrawTeleprinterPanel(QPainter& p) {
     DrawPlate(p, QRectF(287, 0.5, 326, 184), 23);
-    // Title strip and paper; the label and the output pane lie over them.
-    const QRectF paper(289, 2, 323, 179);
+    // Title strip and paper; the label and the output pane lie over them. The
+    // window truncates the pane's top and height separately, so the paper ends
+    // where the pane does at this scale, not where 181 would fall, or a row of
+    // it would show below the pane.
+    const int scaleFactor = qRound(p.transform().m22() * 100);
+    const double paneBottom = (scaleFactor * 24 / 100 + scaleFactor * 157 / 100) * 100.0 / scaleFactor;
+    const QRectF paper(289, 2, 323, paneBottom - 2);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x1c, 0x1e, 0x20));
     p.drawRect(paper.adjusted(-1, -1, 1, 1));

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Host instructions per simulated order in edsac-run, counted by callgrind.
+# Each loop runs to two order limits; the difference of the two counts,
+# divided by the difference of the limits, leaves out start-up and output.
+#   ordinary       A S U T E, repeated
+#   multiplication H once, then V N E, repeated (two of every three orders
+#                  multiply; the figure per multiplication takes the
+#                  ordinary order's cost off the E)
+# Also prints ordinary orders per second of processor time, over 100 M orders.
+#   bench/order_loop_instructions.sh [BUILD_DIR]
+set -euo pipefail
+build=${1:-build}
+run="$build/bin/edsac-run"
+[ -x "$run" ] || { echo "no $run; build first" >&2; exit 2; }
+command -v valgrind >/dev/null || { echo "valgrind is needed" >&2; exit 2; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+order() { echo $(( $1 * 4096 + $2 * 2 )); }  # function code, address (short)
+A=28 S=12 U=7 T=5 E=3 H=21 V=31 N=22
+
+cat > "$work/ordinary.img" <<IMG
+0 $(order $A 100)
+1 $(order $S 101)
+2 $(order $U 102)
+3 $(order $T 103)
+4 $(order $E 0)
+100 5
+101 5
+IMG
+cat > "$work/multiply.img" <<IMG
+0 $(order $H 100)
+1 $(order $V 101)
+2 $(order $N 101)
+3 $(order $E 1)
+100 12345
+101 23456
+IMG
+
+instructions() {  # image, order limit
+    valgrind --tool=callgrind --callgrind-out-file="$work/cg.out" \
+        "$run" --image "$1" --max-orders "$2" >/dev/null 2>"$work/cg.err" || true
+    grep -o 'Collected : [0-9]*' "$work/cg.err" | awk '{print $3}'
+}
+
+per_order() {  # image
+    local low high
+    low=$(instructions "$1" 1000000)
+    high=$(instructions "$1" 3000000)
+    echo "scale=2; ($high - $low) / 2000000" | bc
+}
+
+ordinary=$(per_order "$work/ordinary.img")
+multiply=$(per_order "$work/multiply.img")
+per_multiplication=$(echo "scale=2; (3 * $multiply - $ordinary) / 2" | bc)
+printf 'ordinary order        %7s instructions\n' "$ordinary"
+printf 'V/N/E loop, per order %7s instructions\n' "$multiply"
+printf 'per multiplication    %7s instructions\n' "$per_multiplication"
+
+# Processor time, not wall time: other work on the machine does not count.
+TIMEFORMAT=%U
+seconds=$( { time "$run" --image "$work/ordinary.img" --max-orders 100000000 >/dev/null || true; } 2>&1 )
+echo "scale=0; 100000000 / $seconds" | bc | awk '{printf "ordinary orders per second %d (processor time)\n", $1}'

@@ -1,0 +1,63 @@
+#include "cli/paper_writer.h"
+
+#include <cstring>
+#include <ostream>
+
+#include "peripherals/teleprinter.h"
+
+namespace edsac {
+
+bool PaperWriter::Flush() {
+    if (failed_) return false;
+    errno = 0;
+    out_.flush();
+    if (!out_) {
+        failed_ = true;
+        errno_ = errno;
+    }
+    return !failed_;
+}
+
+bool PaperWriter::Write(std::string_view text) {
+    if (failed_) return false;
+    errno = 0;
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out_) {
+        failed_ = true;
+        errno_ = errno;
+        return false;
+    }
+    return Flush();
+}
+
+bool PaperWriter::WriteFinishedLines(const TeleprinterPaper& paper) {
+    // The carriage never goes back up, so a line above it is final.
+    const auto finished = static_cast<std::size_t>(paper.Line - 1);
+    for (; written_ < finished; ++written_) {
+        pending_ += ToUtf8(paper.Lines[written_]);
+        pending_ += '\n';
+    }
+    if (pending_.empty()) return !failed_;
+    const auto now = std::chrono::steady_clock::now();
+    if (pending_.size() < kFlushBytes && now - lastWrite_ < kFlushDelay) return !failed_;
+    lastWrite_ = now;
+    const bool written = Write(pending_);
+    pending_.clear();
+    return written;
+}
+
+bool PaperWriter::WriteRest(const TeleprinterPaper& paper) {
+    std::string text = std::move(pending_);
+    pending_.clear();
+    for (; written_ < paper.Lines.size(); ++written_) {
+        text += ToUtf8(paper.Lines[written_]);
+        if (written_ + 1 < paper.Lines.size()) text += '\n';
+    }
+    return Write(text);
+}
+
+std::string PaperWriter::FailureReason() const {
+    return errno_ ? std::strerror(errno_) : "write error";
+}
+
+}  // namespace edsac

@@ -1,0 +1,55 @@
+// The icon as the tool draws it at each size the desktop asks for, and the
+// committed PNGs that are installed: they must be what the tool draws now,
+// or the installed icon is an old picture.
+#include "app_icon.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace edsac {
+namespace {
+
+// The largest difference of any colour channel; blending may differ by a
+// step between processors, a changed drawing by far more.
+int LargestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
+}
+
+TEST(AppIconTest, EverySizeIsAnOpaqueTileWithTransparentCorners) {
+    for (int size : kAppIconSizes) {
+        SCOPED_TRACE(size);
+        const QImage icon = RenderAppIcon(size);
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        const int last = size - 1;
+        for (QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+            EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << corner.x() << "," << corner.y();
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, last - size / 16)), 255);
+    }
+}
+
+TEST(AppIconTest, CommittedPngsAreWhatTheToolDrawsNow) {
+    for (int size : kAppIconSizes) {
+        const QString path = QStringLiteral(EDSAC_SOURCE_DIR "/packaging/icons/edsac-%1.png").arg(size);
+        SCOPED_TRACE(path.toStdString() + ": regenerate with app_icon packaging/icons");
+        const QImage stored(path);
+        ASSERT_FALSE(stored.isNull());
+        ASSERT_EQ(stored.size(), QSize(size, size));
+        EXPECT_LE(LargestDifference(stored.convertToFormat(QImage::Format_ARGB32), RenderAppIcon(size)), 2);
+    }
+}
+
+}  // namespace
+}  // namespace edsac
