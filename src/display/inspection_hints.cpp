@@ -1,12 +1,14 @@
 #include "display/inspection_hints.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "peripherals/teleprinter.h"
 
 namespace edsac {
 
 namespace {
-
-constexpr char kOrderLetters[] = "PQWERTYUIOJ#SZK*.F@D!HNM&LXGABCV";
 
 // The long-tank hot-spot at 100 per cent: its height, and the width of the
 // left half, which holds the odd words.
@@ -38,7 +40,7 @@ std::string OrderText(std::int32_t word, int initialOrders) {
     const int function = (word >> 12) & 31;
     const int address = (word >> 1) & 1023;
     const char length = (word & 1) ? LongLengthLetter(initialOrders) : ShortLengthLetter(initialOrders);
-    return std::string(1, kOrderLetters[function]) + ' ' + std::to_string(address) + ' ' + length;
+    return std::string(1, kLiteralCodeTable[function]) + ' ' + std::to_string(address) + ' ' + length;
 }
 
 std::string IntegerText(std::int32_t word) { return std::to_string((word & 0xffff) - (word & kSignDigit)); }

@@ -2,6 +2,7 @@
 // committed PNGs that are installed: they must be what the tool draws now,
 // or the installed icon is an old picture.
 #include "app_icon.h"
+#include "../support/image_difference.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +15,7 @@
 namespace edsac {
 namespace {
 
-// The largest difference of any colour channel; blending may differ by a
-// step between processors, a changed drawing by far more.
-int LargestDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return largest;
-}
+using test::LargestDifference;
 
 TEST(AppIconTest, EverySizeIsAnOpaqueTileWithTransparentCorners) {
     for (int size : kAppIconSizes) {

@@ -69,9 +69,9 @@ std::string Trim(const std::string& s) {
 }
 
 // The routine's text with the driver's edits made, "CODE | OLD -> NEW | ...".
-std::string EditedRoutine(const std::string& spec) {
+std::string EditedRoutine(const std::string& marker) {
     std::vector<std::string> parts;
-    std::stringstream in(spec);
+    std::stringstream in(marker);
     for (std::string part; std::getline(in, part, '|');) parts.push_back(Trim(part));
     std::string text = RoutineText(parts.at(0));
     for (std::size_t i = 1; i < parts.size(); ++i) {

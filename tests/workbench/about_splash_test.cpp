@@ -25,6 +25,7 @@
 
 #include "about_pictures.h"
 #include "workbench/about_pictures.h"
+#include "../support/image_difference.h"
 
 namespace edsac {
 namespace {
@@ -239,18 +240,7 @@ TEST(SplashWindowTest, ShowSplashKeepsTheWindowUpForItsTimeAndThenDestroysIt) {
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(dynamic_cast<TedSplashForm*>(w), nullptr);
 }
 
-// The largest difference of any colour channel; the painter's blending may
-// differ by a step between processors, a changed drawing by far more.
-int LargestDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return largest;
-}
+using test::LargestDifference;
 
 TEST(AboutPicturesTest, CompiledInPicturesAreWhatTheToolDrawsNow) {
     const struct {
