@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/trace_buffer.h"
-#include "core/host.h"
+#include "host/host.h"
 
 namespace edsac {
 
@@ -17,7 +17,7 @@ public:
         : err_(err), tapes_(std::move(tapeTexts)) {}
 
     void ShowError(std::string_view message) override;
-    void PlaySoundEffect(int effect) override {
+    void PlaySoundEffect(SoundEffectId effect) override {
         if (sound_) sound_(effect);
     }
     // Nothing here shows the store while the machine runs.
@@ -31,13 +31,13 @@ public:
 
     bool NextTapeRemains() const { return current_ + 1 < tapes_.size(); }
     void AdvanceTape() { ++current_; }
-    void SetSoundPlayer(std::function<void(int)> play) { sound_ = std::move(play); }
+    void SetSoundPlayer(std::function<void(SoundEffectId)> play) { sound_ = std::move(play); }
 
 private:
     TraceBuffer& err_;
     std::vector<std::string> tapes_;
     std::size_t current_ = 0;
-    std::function<void(int)> sound_;
+    std::function<void(SoundEffectId)> sound_;
 };
 
 }  // namespace edsac

@@ -159,7 +159,7 @@ int HeadlessRun(const std::vector<std::string>& args, std::istream& in, std::ost
     if (o.sound) {
         player = std::make_unique<SoundPlayer>();
         sounds = std::make_unique<SoundEffects>(settings, FindProgramFolders().ResourcesDir + "/Sounds", *player);
-        host.SetSoundPlayer([&sounds](int effect) { sounds->Play(effect); });
+        host.SetSoundPlayer([&sounds](SoundEffectId effect) { sounds->Play(effect); });
     }
     if (o.trace) e.console.SetOrderHook(&TraceOrder, &messages);
 

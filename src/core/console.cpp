@@ -10,7 +10,11 @@ namespace edsac {
 namespace {
 constexpr int kBatch = 200;
 constexpr int kRealTimeBatch = 50;
-constexpr int kOutputOrder = 9;
+// At full speed: orders between looks at the wall clock, and the time one
+// tick may take. A batch is well under a millisecond.
+constexpr int kFullSpeedBatch = 10'000;
+constexpr std::int64_t kFullSpeedTickMs = 15;
+constexpr int kOutputOrder = Code(FunctionCode::O);
 constexpr int kRealTimeLoaderIntervalMs = 100;
 constexpr int kFastLoaderIntervalMs = 1;
 }  // namespace
@@ -38,6 +42,7 @@ void Console::Start() {
     }
     host_.SetStopLamp(false);
     ResetRealTimeBase();
+    machine_.ForgetResumePoint();
     LoadCurrentProgram();
     ResetRegisters(state_, host_);
     host_.SelectLongTankFromSelector();
@@ -149,13 +154,16 @@ int Console::RunBatch(int batchSize) {
 int Console::RunWatchedBatch(int batchSize) {
     int obeyed = 0;
     const bool shortTanks = settings_.ShortTanks;
+    const bool checked = machine_.Points().Any();
     while (obeyed < batchSize) {
         if (ordersObeyed_ >= orderLimit_) {
             machine_.SetLastStop(StopReason::OrderLimit);
             break;
         }
+        if (checked && machine_.StopsBeforeOrder()) break;
         ObeyOrder();
         ++obeyed;
+        if (checked) machine_.StopsAfterOrder();
         host_.RefreshLongTank();
         if (shortTanks) host_.RefreshShortTanks();
         if (state_.OrderFunction == kOutputOrder || state_.Halted) break;
@@ -181,9 +189,24 @@ int Console::RunUnwatchedBatch(int batchSize) {
     return obeyed;
 }
 
+void Console::RunFullSpeed() {
+    const std::int64_t start = realTimeBase_.NowMs();
+    while (state_.Running) {
+        const int obeyed = hook_ ? RunWatchedBatch(kFullSpeedBatch) : RunUnwatchedBatch(kFullSpeedBatch);
+        if (obeyed == 0) break;  // the order limit
+        const std::int64_t elapsed = realTimeBase_.NowMs() - start;
+        if (elapsed < 0 || elapsed >= kFullSpeedTickMs) break;  // < 0: past midnight
+    }
+    host_.RefreshLongTank();
+    if (settings_.ShortTanks) host_.RefreshShortTanks();
+}
+
 void Console::RunLoopTick() {
     const bool realTime = settings_.RealTime;
-    RunBatch(realTime ? kRealTimeBatch : kBatch);
+    if (settings_.FullSpeed && !realTime)
+        RunFullSpeed();
+    else
+        RunBatch(realTime ? kRealTimeBatch : kBatch);
     if (realTime) realTimeBase_.WaitUntilCaughtUp(state_.SimTime);
     host_.RefreshClock();
     host_.RepaintMachinePicture();

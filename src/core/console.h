@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/host.h"
+#include "host/host.h"
 #include "core/machine.h"
 
 namespace edsac {
@@ -41,7 +41,9 @@ public:
 
     // One tick of the run loop: a batch of orders (200, or 50 in real time,
     // ending early after an output order or a stop), the real-time wait,
-    // the clock and the picture.
+    // the clock and the picture. At full speed (and not in real time) the
+    // tick obeys batches until about 15 ms have passed or the machine
+    // stops, and the displays are brought up to date once, at the end.
     void RunLoopTick();
     // The batch alone, at most `batchSize` orders; returns the number obeyed.
     int RunBatch(int batchSize);
@@ -72,6 +74,7 @@ private:
     void ObeyOrder();
     int RunWatchedBatch(int batchSize);
     int RunUnwatchedBatch(int batchSize);
+    void RunFullSpeed();
     void StartLoader();
     void StopLoader();
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/console.h"
-#include "core/host.h"
+#include "host/host.h"
 #include "core/machine.h"
 #include "core/machine_state.h"
 #include "core/real_time_base.h"

@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "core/arithmetic.h"
-#include "core/host.h"
+#include "host/host.h"
 #include "core/real_time_base.h"
 #include "peripherals/tape_reader.h"
 #include "peripherals/teleprinter.h"
@@ -38,63 +38,63 @@ inline void WithWidth(OrderWidth width, F&& f) {
     const int function = (order >> 12) & 31;
     const int n = (order >> 1) & 1023;
     const auto width = static_cast<OrderWidth>(order & 1);
-    switch (function) {
-        case 28:  // A
+    switch (static_cast<FunctionCode>(function)) {
+        case FunctionCode::A:
             WithWidth(width, [&](auto w) {
                 ReadStore(m, w, n, m.Multiplicand);
                 AddToAccumulator(m.Accumulator, w, m.Multiplicand.data());
             });
-            return OrderDuration(28);
-        case 12:  // S
+            return OrderDuration(FunctionCode::A);
+        case FunctionCode::S:
             WithWidth(width, [&](auto w) {
                 ReadStore(m, w, n, m.Multiplicand);
                 SubtractFromAccumulator(m.Accumulator, w, m.Multiplicand.data());
             });
-            return OrderDuration(12);
-        case 21:  // H
+            return OrderDuration(FunctionCode::S);
+        case FunctionCode::H:
             ReadStore(m, width, n, m.Multiplier);
-            return OrderDuration(21);
-        case 31:  // V
+            return OrderDuration(FunctionCode::H);
+        case FunctionCode::V:
             ReadStore(m, width, n, m.Multiplicand);
             MultiplyIntoAccumulator(m.Accumulator, m.Multiplicand, m.Multiplier, false);
-            return OrderDuration(31);
-        case 22:  // N
+            return OrderDuration(FunctionCode::V);
+        case FunctionCode::N:
             ReadStore(m, width, n, m.Multiplicand);
             MultiplyIntoAccumulator(m.Accumulator, m.Multiplicand, m.Multiplier, true);
-            return OrderDuration(22);
-        case 30: {  // C
+            return OrderDuration(FunctionCode::N);
+        case FunctionCode::C: {
             ReadStore(m, width, n, m.Multiplicand);
             const Pair collated{m.Multiplicand[0] & m.Multiplier[0], m.Multiplicand[1] & m.Multiplier[1]};
             AddToAccumulator(m.Accumulator, width, collated.data());
-            return OrderDuration(30);
+            return OrderDuration(FunctionCode::C);
         }
-        case 5:  // T
+        case FunctionCode::T:
             WithWidth(width, [&](auto w) { WriteStore(m, w, n, {m.Accumulator[0], m.Accumulator[1]}); });
             m.Accumulator = {};
-            return OrderDuration(5);
-        case 7:  // U
+            return OrderDuration(FunctionCode::T);
+        case FunctionCode::U:
             WithWidth(width, [&](auto w) { WriteStore(m, w, n, {m.Accumulator[0], m.Accumulator[1]}); });
-            return OrderDuration(7);
-        case 3:  // E
+            return OrderDuration(FunctionCode::U);
+        case FunctionCode::E:
             if (!(m.Accumulator[0] & kSignDigit)) next = n;
-            return OrderDuration(3);
-        case 27:  // G
+            return OrderDuration(FunctionCode::E);
+        case FunctionCode::G:
             if (m.Accumulator[0] & kSignDigit) next = n;
-            return OrderDuration(27);
-        case 4:  // R
+            return OrderDuration(FunctionCode::G);
+        case FunctionCode::R:
             ShiftAccumulatorRight(m.Accumulator, ShiftPlaces(order));
-            return OrderDuration(4);
-        case 25:  // L
+            return OrderDuration(FunctionCode::R);
+        case FunctionCode::L:
             ShiftAccumulatorLeft(m.Accumulator, ShiftPlaces(order));
-            return OrderDuration(25);
-        case 6:  // Y
+            return OrderDuration(FunctionCode::L);
+        case FunctionCode::Y:
             AddToAccumulator(m.Accumulator, OrderWidth::Full, m.RoundingConstant.data());
-            return OrderDuration(6);
-        case 26:  // X
-            return OrderDuration(26);
-        case 17:  // F
+            return OrderDuration(FunctionCode::Y);
+        case FunctionCode::X:
+            return OrderDuration(FunctionCode::X);
+        case FunctionCode::F:
             WriteStore(m, width, n, {m.LastOutputCode * 4096, 0});
-            return OrderDuration(17);
+            return OrderDuration(FunctionCode::F);
         default:
             return 0;
     }
@@ -104,6 +104,7 @@ inline void WithWidth(OrderWidth width, F&& f) {
 
 void Machine::ExecuteOrder() {
     MachineState& m = state_;
+    resumeAt_ = -1;
     // Decoded into locals first: the fields are written once and the order
     // itself works from registers.
     const std::int32_t address = m.SequenceControlTank & (kStoreSize - 1);
@@ -120,16 +121,16 @@ void Machine::ExecuteOrder() {
     m.Halted = false;
 
     const auto width = static_cast<OrderWidth>(order & 1);
-    switch (function) {
-        case 8:  // I
+    switch (static_cast<FunctionCode>(function)) {
+        case FunctionCode::I:
             if (!Input(width, n)) return;  // a failed read adds no time
             break;
-        case 9:  // O
+        case FunctionCode::O:
             ReadStore(m, width, n, m.Multiplicand);
             m.LastOutputCode = (m.Multiplicand[0] >> 12) & 31;
             teleprinter_.PrintCode(m.LastOutputCode);
             break;
-        case 13:  // Z
+        case FunctionCode::Z:
             host_.PlaySoundEffect(kSoundStopBell);
             host_.SetStopLamp(true);
             Stop(StopReason::StopOrder, true);
@@ -144,9 +145,16 @@ void Machine::ExecuteOrder() {
 
 // The longest order that ObeyInternalOrder obeys (V and N).
 constexpr std::int32_t kLongestInternalOrder = 60;
-static_assert(OrderDuration(31) == kLongestInternalOrder && OrderDuration(22) == kLongestInternalOrder);
+static_assert(OrderDuration(FunctionCode::V) == kLongestInternalOrder && OrderDuration(FunctionCode::N) == kLongestInternalOrder);
 
 int Machine::RunOrders(int count) {
+    return points_.Any() ? RunOrdersLoop<true>(count) : RunOrdersLoop<false>(count);
+}
+
+// kChecked: breakpoints and watches are looked at, one table look-up per
+// order; without any set the loop is the same as if they did not exist.
+template <bool kChecked>
+int Machine::RunOrdersLoop(int count) {
     MachineState& m = state_;
     // The sequence control and the clock live in registers through the
     // batch; the decoded fields of the last order are written back once.
@@ -175,6 +183,14 @@ int Machine::RunOrders(int count) {
         bool interrupted = false;
         for (int i = stretch; i > 0; --i) {
             const std::int32_t address = next & (kStoreSize - 1);
+            if constexpr (kChecked) {
+                if (BreakpointAt(address)) [[unlikely]] {
+                    writeBack();
+                    StopsBeforeOrder();
+                    return count - (left + i);
+                }
+                resumeAt_ = -1;
+            }
             const std::int32_t order = m.Store[address];
             next = (address + 1) & (kStoreSize - 1);
             const std::int32_t duration = ObeyInternalOrder(m, order, next);
@@ -185,7 +201,8 @@ int Machine::RunOrders(int count) {
                 m.SimTime = time;
                 ExecuteOrder();
                 left += i - 1;
-                if (m.Halted || m.OrderFunction == 9) return count - left;
+                if constexpr (kChecked) StopsAfterOrder();
+                if (m.Halted || m.OrderFunction == Code(FunctionCode::O)) return count - left;
                 next = m.SequenceControlTank;
                 time = m.SimTime;
                 lastAddress = -1;
@@ -195,6 +212,13 @@ int Machine::RunOrders(int count) {
             lastAddress = address;
             lastOrder = order;
             time += duration;
+            if constexpr (kChecked) {
+                if (WatchedCell(order) >= 0) [[unlikely]] {
+                    writeBack();
+                    StopsAfterOrder();
+                    return count - (left + i - 1);
+                }
+            }
         }
         if (!interrupted && time >= kTwentyFourHours) [[unlikely]] {
             writeBack();
@@ -204,6 +228,42 @@ int Machine::RunOrders(int count) {
     }
     writeBack();
     return count;
+}
+
+bool Machine::StopsBeforeOrder() {
+    const std::int32_t address = state_.SequenceControlTank & (kStoreSize - 1);
+    if (!BreakpointAt(address)) return false;
+    StopAtPoint(StopReason::Breakpoint, {address, -1});
+    return true;
+}
+
+bool Machine::StopsAfterOrder() {
+    // A stopping order (a failed read among them) wrote nothing.
+    if (state_.Halted) return false;
+    const int cell = WatchedCell(state_.OrderTank);
+    if (cell < 0) return false;
+    StopAtPoint(StopReason::Watch, {cell, state_.OrderAddress});
+    return true;
+}
+
+// The watched cell an order writes (T, U, F and a successful I), or -1.
+int Machine::WatchedCell(std::int32_t order) const {
+    constexpr std::uint32_t kWriters = 1u << Code(FunctionCode::T) | 1u << Code(FunctionCode::U) |
+                                       1u << Code(FunctionCode::F) | 1u << Code(FunctionCode::I);
+    if (!((kWriters >> ((order >> 12) & 31)) & 1)) return -1;
+    const int n = (order >> 1) & 1023;
+    if (!(order & 1)) return points_.Watch(n) ? n : -1;
+    const int even = n & ~1;
+    if (points_.Watch(even)) return even;
+    return points_.Watch(even + 1) ? even + 1 : -1;
+}
+
+void Machine::StopAtPoint(StopReason reason, StopPointHit hit) {
+    Stop(reason, true);
+    lastHit_ = hit;
+    resumeAt_ = reason == StopReason::Breakpoint ? hit.address : -1;
+    host_.SetStopLamp(true);
+    host_.StopPointReached(StopPointMessage(hit));
 }
 
 bool Machine::Input(OrderWidth width, int address) {

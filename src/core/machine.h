@@ -14,7 +14,9 @@
 
 #include <cstdint>
 
+#include "core/function_code.h"
 #include "core/machine_state.h"
+#include "core/stop_points.h"
 
 namespace edsac {
 
@@ -32,6 +34,8 @@ enum class StopReason {
     IllegalCharacter,
     StopButton,
     OrderLimit,        // the headless runner's order budget
+    Breakpoint,        // before the order at a breakpoint
+    Watch,             // after an order wrote a watched cell
 };
 
 inline constexpr std::int32_t kTwentyFourHours = 864'000'000;
@@ -42,6 +46,7 @@ inline constexpr std::int32_t kOrderDurations[32] = {
     15, 15, 15, 15, 15, 15, 60, 15, 15,   15,   15, 15, 15, 15, 15, 60,  // .. V: N and V 60
 };
 constexpr std::int32_t OrderDuration(int function) { return kOrderDurations[function & 31]; }
+constexpr std::int32_t OrderDuration(FunctionCode function) { return OrderDuration(Code(function)); }
 
 class Machine {
 public:
@@ -50,11 +55,18 @@ public:
         : state_(state), tape_(tape), teleprinter_(teleprinter), host_(host),
           realTimeBase_(realTimeBase) {}
 
-    // Obeys the order that SequenceControlTank names.
+    // Obeys the order that SequenceControlTank names, whatever breakpoints
+    // and watches say (Single E.P. steps this way).
     void ExecuteOrder();
+    // The run loop's checks around an order when stop points are set: true
+    // when the machine stopped at a breakpoint instead of obeying the next
+    // order, or at a watch after the order just obeyed. Going on from a
+    // breakpoint obeys its order before the breakpoint is looked at again.
+    bool StopsBeforeOrder();
+    bool StopsAfterOrder();
     // Obeys up to `count` orders as ExecuteOrder would, one after another,
-    // ending early after an output order or a stop; returns the number
-    // obeyed. Nothing is told between orders, so only a batch that nobody
+    // ending early after an output order or a stop (breakpoints and
+    // watches included); returns the number obeyed. Nothing is told between orders, so only a batch that nobody
     // watches order by order may take this way.
     int RunOrders(int count);
     // Adds the order's duration to SimTime and wraps the clock at 24 hours.
@@ -72,9 +84,23 @@ public:
 
     MachineState& State() { return state_; }
 
+    StopPoints& Points() { return points_; }
+    const StopPoints& Points() const { return points_; }
+    // Where the last breakpoint or watch stop was.
+    const StopPointHit& LastHit() const { return lastHit_; }
+    // A new run (Start) looks at a breakpoint at its first order.
+    void ForgetResumePoint() { resumeAt_ = -1; }
+
 private:
     bool Input(OrderWidth width, int address);
     void Stop(StopReason reason, bool resumable);
+    template <bool kChecked>
+    int RunOrdersLoop(int count);
+    bool BreakpointAt(std::int32_t address) const {
+        return (points_.Flags(address) & StopPoints::kBreak) && address != resumeAt_;
+    }
+    int WatchedCell(std::int32_t order) const;
+    void StopAtPoint(StopReason reason, StopPointHit hit);
 
     MachineState& state_;
     TapeReader& tape_;
@@ -82,6 +108,9 @@ private:
     Host& host_;
     RealTimeBase& realTimeBase_;
     StopReason lastStop_ = StopReason::None;
+    StopPoints points_;
+    StopPointHit lastHit_;
+    std::int32_t resumeAt_ = -1;  // a breakpoint stopped at, passed over once
 };
 
 }  // namespace edsac

@@ -1,6 +1,6 @@
 #include "core/machine_state.h"
 
-#include "core/host.h"
+#include "host/host.h"
 
 namespace edsac {
 

@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/function_code.h"
+
 namespace edsac {
 
 class Host;
@@ -73,9 +75,12 @@ inline void WriteStore(MachineState& m, OrderWidth width, int address, Pair sour
     }
 }
 
-// An order word built from its fields, e.g. MakeOrder(28, 5, false) = A 5 F.
+// An order word built from its fields, e.g. MakeOrder(FunctionCode::A, 5, false) = A 5 F.
 constexpr std::int32_t MakeOrder(int function, int address, bool isLong) {
     return function * 4096 + address * 2 + (isLong ? 1 : 0);
+}
+constexpr std::int32_t MakeOrder(FunctionCode function, int address, bool isLong) {
+    return MakeOrder(Code(function), address, isLong);
 }
 
 }  // namespace edsac

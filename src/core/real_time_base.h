@@ -21,6 +21,8 @@ public:
     std::int32_t WallSimTime();
 
     std::int64_t WallClockBase() const { return wallClockBase_; }
+    // The wall clock's time of day, for pacing that is not real time.
+    std::int64_t NowMs() { return clock_.TimeOfDayMs(); }
 
 private:
     WallClock& clock_;

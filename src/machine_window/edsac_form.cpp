@@ -71,7 +71,7 @@ public:
                         QMessageBox::Ok, &f_);
         box.exec();
     }
-    void PlaySoundEffect(int effect) override {
+    void PlaySoundEffect(SoundEffectId effect) override {
         if (f_.services_.playSound) f_.services_.playSound(effect);
     }
     void LongTankStale() override { f_.monitor_.LongTankStale(); }

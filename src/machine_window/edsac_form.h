@@ -40,7 +40,7 @@ inline constexpr char kOutputFrom[] = "Output From: ";
 // What the window needs from the program around it. Each defaults to the
 // desktop's own behaviour; tests put recorders in their place.
 struct MachineWindowServices {
-    std::function<void(int)> playSound;                   // default: nothing
+    std::function<void(SoundEffectId)> playSound;                   // default: nothing
     std::function<void(std::string_view)> showError;      // default: a modal box titled "Edsac"
     std::function<void()> updateMenus;                    // default: nothing
     // The main window's status bar; an empty text clears it.

@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "core/host.h"
+#include "host/host.h"
 
 namespace edsac {
 

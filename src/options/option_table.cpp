@@ -24,6 +24,7 @@ constexpr std::array kTable = {
     OptionRow{&Settings::Sound, "ToolBarPresets", "Sound", true, true},
     OptionRow{&Settings::Hints, "ToolBarPresets", "Hints", false, false},
     OptionRow{&Settings::ShortTanks, "ToolBarPresets", "ShortTanks", false, true},
+    OptionRow{&Settings::FullSpeed, "ToolBarPresets", "FullSpeed", false, false},
     OptionRow{&Settings::AutoOpenRecent, "StartUp", "AutoOpenRecent", false, true},
     OptionRow{&Settings::IgnoreCase, "Other", "IgnoreCase", false, true},
     OptionRow{&Settings::Teleprinter, "Other", "Teleprinter", false, false},
@@ -56,7 +57,7 @@ constexpr bool TableIsConsistent() {
 }
 
 static_assert(TableIsConsistent(), "each field once, values of its own type, defaults it accepts");
-static_assert(kTable.size() == 14, "one row for every field of Settings");
+static_assert(kTable.size() == 15, "one row for every field of Settings");
 
 }  // namespace
 

@@ -14,6 +14,8 @@ struct Settings {
     Settings();
 
     bool RealTime;
+    // Runs as many orders per tick as fit in about 15 ms; Real Time wins.
+    bool FullSpeed;
     bool Sound;
     bool Hints;
     bool ShortTanks;

@@ -6,33 +6,33 @@
 
 namespace edsac {
 
-const char* SoundEffectFileName(int effect) {
+const char* SoundEffectFileName(SoundEffectId effect) {
     switch (effect) {
-        case 0: return "Beep.wav";
-        case 1: return "Dial.wav";
-        case 2: return "Print.wav";
-        case 3: return "Space.wav";
-        case 4: return "Linefeed.wav";
-        case 5: return "C_return.wav";
-        case 7: return "Bell.wav";
-        case 9: return "TeleprinterBell.wav";
+        case kSoundRefusal: return "Beep.wav";
+        case kSoundDial: return "Dial.wav";
+        case kSoundPrint: return "Print.wav";
+        case kSoundSpace: return "Space.wav";
+        case kSoundLineFeed: return "Linefeed.wav";
+        case kSoundCarriageReturn: return "C_return.wav";
+        case kSoundStopBell: return "Bell.wav";
+        case kSoundTeleprinterBell: return "TeleprinterBell.wav";
         default: return nullptr;
     }
 }
 
-bool SoundEffectAudible(int effect, const Settings& settings) {
+bool SoundEffectAudible(SoundEffectId effect, const Settings& settings) {
     if (!settings.Sound) return false;
     switch (effect) {
-        case 0:
-        case 1:
-        case 9:
+        case kSoundRefusal:
+        case kSoundDial:
+        case kSoundTeleprinterBell:
             return true;
-        case 2:
-        case 3:
-        case 4:
-        case 5:
+        case kSoundPrint:
+        case kSoundSpace:
+        case kSoundLineFeed:
+        case kSoundCarriageReturn:
             return settings.Teleprinter;
-        case 7:
+        case kSoundStopBell:
             return settings.StopBell;
         default:
             return false;
@@ -42,7 +42,7 @@ bool SoundEffectAudible(int effect, const Settings& settings) {
 SoundEffects::SoundEffects(const Settings& settings, std::string soundsFolder, SoundPlayer& player)
     : settings_(settings), soundsFolder_(std::move(soundsFolder)), player_(player) {}
 
-std::string SoundEffects::PathFor(int effect) const {
+std::string SoundEffects::PathFor(SoundEffectId effect) const {
     const char* name = SoundEffectFileName(effect);
     if (name == nullptr) return {};
     std::string path = soundsFolder_;
@@ -51,7 +51,7 @@ std::string SoundEffects::PathFor(int effect) const {
     return path;
 }
 
-void SoundEffects::Play(int effect) {
+void SoundEffects::Play(SoundEffectId effect) {
     if (!SoundEffectAudible(effect, settings_)) return;
     const std::string path = PathFor(effect);
     if (path.empty()) return;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/host.h"
+#include "host/host.h"
 #include "options/settings.h"
 
 namespace edsac {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/host.h"
+#include "host/host.h"
 
 namespace edsac {
 

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     edsac::WorkbenchEnvironment environment;
     environment.folders = folders;
     environment.prefsPath = QString::fromStdString(edsac::PrefsPath(QDir::homePath().toStdString()));
-    environment.playSound = [&sounds](int effect) { sounds.Play(effect); };
+    environment.playSound = [&sounds](edsac::SoundEffectId effect) { sounds.Play(effect); };
     edsac::TfmMain mainWindow(settings, environment);
     // Before the machine window is shown, and with no other window up.
     if (!parser.isSet(noSplashOption)) edsac::ShowSplash(1500);

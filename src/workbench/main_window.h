@@ -47,7 +47,7 @@ struct WorkbenchEnvironment {
     ProgramFolders folders;
     QString prefsPath;
     Dialogs* dialogs = nullptr;
-    std::function<void(int)> playSound;  // default: nothing
+    std::function<void(SoundEffectId)> playSound;  // default: nothing
     std::function<void()> quit;          // default: ends the event loop
     // The print dialog; default: the system's. False when cancelled.
     std::function<bool(QPrinter&)> choosePrinter;

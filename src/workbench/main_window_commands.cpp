@@ -100,7 +100,7 @@ void TfmMain::EditCommand(const std::function<void(TfmEdit&)>& command) {
 
 void TfmMain::Find(bool forward) {
     if (!currentEditor_ || !ProgramPresent()) return;
-    if (!currentEditor_->EditMemo->Find(Edit1_->text(), forward) && env_.playSound) env_.playSound(0);
+    if (!currentEditor_->EditMemo->Find(Edit1_->text(), forward) && env_.playSound) env_.playSound(kSoundRefusal);
 }
 
 void TfmMain::sbDownClick() { Find(true); }

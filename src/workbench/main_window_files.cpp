@@ -250,7 +250,7 @@ void TfmMain::RecentClick(int entry) {
     const QString path = QString::fromStdString(chosen.path);
     if (WindowPresent(path) >= 0) return;
     if (!QFileInfo::exists(path)) {
-        if (env_.playSound) env_.playSound(0);
+        if (env_.playSound) env_.playSound(kSoundRefusal);
         dialogs_->Error(QStringLiteral("Cannot find file:  ") + path);
         return;
     }

@@ -247,7 +247,7 @@ TEST(Preferences, OptionsAreWrittenInTheirOrderUnderTheirSections) {
     PrefsFile f;
     WriteOptions(f, PreferenceDefaults());
     EXPECT_EQ(f.ToText(),
-              "[ToolBarPresets]\nRealTime=0\nSound=1\nHints=0\nShortTanks=1\n\n"
+              "[ToolBarPresets]\nRealTime=0\nSound=1\nHints=0\nShortTanks=1\nFullSpeed=0\n\n"
               "[StartUp]\nAutoOpenRecent=1\n\n"
               "[Other]\nIgnoreCase=1\nTeleprinter=0\nDigitalClock=0\nStopBell=0\nInitialOrders=2\n\n"
               "[Font]\nFontSize=9\nFontName=Courier New\n\n"
@@ -260,6 +260,7 @@ TEST(Preferences, OptionsReadBackAsWritten) {
     values.Sound = false;
     values.Hints = true;
     values.ShortTanks = false;
+    values.FullSpeed = true;
     values.AutoOpenRecent = false;
     values.InitialOrders = 1;
     values.IgnoreCase = false;

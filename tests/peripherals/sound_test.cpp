@@ -36,6 +36,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+// The tables below are indexed by raw numbers, the unnamed ones included.
+SoundEffectId Id(int number) { return static_cast<SoundEffectId>(number); }
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -87,45 +89,45 @@ TEST(SoundGating, FollowsTheTable) {
     for (const GateCase& c : kGateCases) {
         SCOPED_TRACE(testing::Message() << "effect " << c.effect << " Sound=" << c.sound
                                         << " Teleprinter=" << c.teleprinter << " StopBell=" << c.stopBell);
-        EXPECT_EQ(SoundEffectAudible(c.effect, MakeSettings(c.sound, c.teleprinter, c.stopBell)), c.audible);
+        EXPECT_EQ(SoundEffectAudible(Id(c.effect), MakeSettings(c.sound, c.teleprinter, c.stopBell)), c.audible);
     }
 }
 
 TEST(SoundGating, SoundOffSilencesEverything) {
     for (int effect = -2; effect <= 12; ++effect)
         for (int bits = 0; bits < 4; ++bits)
-            EXPECT_FALSE(SoundEffectAudible(effect, MakeSettings(false, bits & 1, bits & 2))) << effect << " " << bits;
+            EXPECT_FALSE(SoundEffectAudible(Id(effect), MakeSettings(false, bits & 1, bits & 2))) << effect << " " << bits;
 }
 
 TEST(SoundGating, TeleprinterOffSilencesPrintingButNotItsBell) {
     const Settings s = MakeSettings(true, false, false);
-    for (int effect : {2, 3, 4, 5}) EXPECT_FALSE(SoundEffectAudible(effect, s)) << effect;
-    EXPECT_TRUE(SoundEffectAudible(9, s));
+    for (int effect : {2, 3, 4, 5}) EXPECT_FALSE(SoundEffectAudible(Id(effect), s)) << effect;
+    EXPECT_TRUE(SoundEffectAudible(Id(9), s));
 }
 
 TEST(SoundGating, StopBellOffSilencesTheStopButNotTheBeep) {
     const Settings s = MakeSettings(true, true, false);
-    EXPECT_FALSE(SoundEffectAudible(7, s));
-    EXPECT_TRUE(SoundEffectAudible(0, s));
+    EXPECT_FALSE(SoundEffectAudible(Id(7), s));
+    EXPECT_TRUE(SoundEffectAudible(Id(0), s));
 }
 
 TEST(SoundGating, PreferenceDefaultsLetTheRefusalBeepThrough) {
     // The values before any preferences file is read.
-    EXPECT_TRUE(SoundEffectAudible(0, Settings{}));
-    EXPECT_FALSE(SoundEffectAudible(2, Settings{}));
-    EXPECT_FALSE(SoundEffectAudible(7, Settings{}));
+    EXPECT_TRUE(SoundEffectAudible(Id(0), Settings{}));
+    EXPECT_FALSE(SoundEffectAudible(Id(2), Settings{}));
+    EXPECT_FALSE(SoundEffectAudible(Id(7), Settings{}));
 }
 
 TEST(SoundFileNames, MatchTheTable) {
-    EXPECT_STREQ(SoundEffectFileName(0), "Beep.wav");
-    EXPECT_STREQ(SoundEffectFileName(1), "Dial.wav");
-    EXPECT_STREQ(SoundEffectFileName(2), "Print.wav");
-    EXPECT_STREQ(SoundEffectFileName(3), "Space.wav");
-    EXPECT_STREQ(SoundEffectFileName(4), "Linefeed.wav");
-    EXPECT_STREQ(SoundEffectFileName(5), "C_return.wav");
-    EXPECT_STREQ(SoundEffectFileName(7), "Bell.wav");
-    EXPECT_STREQ(SoundEffectFileName(9), "TeleprinterBell.wav");
-    for (int effect : {6, 8, -1, 10, 11, 1000}) EXPECT_EQ(SoundEffectFileName(effect), nullptr) << effect;
+    EXPECT_STREQ(SoundEffectFileName(Id(0)), "Beep.wav");
+    EXPECT_STREQ(SoundEffectFileName(Id(1)), "Dial.wav");
+    EXPECT_STREQ(SoundEffectFileName(Id(2)), "Print.wav");
+    EXPECT_STREQ(SoundEffectFileName(Id(3)), "Space.wav");
+    EXPECT_STREQ(SoundEffectFileName(Id(4)), "Linefeed.wav");
+    EXPECT_STREQ(SoundEffectFileName(Id(5)), "C_return.wav");
+    EXPECT_STREQ(SoundEffectFileName(Id(7)), "Bell.wav");
+    EXPECT_STREQ(SoundEffectFileName(Id(9)), "TeleprinterBell.wav");
+    for (int effect : {6, 8, -1, 10, 11, 1000}) EXPECT_EQ(SoundEffectFileName(Id(effect)), nullptr) << effect;
 }
 
 // A player that only notes what it was asked to play. Constructing the real
@@ -143,7 +145,7 @@ TEST(SoundEffects, PlaysTheEffectsFileWhenAudible) {
     Settings settings = MakeSettings(true, true, true);
     RecordingPlayer player;
     SoundEffects effects(settings, "/res/Sounds", player);
-    for (int effect : {0, 1, 2, 3, 4, 5, 7, 9}) effects.Play(effect);
+    for (int effect : {0, 1, 2, 3, 4, 5, 7, 9}) effects.Play(Id(effect));
     EXPECT_EQ(player.played,
               (std::vector<std::string>{"/res/Sounds/Beep.wav", "/res/Sounds/Dial.wav", "/res/Sounds/Print.wav",
                                         "/res/Sounds/Space.wav", "/res/Sounds/Linefeed.wav",
@@ -155,9 +157,9 @@ TEST(SoundEffects, PlaysNothingWhenGatedOrUnknown) {
     Settings settings = MakeSettings(true, false, false);
     RecordingPlayer player;
     SoundEffects effects(settings, "/res/Sounds/", player);
-    for (int effect : {2, 3, 4, 5, 6, 7, 8, 10, -1}) effects.Play(effect);
+    for (int effect : {2, 3, 4, 5, 6, 7, 8, 10, -1}) effects.Play(Id(effect));
     EXPECT_TRUE(player.played.empty());
-    effects.Play(9);
+    effects.Play(Id(9));
     EXPECT_EQ(player.played, std::vector<std::string>{"/res/Sounds/TeleprinterBell.wav"});
 }
 
@@ -165,12 +167,12 @@ TEST(SoundEffects, ReadsTheSettingsOnEveryCall) {
     Settings settings = MakeSettings(false, false, false);
     RecordingPlayer player;
     SoundEffects effects(settings, "S", player);
-    effects.Play(0);
+    effects.Play(Id(0));
     EXPECT_TRUE(player.played.empty());
     settings.Sound = true;
-    effects.Play(0);
+    effects.Play(Id(0));
     settings.StopBell = true;
-    effects.Play(7);
+    effects.Play(Id(7));
     EXPECT_EQ(player.played, (std::vector<std::string>{"S/Beep.wav", "S/Bell.wav"}));
 }
 
@@ -470,7 +472,7 @@ TEST(SoundEffects, MissingSoundsFolderIsNotReported) {
     SoundPlayer player;
     SoundEffects effects(settings, (dir.path() / "Sounds").string(), player);
     const auto start = Clock::now();
-    for (int effect : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) effects.Play(effect);
+    for (int effect : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) effects.Play(Id(effect));
     EXPECT_LT(MillisecondsSince(start), 1000.0);
 }
 
@@ -485,12 +487,12 @@ TEST(SoundEffects, PlaysTheRealFileThroughThePlayer) {
     SoundPlayer player;
     SoundEffects effects(settings, sounds.string(), player);
     auto start = Clock::now();
-    effects.Play(0);
+    effects.Play(Id(0));
     EXPECT_GE(MillisecondsSince(start), 0.8 * beepSeconds * 1000);
     // Gated off: returns at once.
     settings.Sound = false;
     start = Clock::now();
-    effects.Play(0);
+    effects.Play(Id(0));
     EXPECT_LT(MillisecondsSince(start), 0.5 * beepSeconds * 1000);
 }
 
@@ -526,7 +528,7 @@ const fs::path SoundsFolder() { return fs::path(FindProgramFolders().ResourcesDi
 TEST(SoundFiles, EveryEffectHasAShortPlausibleFile) {
     std::uintmax_t totalBytes = 0;
     for (int effect : {0, 1, 2, 3, 4, 5, 7, 9}) {
-        const fs::path path = SoundsFolder() / SoundEffectFileName(effect);
+        const fs::path path = SoundsFolder() / SoundEffectFileName(Id(effect));
         SCOPED_TRACE(path.string());
         ASSERT_TRUE(fs::exists(path));
         totalBytes += fs::file_size(path);
@@ -549,7 +551,7 @@ TEST(SoundFiles, EveryEffectHasAShortPlausibleFile) {
 TEST(SoundFiles, TheBellsRingLongerThanTheClicks) {
     double longestClick = 0;
     for (int effect : {0, 1, 2, 3, 4, 5})
-        longestClick = std::max(longestClick, ReadWavInfo(SoundsFolder() / SoundEffectFileName(effect)).seconds);
+        longestClick = std::max(longestClick, ReadWavInfo(SoundsFolder() / SoundEffectFileName(Id(effect))).seconds);
     EXPECT_GT(ReadWavInfo(SoundsFolder() / "Bell.wav").seconds, longestClick);
     EXPECT_GT(ReadWavInfo(SoundsFolder() / "TeleprinterBell.wav").seconds, longestClick);
 }
@@ -569,7 +571,7 @@ TEST(SoundFiles, MakeSoundsReproducesTheKeptFiles) {
                             tool.string() + "\" \"" + dir.path().string() + "/b\" >/dev/null";
     ASSERT_EQ(std::system(run.c_str()), 0);
     for (int effect : {0, 1, 2, 3, 4, 5, 7, 9}) {
-        const std::string name = SoundEffectFileName(effect);
+        const std::string name = SoundEffectFileName(Id(effect));
         SCOPED_TRACE(name);
         const std::string a = Contents(dir.path() / "a" / name);
         ASSERT_FALSE(a.empty());

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/host.h"
+#include "host/host.h"
 #include "core/wall_clock.h"
 
 namespace edsac::test {
@@ -12,7 +12,7 @@ namespace edsac::test {
 class RecordingHost : public Host {
 public:
     void ShowError(std::string_view message) override { errors.emplace_back(message); }
-    void PlaySoundEffect(int effect) override { sounds.push_back(effect); }
+    void PlaySoundEffect(SoundEffectId effect) override { sounds.push_back(effect); }
     void LongTankStale() override { ++longTankStale; }
     void RegistersStale() override { ++registersStale; }
     void RefreshLongTank() override { ++longTankRefreshes; }

@@ -7,19 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace edsac {
+#include "host/sound_effect_id.h"
 
-// Sound effect numbers.
-enum SoundEffectId : int {
-    kSoundRefusal = 0,
-    kSoundDial = 1,
-    kSoundPrint = 2,
-    kSoundSpace = 3,
-    kSoundLineFeed = 4,
-    kSoundCarriageReturn = 5,
-    kSoundStopBell = 7,
-    kSoundTeleprinterBell = 9,
-};
+namespace edsac {
 
 // Identifies the program (editor) whose text is the current program; 0 is
 // "none". Run control compares it with the program it loaded last.
@@ -34,7 +24,7 @@ public:
     virtual void ShowError(std::string_view message) { (void)message; }
     // Plays the effect (the host applies the sound settings) and returns
     // when it has ended.
-    virtual void PlaySoundEffect(int effect) { (void)effect; }
+    virtual void PlaySoundEffect(SoundEffectId effect) { (void)effect; }
 
     // The store or the registers were cleared: what the displays drew last
     // is no longer known.
@@ -46,6 +36,9 @@ public:
     // Once per run-loop tick: show the picture the displays drew into.
     virtual void RepaintMachinePicture() {}
     virtual void SetStopLamp(bool on) { (void)on; }
+    // The machine stopped at a breakpoint or a watch ("Breakpoint at 123").
+    // The stop lamp is already lit; by default the message is an error box.
+    virtual void StopPointReached(std::string_view message) { ShowError(message); }
     virtual void UpdateMenus() {}
     // The teleprinter's paper changed (text or print position).
     virtual void PaperChanged() {}
