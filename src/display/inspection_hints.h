@@ -8,25 +8,10 @@
 #include <string>
 
 #include "core/machine_state.h"
+#include "core/word_text.h"
 #include "display/geometry_values.h"
 
 namespace edsac {
-
-// The length letters: "S"/"L" under initial orders 1, "F"/"D" under any other.
-char ShortLengthLetter(int initialOrders);
-char LongLengthLetter(int initialOrders);
-
-// Letter, address and length of an order word, such as "A 5 F".
-std::string OrderText(std::int32_t word, int initialOrders);
-
-// The 17-bit part of `word` as a two's complement integer, -65536..65535.
-std::string IntegerText(std::int32_t word);
-
-// A value of one to four parts (the lower parts it lacks passed as 0) read as
-// a fraction with the binary point just right of the sign digit, rounded to
-// `digits` decimals: "0.500000", "-0.250000". A magnitude that rounds to one
-// reads "1.000000" or "-1.000000", with as many zeros as digits.
-std::string FractionText(std::int32_t p0, std::int32_t p1, std::int32_t p2, std::int32_t p3, int digits);
 
 // The store address under (x, y) within the long-tank hot-spot, for the
 // geometry of the current scale and the tank on the monitor. A pointer above
