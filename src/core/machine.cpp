@@ -100,6 +100,127 @@ inline void WithWidth(OrderWidth width, F&& f) {
     }
 }
 
+// The accumulator as the batch loop keeps it, in two registers: the top
+// part (17 digits) and the three lower parts as one 54-digit number. Most
+// orders touch only the top part; a multiplication adds its product to
+// both halves without taking the four parts apart and putting them back.
+struct WideAccumulator {
+    std::uint64_t high;
+    std::uint64_t low;
+};
+
+constexpr std::uint64_t kLow54 = (std::uint64_t{1} << 54) - 1;
+
+inline WideAccumulator Widen(const Quad& a) {
+    return {static_cast<std::uint64_t>(a[0]), (static_cast<std::uint64_t>(a[1]) << 36) |
+                                                  (static_cast<std::uint64_t>(a[2]) << 18) |
+                                                  static_cast<std::uint64_t>(a[3])};
+}
+
+inline Quad Narrow(WideAccumulator a) {
+    return {static_cast<std::int32_t>(a.high), static_cast<std::int32_t>((a.low >> 36) & kMask18),
+            static_cast<std::int32_t>((a.low >> 18) & kMask18), static_cast<std::int32_t>(a.low & kMask18)};
+}
+
+// The registers the batch loop keeps out of the machine state: the
+// accumulator, and the multiplier as the signed number it stands for.
+struct BatchRegisters {
+    WideAccumulator acc;
+    std::int64_t multiplier;
+
+    void Load(const MachineState& m) {
+        acc = Widen(m.Accumulator);
+        multiplier = detail::PairValue(m.Multiplier);
+    }
+    void Store(MachineState& m) const { m.Accumulator = Narrow(acc); }
+};
+
+// Adds (or subtracts) a short or long operand, read as ReadStore reads it,
+// to the accumulator's top 35 digits, as AddToAccumulator and
+// SubtractFromAccumulator do part by part.
+template <bool kSubtract>
+[[gnu::always_inline]] inline void AddOperand(WideAccumulator& acc, OrderWidth width, const Pair& v) {
+    std::uint64_t high = acc.high;
+    if (width == OrderWidth::Long) {
+        const std::uint64_t part1 = static_cast<std::uint64_t>(v[1]) << 36;
+        if (kSubtract) {
+            acc.low -= part1;
+            high -= acc.low >> 63;  // the borrow wrapped the 64 bits round
+        } else {
+            acc.low += part1;
+            high += acc.low >> 54;
+        }
+        acc.low &= kLow54;
+    }
+    high = kSubtract ? high - static_cast<std::uint64_t>(v[0]) : high + static_cast<std::uint64_t>(v[0]);
+    acc.high = high & kMask17;
+}
+
+// ObeyInternalOrder for the batch loop, one order code at a time, on the
+// registers it keeps. The two must agree exactly; a randomized test runs
+// both over the same programs.
+template <FunctionCode kFunction>
+[[gnu::always_inline]] inline void ObeyBatchOrder(MachineState& m, BatchRegisters& r, std::int32_t order,
+                                                  std::int32_t& next) {
+    using enum FunctionCode;
+    const int n = (order >> 1) & 1023;
+    const auto width = static_cast<OrderWidth>(order & 1);
+    WideAccumulator& acc = r.acc;
+    if constexpr (kFunction == A || kFunction == S) {
+        WithWidth(width, [&](auto w) {
+            ReadStore(m, w, n, m.Multiplicand);
+            AddOperand<kFunction == S>(acc, w, m.Multiplicand);
+        });
+    } else if constexpr (kFunction == H) {
+        ReadStore(m, width, n, m.Multiplier);
+        r.multiplier = detail::PairValue(m.Multiplier);
+    } else if constexpr (kFunction == V || kFunction == N) {
+        ReadStore(m, width, n, m.Multiplicand);
+        // The product of two 35-bit fractions, aligned with the
+        // accumulator's binary point two places up (see
+        // MultiplyIntoAccumulator).
+        const auto product =
+            static_cast<UInt128>(static_cast<Int128>(detail::PairValue(m.Multiplicand)) * r.multiplier) << 2;
+        const auto productLow = static_cast<std::uint64_t>(product) & kLow54;
+        const auto productHigh = static_cast<std::uint64_t>(product >> 54);
+        if constexpr (kFunction == N) {
+            const std::uint64_t sum = acc.low - productLow;
+            acc.high = (acc.high - productHigh - (sum >> 63)) & kMask17;
+            acc.low = sum & kLow54;
+        } else {
+            const std::uint64_t sum = acc.low + productLow;
+            acc.high = (acc.high + productHigh + (sum >> 54)) & kMask17;
+            acc.low = sum & kLow54;
+        }
+    } else if constexpr (kFunction == C) {
+        ReadStore(m, width, n, m.Multiplicand);
+        const Pair collated{m.Multiplicand[0] & m.Multiplier[0], m.Multiplicand[1] & m.Multiplier[1]};
+        WithWidth(width, [&](auto w) { AddOperand<false>(acc, w, collated); });
+    } else if constexpr (kFunction == T || kFunction == U) {
+        const Pair top{static_cast<std::int32_t>(acc.high), static_cast<std::int32_t>(acc.low >> 36)};
+        WithWidth(width, [&](auto w) { WriteStore(m, w, n, top); });
+        if constexpr (kFunction == T) acc = {};
+    } else if constexpr (kFunction == E) {
+        if (!(acc.high & kSignDigit)) next = n;
+    } else if constexpr (kFunction == G) {
+        if (acc.high & kSignDigit) next = n;
+    } else if constexpr (kFunction == R || kFunction == L || kFunction == Y) {
+        // Rare: they work on the four parts, as the single order does.
+        Quad parts = Narrow(acc);
+        if constexpr (kFunction == R)
+            ShiftAccumulatorRight(parts, ShiftPlaces(order));
+        else if constexpr (kFunction == L)
+            ShiftAccumulatorLeft(parts, ShiftPlaces(order));
+        else
+            AddToAccumulator(parts, OrderWidth::Full, m.RoundingConstant.data());
+        acc = Widen(parts);
+    } else if constexpr (kFunction == F) {
+        WriteStore(m, width, n, {m.LastOutputCode * 4096, 0});
+    } else {
+        static_assert(kFunction == X, "I, O and Z are not batch orders");
+    }
+}
+
 }  // namespace
 
 void Machine::ExecuteOrder() {
@@ -153,16 +274,27 @@ int Machine::RunOrders(int count) {
 
 // kChecked: breakpoints and watches are looked at, one table look-up per
 // order; without any set the loop is the same as if they did not exist.
+//
+// The orders are dispatched through a table of labels rather than a switch:
+// each order's code jumps straight to the next order's, with no range test
+// and no return to the top of a loop. It is a GCC and Clang extension.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
 template <bool kChecked>
 int Machine::RunOrdersLoop(int count) {
     MachineState& m = state_;
     // The sequence control and the clock live in registers through the
-    // batch; the decoded fields of the last order are written back once.
-    std::int32_t next = m.SequenceControlTank;
+    // batch, with the accumulator; the decoded fields of the last order are
+    // written back once. The sequence control stays within the store from
+    // here on: jumps and the step to the next order both keep it there.
+    std::int32_t next = m.SequenceControlTank & (kStoreSize - 1);
     std::int32_t time = m.SimTime;
     std::int32_t lastAddress = -1;  // -1: ExecuteOrder obeyed the last order and left its fields
     std::int32_t lastOrder = 0;
+    BatchRegisters registers;
+    registers.Load(m);
     const auto writeBack = [&] {
+        registers.Store(m);
         m.SequenceControlTank = next;
         m.SimTime = time;
         if (lastAddress < 0) return;
@@ -173,6 +305,19 @@ int Machine::RunOrdersLoop(int count) {
         m.OrderAddress = lastAddress;
         m.Halted = false;
     };
+    // By function code; I, O, Z and the codes that name no order leave the
+    // batch's way of working.
+    static const void* const kObey[32] = {
+        &&other,   &&other,   &&other,   &&obey_E,  &&obey_R, &&obey_T, &&obey_Y, &&obey_U,
+        &&other,   &&other,   &&other,   &&other,   &&obey_S, &&other,  &&other,  &&other,
+        &&other,   &&obey_F,  &&other,   &&other,   &&other,  &&obey_H, &&obey_N, &&other,
+        &&other,   &&obey_L,  &&obey_X,  &&obey_G,  &&obey_A, &&other,  &&obey_C, &&obey_V,
+    };
+#define EDSAC_OBEY(letter)                                                       \
+    obey_##letter : ObeyBatchOrder<FunctionCode::letter>(m, registers, order, next); \
+    time += OrderDuration(FunctionCode::letter);                                 \
+    goto obeyed;
+
     int left = count;
     while (left > 0) {
         // No stretch of ordinary orders that cannot bring the clock to 24
@@ -180,55 +325,81 @@ int Machine::RunOrdersLoop(int count) {
         const std::int32_t reach = (kTwentyFourHours - 1 - time) / kLongestInternalOrder;
         const int stretch = time >= kTwentyFourHours || reach < 1 ? 1 : (reach < left ? reach : left);
         left -= stretch;
-        bool interrupted = false;
-        for (int i = stretch; i > 0; --i) {
-            const std::int32_t address = next & (kStoreSize - 1);
-            if constexpr (kChecked) {
-                if (BreakpointAt(address)) [[unlikely]] {
-                    writeBack();
-                    StopsBeforeOrder();
-                    return count - (left + i);
-                }
-                resumeAt_ = -1;
-            }
-            const std::int32_t order = m.Store[address];
-            next = (address + 1) & (kStoreSize - 1);
-            const std::int32_t duration = ObeyInternalOrder(m, order, next);
-            if (duration == 0) [[unlikely]] {
-                // I, O, Z and the stops: their peripherals and the host see
-                // the whole state, so they go the ordinary way.
-                m.SequenceControlTank = address;
-                m.SimTime = time;
-                ExecuteOrder();
-                left += i - 1;
-                if constexpr (kChecked) StopsAfterOrder();
-                if (m.Halted || m.OrderFunction == Code(FunctionCode::O)) return count - left;
-                next = m.SequenceControlTank;
-                time = m.SimTime;
-                lastAddress = -1;
-                interrupted = true;
-                break;
-            }
-            lastAddress = address;
-            lastOrder = order;
-            time += duration;
-            if constexpr (kChecked) {
-                if (WatchedCell(order) >= 0) [[unlikely]] {
-                    writeBack();
-                    StopsAfterOrder();
-                    return count - (left + i - 1);
-                }
+        int i = stretch;  // orders left in the stretch, the one in hand included
+        std::int32_t address;
+        std::int32_t order;
+        goto dispatch;
+
+        EDSAC_OBEY(A)
+        EDSAC_OBEY(S)
+        EDSAC_OBEY(H)
+        EDSAC_OBEY(V)
+        EDSAC_OBEY(N)
+        EDSAC_OBEY(C)
+        EDSAC_OBEY(T)
+        EDSAC_OBEY(U)
+        EDSAC_OBEY(E)
+        EDSAC_OBEY(G)
+        EDSAC_OBEY(R)
+        EDSAC_OBEY(L)
+        EDSAC_OBEY(Y)
+        EDSAC_OBEY(X)
+        EDSAC_OBEY(F)
+
+    obeyed:
+        lastAddress = address;
+        lastOrder = order;
+        if constexpr (kChecked) {
+            if (WatchedCell(order) >= 0) [[unlikely]] {
+                writeBack();
+                StopsAfterOrder();
+                return count - (left + i - 1);
             }
         }
-        if (!interrupted && time >= kTwentyFourHours) [[unlikely]] {
+        if (--i == 0) goto stretchDone;
+    dispatch:
+        address = next;
+        if constexpr (kChecked) {
+            if (BreakpointAt(address)) [[unlikely]] {
+                writeBack();
+                StopsBeforeOrder();
+                return count - (left + i);
+            }
+            resumeAt_ = -1;
+        }
+        order = m.Store[address];
+        next = (address + 1) & (kStoreSize - 1);
+        goto* kObey[(order >> 12) & 31];
+
+    other:
+        // I, O, Z and the stops: their peripherals and the host see the
+        // whole state, so they go the ordinary way.
+        registers.Store(m);
+        m.SequenceControlTank = address;
+        m.SimTime = time;
+        ExecuteOrder();
+        left += i - 1;
+        if constexpr (kChecked) StopsAfterOrder();
+        if (m.Halted || m.OrderFunction == Code(FunctionCode::O)) return count - left;
+        next = m.SequenceControlTank & (kStoreSize - 1);
+        time = m.SimTime;
+        registers.Load(m);
+        lastAddress = -1;
+        continue;
+
+    stretchDone:
+        if (time >= kTwentyFourHours) [[unlikely]] {
             writeBack();
             if ((time / 36'000'000) % 60 == 24) ZeroizeClock();
             time = m.SimTime;
+            registers.Load(m);
         }
     }
+#undef EDSAC_OBEY
     writeBack();
     return count;
 }
+#pragma GCC diagnostic pop
 
 bool Machine::StopsBeforeOrder() {
     const std::int32_t address = state_.SequenceControlTank & (kStoreSize - 1);
