@@ -18,12 +18,12 @@ if(NOT status EQUAL 0)
 endif()
 
 set(expected
-  "bin/Resources/OrvantDoc.pdf"
-  "bin/Resources/OrvantTG.pdf"
-  "bin/Resources/Sounds"
-  "bin/Edsac Tapes/Squares.txt"
-  "bin/Edsac Tapes/Subroutine Library"
-  "bin/Edsac Tapes/Postmortem Routines"
+  "share/edsac/Resources/OrvantDoc.pdf"
+  "share/edsac/Resources/OrvantTG.pdf"
+  "share/edsac/Resources/Sounds"
+  "share/edsac/Edsac Tapes/Squares.txt"
+  "share/edsac/Edsac Tapes/Subroutine Library"
+  "share/edsac/Edsac Tapes/Postmortem Routines"
   share/applications/edsac.desktop
   share/icons/hicolor/48x48/apps/edsac.png
   share/icons/hicolor/128x128/apps/edsac.png
@@ -69,7 +69,7 @@ endforeach()
 set(elsewhere "${PREFIX}-cwd")
 file(REMOVE_RECURSE "${elsewhere}")
 file(MAKE_DIRECTORY "${elsewhere}")
-execute_process(COMMAND "${PREFIX}/bin/edsac-run" "${PREFIX}/bin/Edsac Tapes/Squares.txt"
+execute_process(COMMAND "${PREFIX}/bin/edsac-run" "${PREFIX}/share/edsac/Edsac Tapes/Squares.txt"
   WORKING_DIRECTORY "${elsewhere}"
   RESULT_VARIABLE status OUTPUT_VARIABLE paper ERROR_VARIABLE messages)
 if(NOT status EQUAL 0)

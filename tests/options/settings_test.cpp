@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "../support/recording_host.h"
 #include "core/edsac.h"
@@ -63,6 +66,28 @@ TEST(ProgramFolders, LieBesideTheExecutable) {
     const ProgramFolders own = FindProgramFolders();
     EXPECT_TRUE(std::filesystem::is_directory(own.ResourcesDir)) << own.ResourcesDir;
     EXPECT_TRUE(std::filesystem::is_directory(own.TapesDir)) << own.TapesDir;
+}
+
+// A system-wide installation keeps the data in PREFIX/share/edsac; a folder
+// beside the program, as in the build, still comes first.
+TEST(ProgramFolders, InstalledProgramFindsTheSharedDataFolder) {
+    namespace fs = std::filesystem;
+    const fs::path prefix = fs::temp_directory_path() / ("edsac-folders-" + std::to_string(::getpid()));
+    fs::remove_all(prefix);
+    fs::create_directories(prefix / "bin");
+    const std::string bin = (prefix / "bin").string();
+
+    EXPECT_EQ(FoldersForInstalled(bin).ResourcesDir, bin + "/Resources") << "nothing anywhere: beside";
+
+    fs::create_directories(prefix / "share/edsac/Resources");
+    const ProgramFolders shared = FoldersForInstalled(bin);
+    EXPECT_EQ(shared.ExeDir, bin + "/");
+    EXPECT_EQ(shared.ResourcesDir, (prefix / "share/edsac/Resources").string());
+    EXPECT_EQ(shared.TapesDir, (prefix / "share/edsac/Edsac Tapes").string());
+
+    fs::create_directories(prefix / "bin/Resources");
+    EXPECT_EQ(FoldersForInstalled(bin).ResourcesDir, bin + "/Resources") << "beside wins";
+    fs::remove_all(prefix);
 }
 
 }  // namespace
