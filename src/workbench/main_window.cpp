@@ -350,9 +350,7 @@ void TfmMain::CreateMachineWindow() {
         StopPointReached(QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size())));
     };
     services.tapeStopped = [this] { ShowTapeStop(); };
-    services.machineChanged = [this] {
-        if (storeView_) storeView_->Follow();
-    };
+    services.machineChanged = [this] { MachineChanged(); };
     edsacForm_ = new TEdsacForm(settings_, std::move(services), this);
     edsacForm_->setWindowFlag(Qt::Window, true);
     edsacForm_->SetProgramSource(this);

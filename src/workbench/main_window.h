@@ -115,6 +115,8 @@ public:
     // tape: when the tape is still the text of an editor window, that
     // window comes to the front with the caret where the reader stopped.
     void ShowTapeStop();
+    // After every tick and console command: the store view follows.
+    void MachineChanged();
 
     // The Options dialog's editor-font Apply: every open editor window.
     void ApplyEditorFont(bool withFontName);
@@ -203,6 +205,9 @@ private:
     bool openFolderSet_ = false, insertFolderSet_ = false;
     QString openFolder_, insertFolder_, saveFolder_;
     bool clipboardHasText_ = false;
+    // The last breakpoint or watch stop told in the status bar, cleared
+    // from it when the machine runs again.
+    QString stopMessage_;
     // Every subroutine entry's menu item and button, enabled together.
     std::vector<std::pair<QAction*, QToolButton*>> libraryTable_;
 

@@ -33,8 +33,18 @@ void TfmMain::SetFullSpeed(bool on) {
 }
 
 void TfmMain::StopPointReached(const QString& message) {
+    stopMessage_ = message;
     StatusBar_->showMessage(message);
     storeView_->ShowStop(message);
+}
+
+void TfmMain::MachineChanged() {
+    if (!storeView_) return;  // still being built
+    if (!stopMessage_.isEmpty() && edsacForm_->Machine().state.Running) {
+        if (StatusBar_->currentMessage() == stopMessage_) StatusBar_->clearMessage();
+        stopMessage_.clear();
+    }
+    storeView_->Follow();
 }
 
 TfmEdit* TfmMain::EditorOfProgram(ProgramId program) const {

@@ -135,6 +135,9 @@ bool StoreModel::Editable(int column) const {
 Qt::ItemFlags StoreModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     if (index.isValid() && Editable(index.column())) f |= Qt::ItemIsEditable;
+    // A click in the margin sets a breakpoint; a selection there would hide
+    // the dot under its colour.
+    if (index.isValid() && index.column() == kMarkColumn) f &= ~Qt::ItemIsSelectable;
     return f;
 }
 

@@ -87,7 +87,7 @@ TfmStore::TfmStore(Edsac& machine, const Settings& settings, std::function<void(
     layout->addWidget(table_, 1);
     layout->addWidget(message_);
 
-    resize(digit * 70 + kMarkColumnWidth, 640);
+    resize(digit * 70 + kMarkColumnWidth, 560);
     ShowRegisters();
 }
 
@@ -124,6 +124,10 @@ void TfmStore::ShowRegisters() {
 QString TfmStore::RegisterText(int row) const { return registers_.at(static_cast<std::size_t>(row))->text(); }
 
 void TfmStore::Follow() {
+    if (stopShown_ && machine_.state.Running) {
+        stopShown_ = false;
+        ShowMessage(QString());
+    }
     if (!isVisible()) return;
     model_->Follow();
     ShowRegisters();
@@ -137,6 +141,7 @@ void TfmStore::showEvent(QShowEvent* event) {
 
 void TfmStore::ShowStop(const QString& message) {
     ShowMessage(message);
+    stopShown_ = true;
     const StopPointHit& hit = machine_.machine.LastHit();
     if (!isVisible()) show();
     model_->MarkStop(hit.address);

@@ -58,6 +58,7 @@ private:
     QTableView* table_ = nullptr;
     std::array<QLabel*, 6> registers_{};
     QLabel* message_ = nullptr;
+    bool stopShown_ = false;  // the message tells of a stop, until the machine runs again
 };
 
 }  // namespace edsac

@@ -200,6 +200,8 @@ TEST(StoreView, AMarginClickSetsABreakpointTheRunStopsAtAndTheMenuAWatch) {
     // Reset goes on from the breakpoint to the Z order.
     rig.main->EdsacForm().ConsoleCommand(&Console::Reset);
     EXPECT_EQ(view.Model().StopRow(), -1);
+    EXPECT_TRUE(view.Message().isEmpty()) << "the stop is over";
+    EXPECT_TRUE(rig.main->HintText().isEmpty());
     for (int tick = 0; tick < 1000 && machine.state.Running; ++tick) rig.main->EdsacForm().Timer1Timer();
     EXPECT_EQ(machine.machine.LastStop(), StopReason::StopOrder);
 
