@@ -93,5 +93,31 @@ void BM_Timer1TickAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_Timer1TickAndPaint)->ArgName("scale")->Arg(200)->Unit(benchmark::kMicrosecond);
 
+// Full Speed: each tick obeys orders for about 15 ms, then refreshes the
+// displays once, and the next tick follows at once. The tick and the
+// repaint it asked for are the whole cost of a run, so orders per second
+// of the two together is what the user gets.
+void BM_FullSpeedTick(benchmark::State& state) {
+    Rig rig(static_cast<int>(state.range(0)), state.range(1) != 0);
+    rig.settings.FullSpeed = true;
+    QWidget* picture = rig.form->findChild<QWidget*>(QStringLiteral("imMediumScreen"));
+    const std::uint64_t before = rig.form->Machine().console.OrdersObeyed();
+    for (auto _ : state) {
+        rig.form->Timer1Timer();
+        picture->repaint();
+    }
+    rig.form->RunTimer()->stop();
+    if (!rig.form->Machine().state.Running) state.SkipWithError("the program stopped");
+    TickCounters(state, rig, before);
+    const double orders = static_cast<double>(rig.form->Machine().console.OrdersObeyed() - before);
+    state.counters["orders_per_second"] = benchmark::Counter(orders, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FullSpeedTick)
+    ->ArgNames({"scale", "short_tanks"})
+    ->Args({100, 1})
+    ->Args({200, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace
 }  // namespace edsac

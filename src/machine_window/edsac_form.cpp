@@ -54,6 +54,8 @@ bool TakeAsCopy(QDropEvent* event) {
 // Files that can be taken: local ones, offered as a copy or a link.
 bool TakeFiles(QDropEvent* event) { return !LocalFiles(event->mimeData()).isEmpty() && TakeAsCopy(event); }
 
+constexpr int kRunLoopIntervalMs = 20;
+
 }  // namespace
 
 // The machine's door to this window.
@@ -62,6 +64,8 @@ public:
     explicit FormHost(TEdsacForm& form) : f_(form) {}
 
     void ShowError(std::string_view message) override {
+        // The paper behind the box is the paper up to the stop.
+        if (f_.paperStale_) f_.SyncOutput();
         if (f_.services_.showError) {
             f_.services_.showError(message);
             return;
@@ -81,10 +85,20 @@ public:
     void RefreshClock() override { f_.RefreshClock(); }
     void RepaintMachinePicture() override { f_.imMediumScreen_->update(); }
     void SetStopLamp(bool on) override { f_.SetStopLamp(on); }
+    void StopPointReached(std::string_view message) override {
+        if (f_.paperStale_) f_.SyncOutput();
+        if (f_.services_.stopPointReached)
+            f_.services_.stopPointReached(message);
+        else
+            Host::StopPointReached(message);
+    }
     void UpdateMenus() override {
+        // A full-speed tick ends with the clock's refresh, which updates the
+        // menus: once per character printed would be thousands a tick.
+        if (f_.fullSpeedTick_) return;
         if (f_.services_.updateMenus) f_.services_.updateMenus();
     }
-    void PaperChanged() override { f_.SyncOutput(); }
+    void PaperChanged() override { f_.PaperChanged(); }
     void SetLoaderTimer(bool enabled, int intervalMs) override { f_.LoaderTimerChanged(enabled, intervalMs); }
     void SelectLongTankFromSelector() override { f_.monitor_.SelectLongTank(f_.LT_UpDown_->Position()); }
     bool ProgramPresent() override { return f_.laMemo_->text() != QLatin1String(kNoProgram); }
@@ -113,7 +127,7 @@ TEdsacForm::TEdsacForm(Settings& settings, MachineWindowServices services, QWidg
     WireHotSpots();
 
     timer1_ = new QTimer(this);
-    timer1_->setInterval(20);
+    timer1_->setInterval(kRunLoopIntervalMs);
     connect(timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
     timer1_->start();
     timer2_ = new QTimer(this);
@@ -382,9 +396,34 @@ void TEdsacForm::ShortTanksChanged(bool on) {
     imMediumScreen_->update();
 }
 
-void TEdsacForm::DoDial(int n) { edsac_->console.Dial(n); }
+void TEdsacForm::DoDial(int n) {
+    edsac_->console.Dial(n);
+    MachineStepped();
+}
 
-void TEdsacForm::ConsoleCommand(void (Console::*command)()) { (edsac_->console.*command)(); }
+void TEdsacForm::ConsoleCommand(void (Console::*command)()) {
+    (edsac_->console.*command)();
+    MachineStepped();
+}
+
+void TEdsacForm::ShowStoreChange() {
+    monitor_.RefreshLongTank();
+    if (settings_.ShortTanks) monitor_.RefreshShortTanks();
+    imMediumScreen_->update();
+}
+
+// A stop on the tape is told once, after the orders that led to it: a
+// later look at a machine that has obeyed nothing since finds it told.
+void TEdsacForm::MachineStepped() {
+    const std::uint64_t obeyed = edsac_->console.OrdersObeyed();
+    const bool ran = obeyed != ordersSeen_;
+    ordersSeen_ = obeyed;
+    const StopReason stop = edsac_->machine.LastStop();
+    if (ran && !edsac_->state.Running && (stop == StopReason::IllegalCharacter || stop == StopReason::EndOfTape) &&
+        services_.tapeStopped)
+        services_.tapeStopped();
+    if (services_.machineChanged) services_.machineChanged();
+}
 
 void TEdsacForm::RefreshClock() {
     const ClockLabel label = clock_.RefreshClock();
@@ -401,7 +440,24 @@ void TEdsacForm::RefreshClock() {
     if (services_.updateMenus) services_.updateMenus();
 }
 
-void TEdsacForm::SyncOutput() { memoEdsacOutput_->Sync(edsac_->teleprinter.Paper()); }
+void TEdsacForm::SyncOutput() {
+    const TeleprinterPaper& paper = edsac_->teleprinter.Paper();
+    if (paperStale_)
+        memoEdsacOutput_->SyncFrom(paper, std::min(paperStaleFrom_, paper.Line));
+    else
+        memoEdsacOutput_->Sync(paper);
+    paperStale_ = false;
+}
+
+void TEdsacForm::PaperChanged() {
+    if (!fullSpeedTick_) {
+        SyncOutput();
+        return;
+    }
+    const int line = edsac_->teleprinter.Paper().Line;
+    paperStaleFrom_ = paperStale_ ? std::min(paperStaleFrom_, line) : line;
+    paperStale_ = true;
+}
 
 void TEdsacForm::LoaderTimerChanged(bool enabled, int intervalMs) {
     if (!enabled) {
@@ -415,11 +471,22 @@ void TEdsacForm::LoaderTimerChanged(bool enabled, int intervalMs) {
 void TEdsacForm::Timer1Timer() {
     // Counted from the end of the tick, so that slow ticks never pile up.
     timer1_->stop();
+    fullSpeedTick_ = FullSpeedActive();
     edsac_->console.RunLoopTick();
+    fullSpeedTick_ = false;
+    if (paperStale_) SyncOutput();
+    // At full speed the next tick comes as soon as the events that this
+    // one posted (the repaint among them) have been handled.
+    const int interval = FullSpeedActive() && edsac_->state.Running ? 0 : kRunLoopIntervalMs;
+    if (timer1_->interval() != interval) timer1_->setInterval(interval);
     timer1_->start();
+    MachineStepped();
 }
 
-void TEdsacForm::Timer2Timer() { edsac_->console.LoaderTick(); }
+void TEdsacForm::Timer2Timer() {
+    edsac_->console.LoaderTick();
+    MachineStepped();
+}
 
 void TEdsacForm::dragEnterEvent(QDragEnterEvent* event) { TakeFiles(event); }
 

@@ -47,6 +47,14 @@ struct MachineWindowServices {
     std::function<void(const QString&)> showHint;         // default: nothing
     // Local paths of the files dropped on the window, in the order given.
     std::function<void(const QStringList&)> filesDropped; // default: nothing
+    // The machine stopped at a breakpoint or a watch.
+    std::function<void(std::string_view)> stopPointReached;  // default: as showError
+    // The machine stopped on an illegal character or at the end of the
+    // tape, after the message about it was shown.
+    std::function<void()> tapeStopped;                    // default: nothing
+    // After every run-loop and loader tick and every console command: the
+    // store and registers may have changed.
+    std::function<void()> machineChanged;                 // default: nothing
 };
 
 class TEdsacForm : public QWidget {
@@ -76,6 +84,13 @@ public:
     void ShortTanksChanged(bool on);
     void SetRealTime(bool on) { edsac_->console.SetRealTime(on); }
     void DoDial(int n);
+    // A console button or its menu command.
+    void ConsoleCommand(void (Console::*command)());
+    // The store was changed from outside the machine: the displays follow.
+    void ShowStoreChange();
+    // Full Speed and not Real Time: the run timer fires again at once, and
+    // the output pane and the menus follow the machine once a tick.
+    bool FullSpeedActive() const { return settings_.FullSpeed && !settings_.RealTime; }
 
     // The two timers' work; each timer calls these.
     void Timer1Timer();
@@ -113,7 +128,8 @@ private:
     void SetLongTankCaptions();
     void RefreshClock();
     void SyncOutput();
-    void ConsoleCommand(void (Console::*command)());
+    void PaperChanged();
+    void MachineStepped();
     void LoaderTimerChanged(bool enabled, int intervalMs);
 
     Settings& settings_;
@@ -125,6 +141,12 @@ private:
     ProgramSource* programSource_ = nullptr;
 
     bool firstShow_ = true;
+    // Within a full-speed tick the paper is synced once, at its end.
+    bool fullSpeedTick_ = false;
+    bool paperStale_ = false;
+    int paperStaleFrom_ = 0;  // the first line printed on since the last sync
+    // Orders obeyed when the machine was last looked at after a step.
+    std::uint64_t ordersSeen_ = 0;
     MachineWindowLayout layout_;
     GeometryValues geometry_;
     std::unique_ptr<QImage> tabulaRasa_;

@@ -35,7 +35,9 @@ void OutputPane::SetFontSize(int pointSize) {
     setFont(f);
 }
 
-void OutputPane::Sync(const TeleprinterPaper& paper) {
+void OutputPane::Sync(const TeleprinterPaper& paper) { SyncFrom(paper, paper.Line); }
+
+void OutputPane::SyncFrom(const TeleprinterPaper& paper, int fromLine) {
     if (paper.HorizontalScrollBar) setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const auto& lines = paper.Lines;
     if (lines.size() < shown_.size()) {
@@ -46,7 +48,7 @@ void OutputPane::Sync(const TeleprinterPaper& paper) {
     // output may have moved it three lines past the line it wrote) and adds
     // lines at the end; everything above is as it was.
     const std::size_t from =
-        std::min(shown_.size(), static_cast<std::size_t>(std::max(0, paper.Line - 4)));
+        std::min(shown_.size(), static_cast<std::size_t>(std::max(0, fromLine - 4)));
     const std::size_t before = shown_.size();
     for (std::size_t i = from; i < lines.size(); ++i) {
         if (i < shown_.size()) {

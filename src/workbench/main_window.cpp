@@ -18,6 +18,7 @@
 #include "workbench/dialogs.h"
 #include "workbench/options_dialog.h"
 #include "workbench/program_editor.h"
+#include "workbench/store_view.h"
 #include "workbench/tool_icons.h"
 #include "workbench/window_order.h"
 
@@ -26,7 +27,7 @@ namespace edsac {
 namespace {
 
 constexpr int kClientHeight = 95;
-constexpr int kFirstRowWidth = 542;
+constexpr int kFirstRowWidth = 592;
 const QColor kMaroon(128, 0, 0);
 
 QToolButton* ToolButton(QWidget* parent, const char* name, int left, int top, const QString& hint) {
@@ -79,6 +80,7 @@ TfmMain::TfmMain(Settings& settings, WorkbenchEnvironment environment)
     CreateLibraryArea(central);
     CreateMenus();
     CreateMachineWindow();
+    CreateStoreView();
     aboutWindow_ = new TfmEdAbout(QStringLiteral(EDSAC_VERSION), env_.openUrl, this);
     windowOrder_->Add(aboutWindow_);
     CreateOptionsDialog();
@@ -156,6 +158,13 @@ void TfmMain::CreateFirstRow(QWidget* central) {
     sbEdDocumentation_->setIcon(ToolIcon(ToolPicture::Documentation));
     connect(sbEdDocumentation_, &QToolButton::clicked, this,
             [this] { ShowHelpDocument(QStringLiteral("OrvantDoc.pdf")); });
+    sbStore_ = ToolButton(row, "sbStore", 541, 1, QStringLiteral("Store"));
+    sbStore_->setIcon(ToolIcon(ToolPicture::Store));
+    connect(sbStore_, &QToolButton::clicked, this, [this] { miEdsacStoreClick(); });
+    sbFullSpeed_ = ToolButton(row, "sbFullSpeed", 565, 1, QStringLiteral("Full Speed"));
+    sbFullSpeed_->setIcon(ToolIcon(ToolPicture::FullSpeed));
+    sbFullSpeed_->setCheckable(true);
+    connect(sbFullSpeed_, &QToolButton::toggled, this, [this](bool on) { SetFullSpeed(on); });
 }
 
 void TfmMain::CreateSecondRow(QWidget* central) {
@@ -278,6 +287,11 @@ void TfmMain::CreateMenus() {
     });
     miEdsacLiteralOutput_->setCheckable(true);
     machine->addSeparator();
+    add(machine, QStringLiteral("Store"), QKeySequence(QStringLiteral("Ctrl+M")), [this] { miEdsacStoreClick(); });
+    miEdsacFullSpeed_ = add(machine, QStringLiteral("Full Speed"), none,
+                            [this] { SetFullSpeed(miEdsacFullSpeed_->isChecked()); });
+    miEdsacFullSpeed_->setCheckable(true);
+    machine->addSeparator();
 
     QMenu* console = machine->addMenu(QStringLiteral("Console Command"));
     const std::pair<const char*, void (Console::*)()> commands[] = {
@@ -287,7 +301,7 @@ void TfmMain::CreateMenus() {
     for (std::size_t i = 0; i < std::size(commands); ++i) {
         auto command = commands[i].second;
         add(console, QString::fromLatin1(commands[i].first), QKeySequence(QString::fromLatin1(keys[i])),
-            [this, command] { (edsacForm_->Machine().console.*command)(); });
+            [this, command] { edsacForm_->ConsoleCommand(command); });
     }
     console->addSeparator();
     add(console, QStringLiteral("Long Tank Up"), QKeySequence(QStringLiteral("Ctrl+Shift+U")),
@@ -332,6 +346,11 @@ void TfmMain::CreateMachineWindow() {
             StatusBar_->showMessage(text);
     };
     services.filesDropped = [this](const QStringList& paths) { FormDropFiles(paths); };
+    services.stopPointReached = [this](std::string_view message) {
+        StopPointReached(QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size())));
+    };
+    services.tapeStopped = [this] { ShowTapeStop(); };
+    services.machineChanged = [this] { MachineChanged(); };
     edsacForm_ = new TEdsacForm(settings_, std::move(services), this);
     edsacForm_->setWindowFlag(Qt::Window, true);
     edsacForm_->SetProgramSource(this);

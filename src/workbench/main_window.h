@@ -40,6 +40,7 @@ class Dialogs;
 class TEdsacForm;
 class TfmEdAbout;
 class TfmEdOptions;
+class TfmStore;
 class WindowOrder;
 
 // What the main window needs from the world around it; tests replace it.
@@ -104,6 +105,18 @@ public:
     void ShowAbout();
 
     void miEdsacOptionsClick();
+    // The store view, shown and brought to the front.
+    void miEdsacStoreClick();
+    void SetFullSpeed(bool on);
+    // The machine stopped at a breakpoint or a watch: the message in the
+    // status bar and the store view, no box.
+    void StopPointReached(const QString& message);
+    // The machine stopped on an illegal character or at the end of the
+    // tape: when the tape is still the text of an editor window, that
+    // window comes to the front with the caret where the reader stopped.
+    void ShowTapeStop();
+    // After every tick and console command: the store view follows.
+    void MachineChanged();
 
     // The Options dialog's editor-font Apply: every open editor window.
     void ApplyEditorFont(bool withFontName);
@@ -122,6 +135,7 @@ public:
     TEdsacForm& EdsacForm() { return *edsacForm_; }
     TfmEdOptions& OptionsDialog() { return *optionsDialog_; }
     TfmEdAbout& AboutWindow() { return *aboutWindow_; }
+    TfmStore& StoreView() { return *storeView_; }
     WindowOrder& Order() { return *windowOrder_; }
     const RecentFiles& Recent() const { return recent_; }
     QMenu* RecentMenu() const { return recentMenu_; }
@@ -148,6 +162,8 @@ private:
     void CreateLibraryArea(QWidget* central);
     void CreateMachineWindow();
     void CreateOptionsDialog();
+    void CreateStoreView();
+    TfmEdit* EditorOfProgram(ProgramId program) const;
     void LayOut();
     void PlaceLibrary();
     void ApplyPlaces(const WindowPlaces& places);
@@ -182,12 +198,16 @@ private:
     TEdsacForm* edsacForm_ = nullptr;
     TfmEdOptions* optionsDialog_ = nullptr;
     TfmEdAbout* aboutWindow_ = nullptr;
+    TfmStore* storeView_ = nullptr;
     QPointer<TfmEdit> currentEditor_;
     int untitledCounter_ = 1;
     RecentFiles recent_;
     bool openFolderSet_ = false, insertFolderSet_ = false;
     QString openFolder_, insertFolder_, saveFolder_;
     bool clipboardHasText_ = false;
+    // The last breakpoint or watch stop told in the status bar, cleared
+    // from it when the machine runs again.
+    QString stopMessage_;
     // Every subroutine entry's menu item and button, enabled together.
     std::vector<std::pair<QAction*, QToolButton*>> libraryTable_;
 
@@ -198,13 +218,14 @@ private:
     QAction *miEditUndo_ = nullptr, *miEditRedo_ = nullptr, *miEditCut_ = nullptr, *miEditCopy_ = nullptr,
             *miEditPaste_ = nullptr, *miEditDelete_ = nullptr, *miEditSelectAll_ = nullptr;
     QAction *miEdsacIO1_ = nullptr, *miEdsacIO2_ = nullptr, *miEdsacDiscardOutput_ = nullptr,
-            *miEdsacLiteralOutput_ = nullptr;
+            *miEdsacLiteralOutput_ = nullptr, *miEdsacFullSpeed_ = nullptr;
 
     // Controls.
     QToolButton *sbNew_ = nullptr, *sbOpen_ = nullptr, *sbSave_ = nullptr, *sbPrint_ = nullptr,
                 *sbOptions_ = nullptr, *sbClock_ = nullptr, *sbDiscardEdsacOutput_ = nullptr, *sbFeed_ = nullptr,
                 *sbUndo_ = nullptr, *sbRedo_ = nullptr, *sbDown_ = nullptr, *sbUp_ = nullptr,
-                *sbEdTutorialGuide_ = nullptr, *sbEdDocumentation_ = nullptr;
+                *sbEdTutorialGuide_ = nullptr, *sbEdDocumentation_ = nullptr, *sbStore_ = nullptr,
+                *sbFullSpeed_ = nullptr;
     QLineEdit* Edit1_ = nullptr;
     QComboBox* cmboIOs_ = nullptr;
     QCheckBox *cbStopBell_ = nullptr, *cbRealTime_ = nullptr, *cbSound_ = nullptr, *cbHints_ = nullptr,

@@ -76,6 +76,8 @@ void TfmMain::UpdateMenus() {
     miEdsacDiscardOutput_->setEnabled(output);
     miEdsacIO1_->setChecked(settings_.InitialOrders == 1);
     miEdsacIO2_->setChecked(settings_.InitialOrders == 2);
+    miEdsacFullSpeed_->setChecked(settings_.FullSpeed);
+    if (sbFullSpeed_->isChecked() != settings_.FullSpeed) sbFullSpeed_->setChecked(settings_.FullSpeed);
 }
 
 void TfmMain::SelectInitialOrders(int initialOrders) {

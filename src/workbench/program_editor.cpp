@@ -20,6 +20,8 @@ const QColor kChangedColour(252, 233, 0);
 const QColor kSavedColour(0, 128, 0);
 const QColor kGutterColour(240, 240, 240);
 const QColor kNumberColour(128, 128, 128);
+const QColor kStopLineColour(255, 220, 220);
+const QColor kStopCharacterColour(240, 120, 120);
 
 constexpr int kNumberLeftPad = 4;
 constexpr int kNumberRightPad = 4;
@@ -72,6 +74,7 @@ ProgramEditor::ProgramEditor(QWidget* parent) : QPlainTextEdit(parent), gutter_(
             [this](const QRect& rect, int dy) { GutterFollows(rect, dy); });
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int charsAdded) { MarkChanged(position, charsAdded); });
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { ClearTapeStop(); });
     UpdateGutterWidth();
 }
 
@@ -237,6 +240,31 @@ bool ProgramEditor::FindBackward(const QString& what) {
         }
     }
     return false;
+}
+
+void ProgramEditor::MarkTapeStop(int position) {
+    QTextCursor caret(document());
+    caret.setPosition(std::clamp(position, 0, document()->characterCount() - 1));
+    setTextCursor(caret);
+    ensureCursorVisible();
+    tapeStopLine_ = caret.blockNumber();
+
+    QTextEdit::ExtraSelection line;
+    line.format.setBackground(kStopLineColour);
+    line.format.setProperty(QTextFormat::FullWidthSelection, true);
+    line.cursor = caret;
+    QTextEdit::ExtraSelection character;
+    character.format.setBackground(kStopCharacterColour);
+    character.cursor = caret;
+    // The end of the tape has no character to mark, only its line.
+    if (!caret.atBlockEnd()) character.cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    setExtraSelections({line, character});
+}
+
+void ProgramEditor::ClearTapeStop() {
+    if (tapeStopLine_ < 0) return;
+    tapeStopLine_ = -1;
+    setExtraSelections({});
 }
 
 void ProgramEditor::SelectMatch(int start, int length, bool caretAtEnd) {

@@ -41,6 +41,12 @@ public:
     // and the result is false.
     bool Find(const QString& what, bool forward);
 
+    // Where the tape reader stopped: the caret placed before the character
+    // at `position`, that character and its line marked until the next edit.
+    void MarkTapeStop(int position);
+    // The line marked, from 0; -1 for none.
+    int TapeStopLine() const { return tapeStopLine_; }
+
 protected:
     bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -57,8 +63,10 @@ private:
     bool FindForward(const QString& what);
     bool FindBackward(const QString& what);
     void SelectMatch(int start, int length, bool caretAtEnd);
+    void ClearTapeStop();
 
     Gutter* gutter_;
+    int tapeStopLine_ = -1;
     bool loading_ = false;
 };
 

@@ -222,6 +222,29 @@ void DrawDocumentation(QPainter& p) {
     p.drawEllipse(QPointF(8, 12.6), 1.05, 1.05);
 }
 
+// A column of store cells, one of them with a breakpoint's red dot.
+void DrawStore(QPainter& p) {
+    for (int row = 0; row < 4; ++row) {
+        OutlinedRect(p, {4.5, 1.5 + 3.0 * row + row * 0.5, 10, 3}, kPaper);
+        Rule(p, kRuling, 1, {8, 3 + 3.5 * row}, {13, 3 + 3.5 * row});
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(kCrossRed);
+    p.drawEllipse(QPointF(2.5, 6.5), 1.6, 1.6);
+}
+
+// Two arrow heads, one after the other: going as fast as it can.
+void DrawFullSpeed(QPainter& p) {
+    for (double left : {1.5, 7.5}) {
+        QPainterPath head;
+        head.moveTo(left, 3.5);
+        head.lineTo(left + 7, 8);
+        head.lineTo(left, 12.5);
+        head.closeSubpath();
+        Outlined(p, head, kLampGreen);
+    }
+}
+
 void Draw(QPainter& p, ToolPicture picture) {
     switch (picture) {
         case ToolPicture::New: return DrawNew(p);
@@ -235,6 +258,8 @@ void Draw(QPainter& p, ToolPicture picture) {
         case ToolPicture::Redo: return DrawRedo(p);
         case ToolPicture::TutorialGuide: return DrawTutorialGuide(p);
         case ToolPicture::Documentation: return DrawDocumentation(p);
+        case ToolPicture::Store: return DrawStore(p);
+        case ToolPicture::FullSpeed: return DrawFullSpeed(p);
     }
 }
 

@@ -18,6 +18,8 @@ enum class ToolPicture {
     Redo,
     TutorialGuide,
     Documentation,
+    Store,
+    FullSpeed,
 };
 
 QIcon ToolIcon(ToolPicture picture);

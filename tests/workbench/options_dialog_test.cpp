@@ -602,7 +602,8 @@ TEST(OptionsDialogEditorApply, NameIsAppliedOnlyWhenTheFontListShows) {
 constexpr ToolPicture kPictures[] = {
     ToolPicture::New,     ToolPicture::Open,  ToolPicture::Save,          ToolPicture::Print,
     ToolPicture::Options, ToolPicture::Clock, ToolPicture::DiscardOutput, ToolPicture::Undo,
-    ToolPicture::Redo,    ToolPicture::TutorialGuide, ToolPicture::Documentation,
+    ToolPicture::Redo,    ToolPicture::TutorialGuide, ToolPicture::Documentation, ToolPicture::Store,
+    ToolPicture::FullSpeed,
 };
 
 QImage Drawn(ToolPicture picture, int size) {

@@ -1,0 +1,229 @@
+#include "workbench/store_model.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+
+#include "core/word_entry.h"
+#include "core/word_text.h"
+
+namespace edsac {
+
+namespace {
+
+constexpr int kShortDigits = 6;
+constexpr int kLongDigits = 11;
+constexpr int kMarkSize = 12;
+
+const QColor kBreakpointRed(0xd0, 0x20, 0x20);
+const QColor kWatchBlue(0x20, 0x60, 0xd0);
+const QColor kNextOrderColour(0xff, 0xf4, 0xb0);
+const QColor kStopColour(0xff, 0xc8, 0xc8);
+
+// A breakpoint is a red dot, a watch a blue ring about the place a dot
+// would be, so the two read apart at a glance and combine into one mark.
+QIcon MarkIcon(bool breakpoint, bool watch) {
+    QPixmap pixmap(kMarkSize, kMarkSize);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (watch) {
+        p.setPen(QPen(kWatchBlue, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(1, 1, kMarkSize - 2, kMarkSize - 2));
+    }
+    if (breakpoint) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kBreakpointRed);
+        const double inset = watch ? 3.5 : 1.5;
+        p.drawEllipse(QRectF(inset, inset, kMarkSize - 2 * inset, kMarkSize - 2 * inset));
+    }
+    p.end();
+    return QIcon(pixmap);
+}
+
+QString FromStd(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+StoreModel::StoreModel(Edsac& machine, const Settings& settings, std::function<void(const QString&)> message,
+                       std::function<void()> edited, QObject* parent)
+    : QAbstractTableModel(parent),
+      machine_(machine),
+      settings_(settings),
+      message_(std::move(message)),
+      edited_(std::move(edited)),
+      breakpointIcon_(MarkIcon(true, false)),
+      watchIcon_(MarkIcon(false, true)),
+      bothIcon_(MarkIcon(true, true)) {
+    shown_ = machine_.state.Store;
+    for (int a = 0; a < kStoreSize; ++a) shownFlags_[static_cast<std::size_t>(a)] = machine_.machine.Points().Flags(a);
+    shownInitialOrders_ = settings_.InitialOrders;
+    nextOrder_ = machine_.state.SequenceControlTank & (kStoreSize - 1);
+}
+
+int StoreModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kStoreSize; }
+
+int StoreModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
+
+QString StoreModel::CellText(int address, int column) const {
+    const std::int32_t word = shown_[static_cast<std::size_t>(address)];
+    switch (column) {
+        case kAddressColumn: return QString::number(address);
+        case kOrderColumn: return FromStd(OrderText(word, shownInitialOrders_));
+        case kIntegerColumn: return FromStd(IntegerText(word));
+        case kFractionColumn: return FromStd(FractionText(word, 0, 0, 0, kShortDigits));
+        case kLongColumn:
+            // The odd word tops the long word whose even half is below it.
+            if (address % 2 == 0) return {};
+            return FromStd(FractionText(word, shown_[static_cast<std::size_t>(address - 1)], 0, 0, kLongDigits));
+        default: return {};
+    }
+}
+
+QVariant StoreModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int address = index.row();
+    const int column = index.column();
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return CellText(address, column);
+        case Qt::DecorationRole: {
+            if (column != kMarkColumn) return {};
+            const std::uint8_t f = shownFlags_[static_cast<std::size_t>(address)];
+            const bool b = f & StopPoints::kBreak, w = f & StopPoints::kWatch;
+            if (b && w) return bothIcon_;
+            if (b) return breakpointIcon_;
+            if (w) return watchIcon_;
+            return {};
+        }
+        case Qt::BackgroundRole:
+            if (address == stopRow_) return kStopColour;
+            if (address == nextOrder_) return kNextOrderColour;
+            return {};
+        case Qt::TextAlignmentRole:
+            return column == kAddressColumn || column == kIntegerColumn
+                       ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                       : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        case Qt::ToolTipRole:
+            if (column == kMarkColumn) return QStringLiteral("Click: breakpoint. Right-click: watch.");
+            if (Editable(column)) return QStringLiteral("Type an order (A 5 F) or a number (-3, 0.25)");
+            return {};
+        default: return {};
+    }
+}
+
+QVariant StoreModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Vertical) return QString::number(section);
+    switch (section) {
+        case kMarkColumn: return QString();
+        case kAddressColumn: return QStringLiteral("Address");
+        case kOrderColumn: return QStringLiteral("Order");
+        case kIntegerColumn: return QStringLiteral("Integer");
+        case kFractionColumn: return QStringLiteral("Fraction");
+        case kLongColumn: return QStringLiteral("Long fraction");
+        default: return {};
+    }
+}
+
+bool StoreModel::Editable(int column) const {
+    return column == kOrderColumn || column == kIntegerColumn || column == kFractionColumn;
+}
+
+Qt::ItemFlags StoreModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && Editable(index.column())) f |= Qt::ItemIsEditable;
+    // A click in the margin sets a breakpoint; a selection there would hide
+    // the dot under its colour.
+    if (index.isValid() && index.column() == kMarkColumn) f &= ~Qt::ItemIsSelectable;
+    return f;
+}
+
+bool StoreModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || !Editable(index.column())) return false;
+    const int address = index.row();
+    if (machine_.state.Running || machine_.console.Loading()) {
+        message_(QStringLiteral("The store can be changed only while the machine is stopped"));
+        return false;
+    }
+    const QString text = value.toString();
+    // Unchanged text (an edit opened and left) is no change.
+    if (text == CellText(address, index.column())) return false;
+    const WordEntry entry = ReadWordEntry(text.toStdString(), settings_.InitialOrders);
+    if (!entry.ok) {
+        message_(FromStd(entry.error));
+        return false;
+    }
+    // A short word: the sandwich digit stays, as a short store order leaves it.
+    std::int32_t& cell = machine_.state.Store[static_cast<std::size_t>(address)];
+    cell = (cell & kSandwichDigit) | entry.word;
+    message_(QString());
+    Follow();
+    if (edited_) edited_();
+    return true;
+}
+
+void StoreModel::RowsChanged(int first, int last) {
+    emit dataChanged(index(first, 0), index(last, kColumnCount - 1));
+}
+
+void StoreModel::Follow() { FollowMarking(machine_.state.Running ? -1 : stopRow_); }
+
+// The copy is brought up to date before any row is reported, so that a view
+// reading a row as soon as it hears of it reads the new word.
+void StoreModel::FollowMarking(int stopRow) {
+    const MachineState& m = machine_.state;
+    const StopPoints& points = machine_.machine.Points();
+    const std::array<std::int32_t, kStoreSize> before = shown_;
+    const std::array<std::uint8_t, kStoreSize> flagsBefore = shownFlags_;
+    const int nextBefore = nextOrder_;
+    const int stopBefore = stopRow_;
+    shown_ = m.Store;
+    for (int a = 0; a < kStoreSize; ++a) shownFlags_[static_cast<std::size_t>(a)] = points.Flags(a);
+    nextOrder_ = m.SequenceControlTank & (kStoreSize - 1);
+    stopRow_ = stopRow;
+    if (shownInitialOrders_ != settings_.InitialOrders) {
+        // Every order reads differently.
+        shownInitialOrders_ = settings_.InitialOrders;
+        RowsChanged(0, kStoreSize - 1);
+        return;
+    }
+    auto moved = [](int a, int was, int now) { return was != now && (a == was || a == now); };
+    int runStart = -1;
+    for (int a = 0; a < kStoreSize; ++a) {
+        const auto i = static_cast<std::size_t>(a);
+        bool changed = before[i] != shown_[i] || flagsBefore[i] != shownFlags_[i] ||
+                       moved(a, nextBefore, nextOrder_) || moved(a, stopBefore, stopRow_);
+        // The odd row's long word reads the even cell below it as well.
+        if (a % 2 == 1) changed = changed || before[i - 1] != shown_[i - 1];
+        if (changed && runStart < 0) runStart = a;
+        if (!changed && runStart >= 0) {
+            RowsChanged(runStart, a - 1);
+            runStart = -1;
+        }
+    }
+    if (runStart >= 0) RowsChanged(runStart, kStoreSize - 1);
+}
+
+void StoreModel::ToggleBreakpoint(int address) {
+    StopPoints& points = machine_.machine.Points();
+    points.SetBreakpoint(address, !points.Breakpoint(address));
+    Follow();
+}
+
+void StoreModel::ToggleWatch(int address) {
+    StopPoints& points = machine_.machine.Points();
+    points.SetWatch(address, !points.Watch(address));
+    Follow();
+}
+
+void StoreModel::ClearStopPoints() {
+    machine_.machine.Points().Clear();
+    Follow();
+}
+
+void StoreModel::MarkStop(int address) { FollowMarking(address); }
+
+}  // namespace edsac

@@ -1,0 +1,69 @@
+// The store as a table: one row per address, with the word read as an
+// order, an integer and a fraction, and for an odd address the long word it
+// tops. A margin column shows the address's breakpoint and watch. The model
+// keeps a copy of what it last showed and, each time it is told to follow
+// the machine, reports only the rows that differ, so a view over it costs
+// next to nothing while a program runs.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QIcon>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "core/edsac.h"
+
+namespace edsac {
+
+class StoreModel : public QAbstractTableModel {
+public:
+    enum Column { kMarkColumn, kAddressColumn, kOrderColumn, kIntegerColumn, kFractionColumn, kLongColumn,
+                  kColumnCount };
+
+    // `message` tells the user why an edit was refused ("" once one is
+    // taken); `edited` follows every cell the user changed.
+    StoreModel(Edsac& machine, const Settings& settings, std::function<void(const QString&)> message,
+               std::function<void()> edited, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The text typed into an order, integer or fraction cell replaces the
+    // word at that address, while the machine is stopped.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // Compares the machine with what was shown last and reports the rows
+    // that changed.
+    void Follow();
+    void ToggleBreakpoint(int address);
+    void ToggleWatch(int address);
+    void ClearStopPoints();
+    // The row the machine stopped at for a breakpoint or a watch; marked
+    // until the machine runs again.
+    void MarkStop(int address);
+    int StopRow() const { return stopRow_; }
+    int NextOrderRow() const { return nextOrder_; }
+
+private:
+    void FollowMarking(int stopRow);
+    void RowsChanged(int first, int last);
+    QString CellText(int address, int column) const;
+    bool Editable(int column) const;
+
+    Edsac& machine_;
+    const Settings& settings_;
+    std::function<void(const QString&)> message_;
+    std::function<void()> edited_;
+    // What the rows show now.
+    std::array<std::int32_t, kStoreSize> shown_{};
+    std::array<std::uint8_t, kStoreSize> shownFlags_{};
+    int shownInitialOrders_ = 0;
+    int nextOrder_ = 0;
+    int stopRow_ = -1;
+    QIcon breakpointIcon_, watchIcon_, bothIcon_;
+};
+
+}  // namespace edsac

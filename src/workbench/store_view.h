@@ -1,0 +1,64 @@
+// The store view: a window over the whole store and the registers, which
+// follows the machine while it runs and stops. Its margin sets and clears
+// breakpoints (a click) and watches (the context menu); a cell takes an
+// order or a number typed into it while the machine is stopped. The
+// breakpoints and watches are the machine's own, kept until the user clears
+// them or the program ends; they are never written to the preferences.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "core/edsac.h"
+
+class QGridLayout;
+class QLabel;
+class QModelIndex;
+class QTableView;
+
+namespace edsac {
+
+class StoreModel;
+
+class TfmStore : public QWidget {
+public:
+    // `storeEdited` follows every cell the user changed (the machine window
+    // redraws its displays).
+    TfmStore(Edsac& machine, const Settings& settings, std::function<void()> storeEdited,
+             QWidget* parent = nullptr);
+
+    // Brings the rows and registers up to date when the window shows; a
+    // hidden window catches up when it is shown.
+    void Follow();
+    // The machine stopped at a breakpoint or a watch: the message, the rows
+    // brought up to date and the row of the stop marked and scrolled to.
+    void ShowStop(const QString& message);
+    void ShowMessage(const QString& text);
+    QString Message() const;
+
+    QTableView* Table() const { return table_; }
+    StoreModel& Model() const { return *model_; }
+    // The register readings in the order shown: sequence control, order
+    // tank, accumulator, multiplier, multiplicand, time.
+    QString RegisterText(int row) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateRegisters(QGridLayout* grid);
+    void ShowRegisters();
+    void MarginClicked(const QModelIndex& index);
+    void RowMenu(const QPoint& pos);
+
+    Edsac& machine_;
+    const Settings& settings_;
+    StoreModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
+    std::array<QLabel*, 6> registers_{};
+    QLabel* message_ = nullptr;
+    bool stopShown_ = false;  // the message tells of a stop, until the machine runs again
+};
+
+}  // namespace edsac

@@ -1,0 +1,239 @@
+// The store view over a running machine: its rows against the store, cells
+// typed into, and breakpoints and watches set from its margin and menu.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMenu>
+#include <set>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+
+#include "core/word_text.h"
+#include "machine_run_rig.h"
+#include "workbench/store_model.h"
+#include "workbench/store_view.h"
+
+namespace edsac {
+namespace {
+
+using test::WorkbenchRig;
+
+QString Cell(const TfmStore& view, int row, int column) {
+    return view.Model().index(row, column).data().toString();
+}
+
+// What every column of a row must read for the machine's store.
+void ExpectRowsMatchTheStore(const TfmStore& view, const MachineState& m, int initialOrders) {
+    for (int a = 0; a < kStoreSize; ++a) {
+        SCOPED_TRACE(a);
+        const std::int32_t w = m.Store[static_cast<std::size_t>(a)];
+        ASSERT_EQ(Cell(view, a, StoreModel::kAddressColumn), QString::number(a));
+        ASSERT_EQ(Cell(view, a, StoreModel::kOrderColumn).toStdString(), OrderText(w, initialOrders));
+        ASSERT_EQ(Cell(view, a, StoreModel::kIntegerColumn).toStdString(), IntegerText(w));
+        ASSERT_EQ(Cell(view, a, StoreModel::kFractionColumn).toStdString(), FractionText(w, 0, 0, 0, 6));
+        const std::string pair =
+            a % 2 ? FractionText(w, m.Store[static_cast<std::size_t>(a - 1)], 0, 0, 11) : std::string();
+        ASSERT_EQ(Cell(view, a, StoreModel::kLongColumn).toStdString(), pair);
+    }
+}
+
+// The rows a dataChanged spy heard of.
+std::set<int> RowsReported(const QSignalSpy& spy) {
+    std::set<int> rows;
+    for (const QList<QVariant>& signal : spy)
+        for (int r = signal[0].toModelIndex().row(); r <= signal[1].toModelIndex().row(); ++r) rows.insert(r);
+    return rows;
+}
+
+QRect CellRect(const TfmStore& view, int row, int column) {
+    QTableView* table = view.Table();
+    const QModelIndex index = view.Model().index(row, column);
+    table->scrollTo(index);
+    return table->visualRect(index);
+}
+
+TEST(StoreView, FollowsARunRowForRowAndReportsOnlyTheRowsThatChanged) {
+    WorkbenchRig rig;
+    test::OpenSampleTape(rig, "Squares.txt");
+    rig.Action(QStringLiteral("Store"))->trigger();
+    rig.Settle();
+    TfmStore& view = rig.main->StoreView();
+    ASSERT_TRUE(view.isVisible());
+    EXPECT_EQ(view.windowTitle(), QStringLiteral("Store"));
+    Edsac& machine = rig.main->EdsacForm().Machine();
+
+    test::StartAndRun(rig);
+    ASSERT_FALSE(machine.state.Running);
+    ASSERT_EQ(machine.machine.LastStop(), StopReason::StopOrder);
+    ExpectRowsMatchTheStore(view, machine.state, 2);
+    EXPECT_EQ(view.Model().NextOrderRow(), machine.state.SequenceControlTank);
+    EXPECT_EQ(view.RegisterText(0), QString::number(machine.state.SequenceControlTank));
+    EXPECT_EQ(view.RegisterText(1).toStdString(), OrderText(machine.state.OrderTank, 2));
+    EXPECT_TRUE(view.RegisterText(2).startsWith(QString::fromStdString(IntegerText(machine.state.Accumulator[0]))));
+
+    // The initial orders' letters read the orders under Initial Orders 1.
+    rig.Action(QStringLiteral("Initial Orders 1"))->trigger();
+    view.Follow();
+    ExpectRowsMatchTheStore(view, machine.state, 1);
+    rig.Action(QStringLiteral("Initial Orders 2"))->trigger();
+    view.Follow();
+
+    // One order that writes one even cell: that row, the odd row above it
+    // whose long word reads it, and the old and new rows of the next order.
+    MachineState& m = machine.state;
+    m.Store[900] = MakeOrder(FunctionCode::T, 700, false);
+    m.Accumulator = {0x4000, 0, 0, 0};
+    m.SequenceControlTank = 900;
+    m.Resumable = true;
+    view.Follow();
+    QSignalSpy spy(&view.Model(), &QAbstractItemModel::dataChanged);
+    rig.main->EdsacForm().ConsoleCommand(&Console::SingleEP);
+    EXPECT_EQ(m.Store[700], 0x4000);
+    EXPECT_EQ(RowsReported(spy), (std::set<int>{700, 701, 900, 901}));
+    EXPECT_EQ(Cell(view, 700, StoreModel::kFractionColumn), QStringLiteral("0.250000"));
+    EXPECT_EQ(view.Model().index(901, 1).data(Qt::BackgroundRole).isValid(), true) << "the next order's row";
+    EXPECT_FALSE(view.Model().index(900, 1).data(Qt::BackgroundRole).isValid());
+}
+
+TEST(StoreView, TypedCellsChangeTheStoreOnlyWhileTheMachineIsStopped) {
+    WorkbenchRig rig;
+    rig.main->miEdsacStoreClick();
+    rig.Settle();
+    TfmStore& view = rig.main->StoreView();
+    StoreModel& model = view.Model();
+    MachineState& m = rig.main->EdsacForm().Machine().state;
+    m.Store[40] = kSandwichDigit;  // a long word's low half keeps its sandwich digit
+
+    // The whole way a user takes: the cell's editor, typed into, Return.
+    QTableView* table = view.Table();
+    const QModelIndex order = model.index(41, StoreModel::kOrderColumn);
+    table->scrollTo(order);
+    table->setCurrentIndex(order);
+    table->edit(order);
+    auto* editor = table->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("T 100 D"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    rig.Settle();
+    EXPECT_EQ(m.Store[41], MakeOrder(FunctionCode::T, 100, true));
+    EXPECT_EQ(Cell(view, 41, StoreModel::kOrderColumn), QStringLiteral("T 100 D"));
+
+    struct Case {
+        const char* text;
+        int column;
+        bool taken;
+        std::int32_t word;  // the cell afterwards
+        const char* messageHas;
+    };
+    const Case cases[] = {
+        {"A5F", StoreModel::kIntegerColumn, true, kSandwichDigit | MakeOrder(FunctionCode::A, 5, false), ""},
+        {"-3", StoreModel::kOrderColumn, true, kSandwichDigit | 0x1fffd, ""},
+        {"65535", StoreModel::kIntegerColumn, true, kSandwichDigit | 0xffff, ""},
+        {"-0.5", StoreModel::kFractionColumn, true, kSandwichDigit | 0x18000, ""},
+        {"0.25", StoreModel::kFractionColumn, true, kSandwichDigit | 0x4000, ""},
+        {"A 5 X", StoreModel::kOrderColumn, false, kSandwichDigit | 0x4000, "length letter F or D"},
+        {"70000", StoreModel::kIntegerColumn, false, kSandwichDigit | 0x4000, "out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(model.setData(model.index(40, c.column), QString::fromLatin1(c.text), Qt::EditRole), c.taken);
+        EXPECT_EQ(m.Store[40], c.word);
+        EXPECT_TRUE(view.Message().contains(QString::fromLatin1(c.messageHas))) << view.Message().toStdString();
+        if (c.taken) {
+            EXPECT_TRUE(view.Message().isEmpty());
+        }
+    }
+    EXPECT_EQ(Cell(view, 40, StoreModel::kIntegerColumn), QStringLiteral("16384"));
+    EXPECT_EQ(Cell(view, 41, StoreModel::kLongColumn).toStdString(), FractionText(m.Store[41], m.Store[40], 0, 0, 11));
+
+    // Running or loading, nothing is written.
+    for (bool loading : {false, true}) {
+        SCOPED_TRACE(loading ? "loading" : "running");
+        if (loading) {
+            m.Running = false;
+            rig.New();
+            rig.main->EdsacForm().ConsoleCommand(&Console::Start);
+            ASSERT_TRUE(rig.main->EdsacForm().Machine().console.Loading());
+        } else {
+            m.Running = true;
+        }
+        const std::int32_t before = m.Store[900];
+        EXPECT_FALSE(model.setData(model.index(900, StoreModel::kIntegerColumn), QStringLiteral("7"), Qt::EditRole));
+        EXPECT_EQ(m.Store[900], before);
+        EXPECT_TRUE(view.Message().contains(QStringLiteral("only while the machine is stopped")));
+    }
+}
+
+TEST(StoreView, AMarginClickSetsABreakpointTheRunStopsAtAndTheMenuAWatch) {
+    WorkbenchRig rig;
+    test::OpenSampleTape(rig, "Squares.txt");
+    rig.main->miEdsacStoreClick();
+    rig.Settle();
+    TfmStore& view = rig.main->StoreView();
+    Edsac& machine = rig.main->EdsacForm().Machine();
+
+    // Where does the program's loop run? A first run tells: the order it
+    // stops on is within it, and the breakpoint goes a little before.
+    test::StartAndRun(rig);
+    ASSERT_EQ(machine.machine.LastStop(), StopReason::StopOrder);
+    const int stopOrder = machine.state.OrderAddress;
+
+    QTableView* table = view.Table();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellRect(view, stopOrder, StoreModel::kMarkColumn).center());
+    EXPECT_TRUE(machine.machine.Points().Breakpoint(stopOrder));
+    EXPECT_FALSE(view.Model().index(stopOrder, StoreModel::kMarkColumn).data(Qt::DecorationRole).isNull());
+    // A click elsewhere in the row sets nothing.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellRect(view, stopOrder + 1, StoreModel::kOrderColumn).center());
+    EXPECT_FALSE(machine.machine.Points().Breakpoint(stopOrder + 1));
+
+    test::StartAndRun(rig);
+    EXPECT_EQ(machine.machine.LastStop(), StopReason::Breakpoint);
+    EXPECT_EQ(machine.state.SequenceControlTank, stopOrder);
+    const QString message = QStringLiteral("Breakpoint at %1").arg(stopOrder);
+    EXPECT_EQ(rig.main->HintText(), message);
+    EXPECT_EQ(view.Message(), message);
+    EXPECT_EQ(view.Model().StopRow(), stopOrder);
+    EXPECT_TRUE(rig.dialogs.shown.empty()) << "no box for a breakpoint";
+    // Reset goes on from the breakpoint to the Z order.
+    rig.main->EdsacForm().ConsoleCommand(&Console::Reset);
+    EXPECT_EQ(view.Model().StopRow(), -1);
+    EXPECT_TRUE(view.Message().isEmpty()) << "the stop is over";
+    EXPECT_TRUE(rig.main->HintText().isEmpty());
+    for (int tick = 0; tick < 1000 && machine.state.Running; ++tick) rig.main->EdsacForm().Timer1Timer();
+    EXPECT_EQ(machine.machine.LastStop(), StopReason::StopOrder);
+
+    // The second click clears it.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellRect(view, stopOrder, StoreModel::kMarkColumn).center());
+    EXPECT_FALSE(machine.machine.Points().Any());
+
+    // The row's menu sets a watch: a cell the program writes.
+    const int cell = 700;
+    machine.state.Store[900] = MakeOrder(FunctionCode::U, cell, false);
+    machine.state.Store[901] = MakeOrder(FunctionCode::Z, 0, false);
+    machine.state.SequenceControlTank = 900;
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith(QLatin1String("Watch Cell"))) a->trigger();
+        menu->close();
+    });
+    const QRect row = CellRect(view, cell, StoreModel::kAddressColumn);
+    emit table->customContextMenuRequested(row.center());
+    rig.Settle();
+    ASSERT_TRUE(machine.machine.Points().Watch(cell));
+    EXPECT_FALSE(machine.machine.Points().Breakpoint(cell));
+    EXPECT_FALSE(view.Model().index(cell, StoreModel::kMarkColumn).data(Qt::DecorationRole).isNull());
+    rig.main->EdsacForm().ConsoleCommand(&Console::Reset);
+    for (int tick = 0; tick < 10 && machine.state.Running; ++tick) rig.main->EdsacForm().Timer1Timer();
+    EXPECT_EQ(machine.machine.LastStop(), StopReason::Watch);
+    EXPECT_EQ(rig.main->HintText(), QStringLiteral("Cell 700 written by the order at 900"));
+    EXPECT_EQ(view.Model().StopRow(), cell);
+    EXPECT_TRUE(rig.dialogs.shown.empty());
+}
+
+}  // namespace
+}  // namespace edsac
