@@ -1,0 +1,25 @@
+#include "cli/exit_status.h"
+
+namespace edsac {
+
+int ExitStatus(StopReason reason) {
+    switch (reason) {
+        case StopReason::StopOrder: return kExitStopOrder;
+        case StopReason::NoOrder: return kExitNoOrder;
+        case StopReason::EndOfTape: return kExitEndOfTape;
+        case StopReason::IllegalCharacter: return kExitIllegalCharacter;
+        default: return kExitOrderLimit;
+    }
+}
+
+const char* StopName(StopReason reason) {
+    switch (reason) {
+        case StopReason::StopOrder: return "Z";
+        case StopReason::NoOrder: return "no-order";
+        case StopReason::EndOfTape: return "end-of-tape";
+        case StopReason::IllegalCharacter: return "illegal-character";
+        default: return "limit";
+    }
+}
+
+}  // namespace edsac
