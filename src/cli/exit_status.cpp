@@ -8,6 +8,8 @@ int ExitStatus(StopReason reason) {
         case StopReason::NoOrder: return kExitNoOrder;
         case StopReason::EndOfTape: return kExitEndOfTape;
         case StopReason::IllegalCharacter: return kExitIllegalCharacter;
+        case StopReason::Breakpoint:
+        case StopReason::Watch: return kExitStopPoint;
         default: return kExitOrderLimit;
     }
 }
@@ -18,6 +20,8 @@ const char* StopName(StopReason reason) {
         case StopReason::NoOrder: return "no-order";
         case StopReason::EndOfTape: return "end-of-tape";
         case StopReason::IllegalCharacter: return "illegal-character";
+        case StopReason::Breakpoint: return "breakpoint";
+        case StopReason::Watch: return "watch";
         default: return "limit";
     }
 }

@@ -12,9 +12,11 @@ inline constexpr int kExitUsage = 2;  // also an unreadable input or an unwritab
 inline constexpr int kExitOrderLimit = 3;
 inline constexpr int kExitEndOfTape = 4;
 inline constexpr int kExitIllegalCharacter = 5;
+inline constexpr int kExitStopPoint = 6;  // a breakpoint or a watch
 
 int ExitStatus(StopReason reason);
-// "Z", "no-order", "end-of-tape", "illegal-character" or "limit".
+// "Z", "no-order", "end-of-tape", "illegal-character", "breakpoint", "watch"
+// or "limit".
 const char* StopName(StopReason reason);
 
 }  // namespace edsac

@@ -34,6 +34,7 @@ HeadlessMachine::HeadlessMachine(const RunOptions& o, RunInputs inputs, TraceBuf
     e.console.SetOrderLimit(o.maxOrders);
     if (o.trace) e.console.SetOrderHook(&TraceOrder, &messages);
     PowerOn(e);
+    SetStopPoints(o);
     if (o.image)
         LoadImage(inputs.image, o.start);
     else
@@ -54,6 +55,12 @@ void HeadlessMachine::SetUpSound(TraceBuffer& messages) {
     }
     sounds_ = std::make_unique<SoundEffects>(settings_, FindProgramFolders().ResourcesDir + "/Sounds", *player_);
     host_.SetSoundPlayer([this](SoundEffectId effect) { sounds_->Play(effect); });
+}
+
+void HeadlessMachine::SetStopPoints(const RunOptions& o) {
+    StopPoints& points = edsac_->machine.Points();
+    for (const int address : o.breakpoints) points.SetBreakpoint(address, true);
+    for (const int address : o.watches) points.SetWatch(address, true);
 }
 
 void HeadlessMachine::LoadInitialOrders() {

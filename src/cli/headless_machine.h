@@ -1,5 +1,5 @@
 // The machine edsac-run drives, as the options make it: settings, host,
-// sounds and trace set up, switched on, and loaded, either by
+// sounds, trace and stop points set up, switched on, and loaded, either by
 // the initial orders (which go on to read the first tape) or from a store
 // image.
 #pragma once
@@ -32,6 +32,7 @@ public:
 
 private:
     void SetUpSound(TraceBuffer& messages);
+    void SetStopPoints(const RunOptions& o);
     void LoadInitialOrders();
     void LoadImage(const StoreImage& image, int start);
 

@@ -15,8 +15,8 @@ std::unique_ptr<ResultFile> OpenFile(const std::string& path, std::string& error
 }
 
 std::string FinalStateJson(const Edsac& e, StopReason stop) {
-    const RunSummary summary{StopName(stop), e.console.OrdersObeyed(), e.tape.TapePosition(),
-                             e.tape.TapeLine()};
+    RunSummary summary{StopName(stop), e.console.OrdersObeyed(), e.tape.TapePosition(), e.tape.TapeLine()};
+    if (stop == StopReason::Breakpoint || stop == StopReason::Watch) summary.stopPoint = e.machine.LastHit();
     return StateJson(e.state, summary);
 }
 

@@ -85,6 +85,12 @@ TEST_F(HeadlessRunTest, UsageErrorsAndUnreadableFiles) {
         {{"/dev/zero"}, "/dev/zero: larger than 64 MiB"},
         {{"--state", (dir / "none" / "s.json").string(), printing}, "s.json: cannot be written: No such file"},
         {{"--state", dir.string(), printing}, ": cannot be written: is a directory"},
+        {{"--break", "1024", good}, "--break takes addresses 0..1023 separated by commas; \"1024\" is not one"},
+        {{"--watch", "5,x", good}, "--watch takes addresses 0..1023 separated by commas; \"x\" is not one"},
+        {{"--break", "1,,2", good}, "\"\" is not one"},
+        {{"--watch", "-1", good}, "\"-1\" is not one"},
+        {{"--break", "99999999999", good}, "\"99999999999\" is not one"},
+        {{"--watch"}, "--watch takes addresses 0..1023"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.args), kExitUsage) << c.message;
