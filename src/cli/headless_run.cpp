@@ -52,7 +52,7 @@ int HeadlessRun(const std::vector<std::string>& args, std::istream& in, std::ost
     HeadlessMachine machine(o, std::move(inputs), messages);
     const StopReason stop = RunToFinalStop(machine.Machine(), machine.Host(), o.dial, paper, messages);
     if (!paper.WriteRest(machine.Machine().teleprinter.Paper())) return OutputFailed(paper, messages);
-    if (!results.Write(machine.Machine(), stop, error)) return UsageError(error, messages);
+    if (!results.Write(machine.Machine(), stop, messages, error)) return UsageError(error, messages);
     return ExitStatus(stop);
 }
 

@@ -70,6 +70,10 @@ const char* RunUsage() {
            "  --max-orders N        stop after N orders in all (default 100000000)\n"
            "  --dial LIST           numbers 1..10 dialled at successive Z stops\n"
            "  --state FILE          write the final machine state as JSON\n"
+           "  --listing FILE        write the final store, a line per cell (- : standard error):\n"
+           "                        address (4 wide), order (8), integer (6), fraction (9),\n"
+           "                        and on odd addresses the long fraction of the pair (14),\n"
+           "                        right-aligned but the order, two spaces apart\n"
            "  --break LIST          stop before obeying the order at each address (0..1023)\n"
            "  --watch LIST          stop after an order writes a cell at each address (0..1023)\n"
            "  --trace               one line per order on standard error\n"
@@ -136,6 +140,9 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
         } else if (a == "--state") {
             if (!value(v)) return {std::nullopt, "--state takes a file"};
             o.stateFile = v;
+        } else if (a == "--listing") {
+            if (!value(v)) return {std::nullopt, "--listing takes a file"};
+            o.listingFile = v;
         } else if (a == "--break" || a == "--watch") {
             if (!value(v)) return {std::nullopt, a + " takes addresses 0..1023 separated by commas"};
             std::string error;

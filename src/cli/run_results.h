@@ -1,5 +1,5 @@
 // The files edsac-run writes once the run has ended: the machine's state
-// (--state).
+// (--state) and the store's listing (--listing, "-" for standard error).
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@
 namespace edsac {
 
 struct Edsac;
+class TraceBuffer;
 
 class RunResults {
 public:
@@ -21,10 +22,13 @@ public:
     bool Open(const RunOptions& o, std::string& error);
     // Writes each file from the machine as the run left it; false with an
     // error naming the file that could not be written.
-    bool Write(const Edsac& e, StopReason stop, std::string& error);
+    bool Write(const Edsac& e, StopReason stop, TraceBuffer& standardError, std::string& error);
 
 private:
     std::unique_ptr<ResultFile> state_;
+    std::unique_ptr<ResultFile> listing_;
+    bool listingToStandardError_ = false;
+    int initialOrders_ = 2;
 };
 
 }  // namespace edsac
