@@ -21,7 +21,9 @@ int OutputFailed(const PaperWriter& paper, TraceBuffer& err) {
     return kExitUsage;
 }
 
-int UsageError(const std::string& error, TraceBuffer& err) {
+// A usage error, an input that cannot be read or a result that cannot be
+// written: all end the run with the one status.
+int ExitWithError(const std::string& error, TraceBuffer& err) {
     err.AddMessage("edsac-run: " + error);
     return kExitUsage;
 }
@@ -37,7 +39,7 @@ int HeadlessRun(const std::vector<std::string>& args, std::istream& in, std::ost
     PaperWriter paper(out);
     const ParsedOptions parsed = ParseRunOptions(args);
     if (!parsed.options) {
-        UsageError(parsed.error, messages);
+        ExitWithError(parsed.error, messages);
         err << RunUsage();
         return kExitUsage;
     }
@@ -47,12 +49,12 @@ int HeadlessRun(const std::vector<std::string>& args, std::istream& in, std::ost
     RunInputs inputs;
     RunResults results;
     std::string error;
-    if (!ReadRunInputs(o, in, inputs, error) || !results.Open(o, error)) return UsageError(error, messages);
+    if (!ReadRunInputs(o, in, inputs, error) || !results.Open(o, error)) return ExitWithError(error, messages);
 
     HeadlessMachine machine(o, std::move(inputs), messages);
     const StopReason stop = RunToFinalStop(machine.Machine(), machine.Host(), o.dial, paper, messages);
     if (!paper.WriteRest(machine.Machine().teleprinter.Paper())) return OutputFailed(paper, messages);
-    if (!results.Write(machine.Machine(), stop, messages, error)) return UsageError(error, messages);
+    if (!results.Write(machine.Machine(), stop, messages, error)) return ExitWithError(error, messages);
     return ExitStatus(stop);
 }
 
