@@ -6,15 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace edsac {
+#include "cli/exit_status.h"
 
-// Exit statuses.
-inline constexpr int kExitStopOrder = 0;
-inline constexpr int kExitNoOrder = 1;
-inline constexpr int kExitUsage = 2;  // also an unreadable input or an unwritable output
-inline constexpr int kExitOrderLimit = 3;
-inline constexpr int kExitEndOfTape = 4;
-inline constexpr int kExitIllegalCharacter = 5;
+namespace edsac {
 
 // Runs edsac-run with these arguments (without the program name); the
 // teleprinter's paper goes to `out` as it is printed, messages to `err`, and

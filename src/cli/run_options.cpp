@@ -38,6 +38,26 @@ std::optional<std::vector<int>> ParseDialList(std::string_view text) {
     }
 }
 
+// Appends the comma-separated addresses of `text` to `addresses`; the error
+// names the first item that is not an address.
+bool ParseAddressList(const std::string& option, std::string_view text, std::vector<int>& addresses,
+                      std::string& error) {
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', from);
+        const std::string_view item = text.substr(from, comma == std::string_view::npos ? comma : comma - from);
+        const auto n = ParseNumber<int>(item);
+        if (!n || *n < 0 || *n > 1023) {
+            error = option + " takes addresses 0..1023 separated by commas; \"" + std::string(item) +
+                    "\" is not one";
+            return false;
+        }
+        addresses.push_back(*n);
+        if (comma == std::string_view::npos) return true;
+        from = comma + 1;
+    }
+}
+
 }  // namespace
 
 const char* RunUsage() {
@@ -50,10 +70,18 @@ const char* RunUsage() {
            "  --max-orders N        stop after N orders in all (default 100000000)\n"
            "  --dial LIST           numbers 1..10 dialled at successive Z stops\n"
            "  --state FILE          write the final machine state as JSON\n"
+           "  --listing FILE        write the final store, a line per cell (- : standard error):\n"
+           "                        address (4 wide), order (8), integer (6), fraction (9),\n"
+           "                        and on odd addresses the long fraction of the pair (14),\n"
+           "                        right-aligned but the order, two spaces apart\n"
+           "  --break LIST          stop before obeying the order at each address (0..1023)\n"
+           "  --watch LIST          stop after an order writes a cell at each address (0..1023)\n"
            "  --trace               one line per order on standard error\n"
            "  --real-time           pace the run against the wall clock\n"
            "  --sound               play the sound effects\n"
-           "A TAPE or image named - is read from standard input; inputs above 64 MiB are refused.\n";
+           "A TAPE or image named - is read from standard input; inputs above 64 MiB are refused.\n"
+           "Exit status: 0 Z order, 1 a code that names no order, 2 usage or input/output error,\n"
+           "3 order limit, 4 end of the last tape, 5 illegal tape character, 6 breakpoint or watch.\n";
 }
 
 ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
@@ -112,6 +140,14 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
         } else if (a == "--state") {
             if (!value(v)) return {std::nullopt, "--state takes a file"};
             o.stateFile = v;
+        } else if (a == "--listing") {
+            if (!value(v)) return {std::nullopt, "--listing takes a file"};
+            o.listingFile = v;
+        } else if (a == "--break" || a == "--watch") {
+            if (!value(v)) return {std::nullopt, a + " takes addresses 0..1023 separated by commas"};
+            std::string error;
+            std::vector<int>& addresses = a == "--break" ? o.breakpoints : o.watches;
+            if (!ParseAddressList(a, v, addresses, error)) return {std::nullopt, error};
         } else {
             return {std::nullopt, "unknown option " + a};
         }

@@ -17,6 +17,9 @@ struct RunOptions {
     std::uint64_t maxOrders = 100'000'000;
     std::vector<int> dial;
     std::optional<std::string> stateFile;
+    std::optional<std::string> listingFile;  // "-": standard error
+    std::vector<int> breakpoints;
+    std::vector<int> watches;
     bool trace = false;
     bool realTime = false;
     bool sound = false;

@@ -23,6 +23,10 @@ const char* Flag(bool b) { return b ? "true" : "false"; }
 std::string StateJson(const MachineState& m, const RunSummary& run) {
     std::string s = "{";
     s += "\"stop\": \"" + std::string(run.stop) + "\",\n";
+    if (run.stopPoint) {
+        s += " \"stop_address\": " + std::to_string(run.stopPoint->address) + ",\n";
+        if (run.stopPoint->writer >= 0) s += " \"written_by\": " + std::to_string(run.stopPoint->writer) + ",\n";
+    }
     s += " \"orders\": " + std::to_string(run.orders) + ",\n";
     s += " \"sim_time\": " + std::to_string(m.SimTime) + ",\n";
     s += " \"sct\": " + std::to_string(m.SequenceControlTank) + ",\n";

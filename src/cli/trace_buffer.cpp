@@ -41,6 +41,11 @@ void TraceBuffer::AddMessage(std::string_view message) {
     Flush();
 }
 
+void TraceBuffer::AddText(std::string_view text) {
+    text_ += text;
+    Flush();
+}
+
 void TraceBuffer::Flush() {
     if (text_.empty()) return;
     err_.write(text_.data(), static_cast<std::streamsize>(text_.size()));

@@ -23,6 +23,8 @@ public:
     void AddOrder(const MachineState& m);
     // A message, after every trace line before it.
     void AddMessage(std::string_view message);
+    // Text of the program's own making (the listing), as it stands.
+    void AddText(std::string_view text);
     void Flush();
 
     static constexpr std::size_t kFlushBytes = 8192;

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "core/power_on.h"
 #include "display/inspection_hints.h"
 #include "machine_window/dial_digit.h"
 #include "machine_window/hot_spot.h"
@@ -243,12 +244,8 @@ void TEdsacForm::FormShow() {
     monitor_.SetGeometry(geometry_);
     clock_.SetGeometry(geometry_);
     if (firstShow_) {
-        ClearMachine(edsac_->state, *host_);
+        PowerOn(*edsac_);
         monitor_.InitDisplays();
-        edsac_->teleprinter.SetShift(TeleprinterShift::Letters);
-        SetStopLamp(false);
-        edsac_->console.ResetRealTimeBase();
-        edsac_->state.SimTime = 0;
         QFont indexFont(QStringLiteral("Courier New"));
         indexFont.setBold(true);
         indexFont.setPointSize(layout_.stLTindexFontSize);

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef EDSAC_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -25,12 +29,28 @@ constexpr int kBytesPerSample = 2;
 // giving up on it (a device that has stalled must not hang the program).
 constexpr Uint64 kStallAllowanceMs = 2000;
 
+#ifdef EDSAC_HAVE_ALSA
+void IgnoreAlsaReport(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// The ALSA library writes its reports (no sound card, a configuration it
+// cannot evaluate) straight to standard error, where they would mix with the
+// program's own messages; the audio library loads the same ALSA library, so
+// its handler, set here, quiets them. The failure itself still reaches the
+// caller through the audio library's error.
+void QuietAlsaReports() {
+#ifdef EDSAC_HAVE_ALSA
+    snd_lib_error_set_handler(&IgnoreAlsaReport);
+#endif
+}
+
 }  // namespace
 
 struct SoundPlayer::Impl {
     enum class State { Unopened, Open, Failed };
 
     State state = State::Unopened;
+    std::string failure;  // why the device could not be opened
     bool audioInitialised = false;
     SDL_AudioDeviceID device = 0;
     SDL_AudioSpec obtained{};
@@ -60,7 +80,8 @@ struct SoundPlayer::Impl {
         // over SIGINT and SIGTERM and turn them into quit events nobody reads:
         // the program could then no longer be ended from outside.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        QuietAlsaReports();
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Failed(SDL_GetError());
         audioInitialised = true;
 
         SDL_AudioSpec wanted{};
@@ -71,13 +92,17 @@ struct SoundPlayer::Impl {
         wanted.callback = nullptr;  // samples are queued
         device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
                                      SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
-        if (device == 0 || obtained.freq <= 0 || obtained.format != AUDIO_S16SYS ||
-            obtained.channels != kChannels) {
-            Close();
-            return false;
-        }
+        if (device == 0) return Failed(SDL_GetError());
+        if (obtained.freq <= 0 || obtained.format != AUDIO_S16SYS || obtained.channels != kChannels)
+            return Failed("the device does not take 16-bit stereo samples");
         state = State::Open;
         return true;
+    }
+
+    bool Failed(const char* reason) {
+        failure = reason != nullptr && *reason != '\0' ? reason : "no audio device";
+        Close();
+        return false;
     }
 
     int FrameBytes() const { return obtained.channels * kBytesPerSample; }
@@ -163,6 +188,10 @@ SoundPlayer::SoundPlayer() : impl_(std::make_unique<Impl>()) {}
 SoundPlayer::~SoundPlayer() = default;
 
 bool SoundPlayer::Play(const std::string& path) { return impl_->Play(path); }
+
+bool SoundPlayer::Open() { return impl_->EnsureDevice(); }
+
+std::string SoundPlayer::FailureReason() const { return impl_->failure; }
 
 std::optional<SoundPlayer::DeviceFormat> SoundPlayer::OpenedFormat() const {
     if (impl_->state != Impl::State::Open) return std::nullopt;

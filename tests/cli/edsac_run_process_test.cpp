@@ -3,14 +3,18 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,8 +35,9 @@ struct Process {
 };
 
 // Starts ./edsac-run with `args`; standard input is `input` through a pipe.
+// `inChild` runs in the child just before the program starts.
 Process Start(const std::vector<std::string>& args, Stdout stdoutKind, bool ignoreBrokenPipe = false,
-              const std::string& input = {}) {
+              const std::string& input = {}, const std::function<void()>& inChild = {}) {
     int outPipe[2], errPipe[2], inPipe[2];
     if (::pipe(outPipe) || ::pipe(errPipe) || ::pipe(inPipe)) return {};
     const pid_t pid = ::fork();
@@ -44,6 +49,7 @@ Process Start(const std::vector<std::string>& args, Stdout stdoutKind, bool igno
         if (stdoutKind == Stdout::DevFull) ::dup2(::open("/dev/full", O_WRONLY), 1);
         if (stdoutKind == Stdout::Closed) ::close(1);
         for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1], inPipe[0], inPipe[1]}) ::close(fd);
+        if (inChild) inChild();
         std::vector<char*> argv{const_cast<char*>("./edsac-run")};
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -160,6 +166,64 @@ TEST_F(EdsacRunProcess, StandardInputAndOversizedInputs) {
         EXPECT_EQ(out, c.out);
         EXPECT_EQ(err, c.err);
     }
+}
+
+// Writes that fail once the run is over, as on a full disk: the file size
+// limit lets the temporary file be made before the run but not filled after.
+TEST_F(EdsacRunProcess, AResultFileThatFailsToBeWrittenAfterTheRunIsReported) {
+    const fs::path folder = fs::temp_directory_path() / ("edsac-run-results-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string program = (folder / "p.txt").string();
+    std::ofstream(program) << "T64K GK O3@ ZF PF EZPF\n";  // prints P and stops
+    const auto limitFileSize = [] {
+        ::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the program
+        const rlimit limit{512, 512};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    for (const char* option : {"--state", "--listing"}) {
+        const fs::path result = folder / "result.txt";
+        std::ofstream(result) << "the old file";
+        const Process p = Start({option, result.string(), program}, Stdout::Pipe, false, {}, limitFileSize);
+        const std::string out = ReadAll(p.out);
+        const std::string err = ReadAll(p.err);
+        const int status = WaitFor(p.pid);
+        ASSERT_NE(status, -1) << option;
+        ASSERT_TRUE(WIFEXITED(status)) << option;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << option;
+        EXPECT_EQ(out, "P") << option << ": the run itself went ahead";
+        EXPECT_EQ(err, "edsac-run: " + result.string() + ": cannot be written: File too large\n") << option;
+        std::ifstream in(result);
+        std::stringstream kept;
+        kept << in.rdbuf();
+        EXPECT_EQ(kept.str(), "the old file") << option;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
+            << option << ": the temporary file is gone";
+    }
+    fs::remove_all(folder);
+}
+
+// With no audio device, the ALSA library would have written its own lines to
+// standard error; only the program's one line may appear, and the run goes
+// on without sound. A machine with a device plays the sounds and says nothing.
+TEST_F(EdsacRunProcess, WithoutAnAudioDeviceOneLineSaysSoAndTheRunGoesOn) {
+    const fs::path program = fs::temp_directory_path() / ("edsac-run-sound-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(program) << "T64K GK O3@ ZF PF EZPF\n";
+    const auto alsa = [] {
+        ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+        ::setenv("AUDIODEV", "edsac_no_such_device", 1);  // never a device, even where there is a sound card
+    };
+    const Process p = Start({"--sound", program.string()}, Stdout::Pipe, false, {}, alsa);
+    const std::string out = ReadAll(p.out);
+    const std::string err = ReadAll(p.err);
+    const int status = WaitFor(p.pid);
+    fs::remove(program);
+    ASSERT_NE(status, -1);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(out, "P");
+    const std::string ours = "edsac-run: no sound: ";
+    EXPECT_EQ(err.rfind(ours, 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 }  // namespace

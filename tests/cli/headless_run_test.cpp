@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -85,6 +87,14 @@ TEST_F(HeadlessRunTest, UsageErrorsAndUnreadableFiles) {
         {{"/dev/zero"}, "/dev/zero: larger than 64 MiB"},
         {{"--state", (dir / "none" / "s.json").string(), printing}, "s.json: cannot be written: No such file"},
         {{"--state", dir.string(), printing}, ": cannot be written: is a directory"},
+        {{"--state", File("plain", "a file") + "/s.json", printing}, "s.json: cannot be written: Not a directory"},
+        {{"--listing"}, "--listing takes a file"},
+        {{"--break", "1024", good}, "--break takes addresses 0..1023 separated by commas; \"1024\" is not one"},
+        {{"--watch", "5,x", good}, "--watch takes addresses 0..1023 separated by commas; \"x\" is not one"},
+        {{"--break", "1,,2", good}, "\"\" is not one"},
+        {{"--watch", "-1", good}, "\"-1\" is not one"},
+        {{"--break", "99999999999", good}, "\"99999999999\" is not one"},
+        {{"--watch"}, "--watch takes addresses 0..1023"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.args), kExitUsage) << c.message;
@@ -134,6 +144,69 @@ TEST_F(HeadlessRunTest, StateJsonHoldsTheWholeMachine) {
     const std::string cells = s.substr(store);
     EXPECT_EQ(std::count(cells.begin(), cells.end(), ','), 1023);
     EXPECT_NE(cells.find("[0, 17, 2, 28676,"), std::string::npos) << "cell 1 holds the tape's last letter code";
+}
+
+TEST_F(HeadlessRunTest, AFolderThatCannotBeWrittenIsFoundBeforeTheRun) {
+    const fs::path folder = dir / "read-only";
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    // The superuser writes whatever the permissions say; there is then no
+    // read-only folder to try.
+    if (::access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "running as a user that may write anywhere";
+    const std::string printing = File("printing.txt", "T64K GK O3@ ZF PF EZPF");
+    for (const char* option : {"--state", "--listing"}) {
+        EXPECT_EQ(Run({option, (folder / "result").string(), printing}), kExitUsage) << option;
+        EXPECT_NE(err.find("result: cannot be written: Permission denied"), std::string::npos) << err;
+        EXPECT_EQ(out, "") << option << ": the run began";
+    }
+}
+
+TEST_F(HeadlessRunTest, StateJsonKeepsEachRegisterInItsOwnField) {
+    // 0: H 100 D (multiplier := the pair 100, 101)   1: A 102 F   2: Z F
+    // The multiplier's low part keeps cell 100's sandwich digit; the
+    // multiplicand is the short word 102 that A read.
+    const std::string image = File("p.img", "0 86217\n1 114892\n2 53248\n100 131077\n101 9\n102 11\n");
+    ASSERT_EQ(Run({"--image", image, "--state", StatePath()}), kExitStopOrder);
+    const std::string s = State();
+    for (const char* field : {"\"multiplier\": [9, 131077],", "\"multiplicand\": [11, 0],",
+                              "\"accumulator\": [11, 0, 0, 0],", "\"order_tank\": 53248,", "\"sct\": 3,",
+                              "\"order_address\": 2,", "\"orders\": 3,"})
+        EXPECT_NE(s.find(field), std::string::npos) << field << " in " << s.substr(0, 400);
+}
+
+TEST_F(HeadlessRunTest, TraceLinesNameTheOrderAboutToBeObeyedAndItsAddress) {
+    // Each line: the order's address, its letter, address and length, the
+    // accumulator's four parts and the time before it is obeyed.
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::vector<std::string> lines;  // the first lines of the trace
+    };
+    // 10: A 20 F   11: E 14 F (jumps: the accumulator is positive)   12, 13: Z F
+    // 14: T 21 F   15: Z F   20: 3
+    const std::string jumps =
+        File("j.img", "10 114728\n11 12316\n12 53248\n13 53248\n14 20522\n15 53248\n20 3\n");
+    const Case cases[] = {
+        {"a jump in an image",
+         {"--image", jumps, "--start", "10"},
+         {"10 A 20 F acc 0 0 0 0 t 0", "11 E 14 F acc 3 0 0 0 t 15", "14 T 21 F acc 3 0 0 0 t 30",
+          "15 Z 0 F acc 0 0 0 0 t 45"}},
+        // Initial Orders 2 begins T 0 F, E 20 F and jumps to H 8 F, A 40 F;
+        // the load took 41 ticks of 1000.
+        {"the initial orders",
+         {"--max-orders", "4", File("t.txt", "T64K GK ZF EZPF")},
+         {"0 T 0 F acc 0 0 0 0 t 41000", "1 E 20 F acc 0 0 0 0 t 41015", "20 H 8 F acc 0 0 0 0 t 41030",
+          "21 A 40 F acc 0 0 0 0 t 41045"}},
+    };
+    for (const auto& c : cases) {
+        auto args = c.args;
+        args.push_back("--trace");
+        Run(args);
+        std::istringstream trace(err);
+        std::vector<std::string> lines;
+        for (std::string line; lines.size() < c.lines.size() && std::getline(trace, line);) lines.push_back(line);
+        EXPECT_EQ(lines, c.lines) << c.what;
+    }
 }
 
 TEST_F(HeadlessRunTest, OrderLimitCountsEveryOrderAndLeavesTheFlags) {

@@ -435,6 +435,22 @@ TEST(SoundPlayer, NoAudioDeviceReturnsAtOnce) {
     EXPECT_LT(MillisecondsSince(start), 1000.0);
 }
 
+TEST(SoundPlayer, OpenSaysWhyThereIsNoDevice) {
+    {
+        AudioDriver driver("no_such_audio_driver");
+        SoundPlayer player;
+        EXPECT_FALSE(player.Open());
+        EXPECT_NE(player.FailureReason(), "");
+        EXPECT_FALSE(player.Open()) << "one attempt only";
+        EXPECT_FALSE(player.OpenedFormat().has_value());
+    }
+    AudioDriver driver("dummy");
+    SoundPlayer player;
+    EXPECT_TRUE(player.Open());
+    EXPECT_EQ(player.FailureReason(), "");
+    EXPECT_TRUE(player.OpenedFormat().has_value());
+}
+
 // How a child process ended after playing a sound and then sending itself
 // `signal`: -1 when it ended otherwise (the exit status is then in `status`).
 int SignalThatEndedAPlayer(const fs::path& wav, int signal, int& status) {

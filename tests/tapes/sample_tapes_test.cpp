@@ -106,6 +106,42 @@ TEST_P(SampleTapeTest, PrintsTheWorkedOutPaperAndStopsOnZ) {
     EXPECT_EQ(err.str(), "");
 }
 
+// The whole final state of the Fibonacci tape, golden/Fibonacci IO1.json,
+// worked out from the tape and the initial orders, not taken from a run:
+//  - the store: Initial Orders 1 at 0..30, and at 31..96 each word of the
+//    tape as letter code x 4096 + address x 2 + 1 for L, with what the load
+//    and the run change: the loader's cells after its last word, P S at 96
+//    (0 and 1 hold its function and address, 0 and 0; 2 the terminator S,
+//    12; 3 the last digit read, the 0 of P 0 L at 95, less 10: -10, that is
+//    131062; 25 its storing order stepped to T 97 S; 97 the accumulator's 0,
+//    stored by T 97 S at 31). The program stops having printed 46368: 43 holds
+//    S 94 S (stepped past the tens), 82 the units digit 8 as a character (I,
+//    code 8, x 4096), 83 the tens count 6 x 4096, 84 zero (a digit has
+//    printed), 85 the 8 left after the tens; a, b and a + b at 94..96 are
+//    75025, 121393 and 121393 (121393 fits 17 bits but has the sign digit,
+//    which is how the program sees that it no longer fits).
+//  - the registers: A 94 S at 33 has put 75025 in the accumulator and the
+//    multiplicand, and G 77 S has sent the machine to the Z S at 77 (order
+//    tank 53248, next order 78); the multiplier is still T 0 S (20480), which
+//    the loader's H 2 S took; the last character printed is the line feed
+//    (&, code 24).
+//  - orders and time as for the paper above; the tape reader's position,
+//    3603, counted from 1, is the character after the final S, the 3602nd
+//    of the tape with its lines joined by CR LF; 88 line ends lie behind it.
+TEST(SampleTapeState, FibonacciEndsInTheWorkedOutState) {
+    const fs::path tape = fs::path(EDSAC_TAPES_DIR) / "Fibonacci IO1.txt";
+    const fs::path golden = fs::path(EDSAC_GOLDEN_DIR) / "Fibonacci IO1.json";
+    ASSERT_TRUE(fs::exists(golden)) << golden;
+    const fs::path state =
+        fs::temp_directory_path() / ("edsac-tape-state-" + std::to_string(::getpid()) + ".json");
+    std::ostringstream out, err;
+    ASSERT_EQ(HeadlessRun({"--initial-orders", "1", "--state", state.string(), tape.string()}, out, err),
+              kExitStopOrder);
+    const std::string json = ReadFile(state);
+    fs::remove(state);
+    EXPECT_EQ(json, ReadFile(golden));
+}
+
 std::string TestName(const ::testing::TestParamInfo<SampleTape>& info) {
     std::string name;
     for (const char c : fs::path(info.param.tape).stem().string())

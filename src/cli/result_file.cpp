@@ -1,4 +1,4 @@
-#include "cli/state_file.h"
+#include "cli/result_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,7 +29,7 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// mkstemp makes the file for its owner alone; the state file is an ordinary file.
+// mkstemp makes the file for its owner alone; a result is an ordinary file.
 void OrdinaryPermissions(int fd) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -38,16 +38,16 @@ void OrdinaryPermissions(int fd) {
 
 }  // namespace
 
-StateFile::~StateFile() { Discard(); }
+ResultFile::~ResultFile() { Discard(); }
 
-void StateFile::Discard() {
+void ResultFile::Discard() {
     if (fd_ >= 0) ::close(fd_);
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     fd_ = -1;
     temporary_.clear();
 }
 
-bool StateFile::Open(const std::string& path, std::string& error) {
+bool ResultFile::Open(const std::string& path, std::string& error) {
     Discard();
     path_ = path;
     std::error_code ec;
@@ -68,7 +68,7 @@ bool StateFile::Open(const std::string& path, std::string& error) {
     return true;
 }
 
-bool StateFile::Commit(const std::string& text, std::string& error) {
+bool ResultFile::Commit(const std::string& text, std::string& error) {
     errno = 0;
     if (!WriteAll(fd_, text) || ::fsync(fd_) != 0) {
         error = Failed(path_, "cannot be written");

@@ -1,18 +1,19 @@
-// The --state file, written whole or not at all: a temporary file beside it
-// is made before the run (so an unwritable path is found at once) and renamed
-// over it once the JSON is safely written.
+// A file edsac-run writes after the run (--state, --listing), written whole
+// or not at all: a temporary file beside it is made before the run (so an
+// unwritable path is found at once) and renamed over it once the text is
+// safely written.
 #pragma once
 
 #include <string>
 
 namespace edsac {
 
-class StateFile {
+class ResultFile {
 public:
-    StateFile() = default;
-    StateFile(const StateFile&) = delete;
-    StateFile& operator=(const StateFile&) = delete;
-    ~StateFile();
+    ResultFile() = default;
+    ResultFile(const ResultFile&) = delete;
+    ResultFile& operator=(const ResultFile&) = delete;
+    ~ResultFile();
 
     // Makes the temporary file; false with an error naming the file and the reason.
     bool Open(const std::string& path, std::string& error);

@@ -1,4 +1,4 @@
-#include "cli/state_file.h"
+#include "cli/result_file.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StateFileTest : public ::testing::Test {
+class ResultFileTest : public ::testing::Test {
 protected:
-    StateFileTest() {
-        dir = fs::temp_directory_path() / ("edsac-state-file-" + std::to_string(::getpid()) + "-" +
+    ResultFileTest() {
+        dir = fs::temp_directory_path() / ("edsac-result-file-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
     }
-    ~StateFileTest() override { fs::remove_all(dir); }
+    ~ResultFileTest() override { fs::remove_all(dir); }
 
     static std::string Text(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -33,10 +33,10 @@ protected:
     fs::path dir;
 };
 
-TEST_F(StateFileTest, ReplacesTheOldFileWholeAndLeavesNoTemporary) {
+TEST_F(ResultFileTest, ReplacesTheOldFileWholeAndLeavesNoTemporary) {
     const fs::path path = dir / "state.json";
     std::ofstream(path) << "the old state, longer than the new one";
-    StateFile file;
+    ResultFile file;
     std::string error;
     ASSERT_TRUE(file.Open(path.string(), error)) << error;
     EXPECT_EQ(Text(path), "the old state, longer than the new one") << "untouched until the run ends";
@@ -45,8 +45,8 @@ TEST_F(StateFileTest, ReplacesTheOldFileWholeAndLeavesNoTemporary) {
     EXPECT_EQ(FilesInDir(), 1u);
 }
 
-TEST_F(StateFileTest, FailuresNameTheFileAndTheReasonAndKeepTheOldFile) {
-    StateFile missing;
+TEST_F(ResultFileTest, FailuresNameTheFileAndTheReasonAndKeepTheOldFile) {
+    ResultFile missing;
     std::string error;
     EXPECT_FALSE(missing.Open((dir / "no" / "s.json").string(), error));
     EXPECT_EQ(error, (dir / "no" / "s.json").string() + ": cannot be written: No such file or directory");
@@ -54,7 +54,7 @@ TEST_F(StateFileTest, FailuresNameTheFileAndTheReasonAndKeepTheOldFile) {
     // The path turns into a folder during the run: the rename fails and the
     // temporary file goes.
     const fs::path path = dir / "s.json";
-    StateFile file;
+    ResultFile file;
     ASSERT_TRUE(file.Open(path.string(), error)) << error;
     fs::create_directories(path / "inside");
     EXPECT_FALSE(file.Commit("{}\n", error));
@@ -63,9 +63,9 @@ TEST_F(StateFileTest, FailuresNameTheFileAndTheReasonAndKeepTheOldFile) {
     EXPECT_EQ(FilesInDir(), 1u);
 }
 
-TEST_F(StateFileTest, AnAbandonedFileLeavesNoTemporary) {
+TEST_F(ResultFileTest, AnAbandonedFileLeavesNoTemporary) {
     {
-        StateFile file;
+        ResultFile file;
         std::string error;
         ASSERT_TRUE(file.Open((dir / "s.json").string(), error)) << error;
         EXPECT_EQ(FilesInDir(), 1u);
