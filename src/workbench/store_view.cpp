@@ -146,8 +146,19 @@ void TfmStore::ShowStop(const QString& message) {
     if (!isVisible()) show();
     model_->MarkStop(hit.address);
     ShowRegisters();
-    if (hit.address >= 0)
-        table_->scrollTo(model_->index(hit.address, StoreModel::kAddressColumn), QAbstractItemView::PositionAtCenter);
+    if (hit.address >= 0) BringIntoSight(hit.address);
+}
+
+// A row already in sight is left where it is: the user who has just set a
+// breakpoint there may be on the way to double-click a row near it, and
+// rows moving under the pointer would put the edit into another word. Out
+// of sight, the row comes to the middle, with the orders about it.
+void TfmStore::BringIntoSight(int row) {
+    const QModelIndex index = model_->index(row, StoreModel::kAddressColumn);
+    const QRect rect = table_->visualRect(index);
+    const QRect seen = table_->viewport()->rect();
+    if (rect.top() >= seen.top() && rect.bottom() <= seen.bottom()) return;
+    table_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void TfmStore::ShowMessage(const QString& text) { message_->setText(text); }

@@ -32,7 +32,8 @@ public:
     // hidden window catches up when it is shown.
     void Follow();
     // The machine stopped at a breakpoint or a watch: the message, the rows
-    // brought up to date and the row of the stop marked and scrolled to.
+    // brought up to date and the row of the stop marked, and brought to the
+    // middle when it is out of sight.
     void ShowStop(const QString& message);
     void ShowMessage(const QString& text);
     QString Message() const;
@@ -49,6 +50,7 @@ protected:
 private:
     void CreateRegisters(QGridLayout* grid);
     void ShowRegisters();
+    void BringIntoSight(int row);
     void MarginClicked(const QModelIndex& index);
     void RowMenu(const QPoint& pos);
 
