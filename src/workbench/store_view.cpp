@@ -5,11 +5,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "core/word_text.h"
 #include "display/clock_time.h"
+#include "workbench/screen_fit.h"
 #include "workbench/store_model.h"
 
 namespace edsac {
@@ -137,6 +139,22 @@ void TfmStore::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     model_->Follow();
     ShowRegisters();
+}
+
+void TfmStore::setVisible(bool visible) {
+    if (visible && !fitted_) {
+        fitted_ = true;
+        FitFirstShowing();
+    }
+    QWidget::setVisible(visible);
+}
+
+// The main window's frame stands for this window's, which is not drawn yet.
+void TfmStore::FitFirstShowing() {
+    const QWidget* main = parentWidget();
+    const QScreen* where = main ? main->screen() : screen();
+    if (!where) return;
+    setGeometry(FitOnScreen(size(), main ? FrameOf(*main) : QMargins(), where->availableGeometry()));
 }
 
 void TfmStore::ShowStop(const QString& message) {

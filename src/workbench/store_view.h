@@ -44,12 +44,17 @@ public:
     // tank, accumulator, multiplier, multiplicand, time.
     QString RegisterText(int row) const;
 
+    // At the first showing only, a size and place that keep the whole
+    // window on the screen; after that, wherever the user put it.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void CreateRegisters(QGridLayout* grid);
     void ShowRegisters();
+    void FitFirstShowing();
     void BringIntoSight(int row);
     void MarginClicked(const QModelIndex& index);
     void RowMenu(const QPoint& pos);
@@ -61,6 +66,7 @@ private:
     std::array<QLabel*, 6> registers_{};
     QLabel* message_ = nullptr;
     bool stopShown_ = false;  // the message tells of a stop, until the machine runs again
+    bool fitted_ = false;     // to the screen, at the first showing
 };
 
 }  // namespace edsac

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <array>
 #include <set>
 #include <vector>
@@ -273,6 +274,28 @@ TEST(StoreView, AMarginClickSetsABreakpointTheRunStopsAtAndTheMenuAWatch) {
     EXPECT_EQ(rig.main->HintText(), QStringLiteral("Cell 700 written by the order at 900"));
     EXPECT_EQ(view.Model().StopRow(), cell);
     EXPECT_TRUE(rig.dialogs.shown.empty());
+}
+
+// Its first showing puts the whole window on the screen; a later one
+// leaves it where the user put it.
+TEST(StoreView, ShowsFirstWhollyOnTheScreenAndThenWhereTheUserLeftIt) {
+    WorkbenchRig rig;
+    TfmStore& view = rig.main->StoreView();
+    ASSERT_FALSE(view.isVisible());
+    rig.main->miEdsacStoreClick();
+    rig.Settle();
+    ASSERT_TRUE(view.isVisible());
+    const QRect area = view.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(view.frameGeometry()))
+        << view.frameGeometry().top() << " " << view.frameGeometry().bottom();
+    EXPECT_EQ(view.frameGeometry().right(), area.right()) << "against the right edge";
+
+    const QRect moved(40, 50, 400, 300);
+    view.setGeometry(moved);
+    view.hide();
+    rig.main->miEdsacStoreClick();
+    rig.Settle();
+    EXPECT_EQ(view.geometry(), moved);
 }
 
 // A stop whose row is in sight leaves every row where it was, so a
