@@ -5,11 +5,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "core/word_text.h"
 #include "display/clock_time.h"
+#include "workbench/screen_fit.h"
 #include "workbench/store_model.h"
 
 namespace edsac {
@@ -139,6 +141,22 @@ void TfmStore::showEvent(QShowEvent* event) {
     ShowRegisters();
 }
 
+void TfmStore::setVisible(bool visible) {
+    if (visible && !fitted_) {
+        fitted_ = true;
+        FitFirstShowing();
+    }
+    QWidget::setVisible(visible);
+}
+
+// The main window's frame stands for this window's, which is not drawn yet.
+void TfmStore::FitFirstShowing() {
+    const QWidget* main = parentWidget();
+    const QScreen* where = main ? main->screen() : screen();
+    if (!where) return;
+    setGeometry(FitOnScreen(size(), main ? FrameOf(*main) : QMargins(), where->availableGeometry()));
+}
+
 void TfmStore::ShowStop(const QString& message) {
     ShowMessage(message);
     stopShown_ = true;
@@ -146,8 +164,19 @@ void TfmStore::ShowStop(const QString& message) {
     if (!isVisible()) show();
     model_->MarkStop(hit.address);
     ShowRegisters();
-    if (hit.address >= 0)
-        table_->scrollTo(model_->index(hit.address, StoreModel::kAddressColumn), QAbstractItemView::PositionAtCenter);
+    if (hit.address >= 0) BringIntoSight(hit.address);
+}
+
+// A row already in sight is left where it is: the user who has just set a
+// breakpoint there may be on the way to double-click a row near it, and
+// rows moving under the pointer would put the edit into another word. Out
+// of sight, the row comes to the middle, with the orders about it.
+void TfmStore::BringIntoSight(int row) {
+    const QModelIndex index = model_->index(row, StoreModel::kAddressColumn);
+    const QRect rect = table_->visualRect(index);
+    const QRect seen = table_->viewport()->rect();
+    if (rect.top() >= seen.top() && rect.bottom() <= seen.bottom()) return;
+    table_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void TfmStore::ShowMessage(const QString& text) { message_->setText(text); }

@@ -32,7 +32,8 @@ public:
     // hidden window catches up when it is shown.
     void Follow();
     // The machine stopped at a breakpoint or a watch: the message, the rows
-    // brought up to date and the row of the stop marked and scrolled to.
+    // brought up to date and the row of the stop marked, and brought to the
+    // middle when it is out of sight.
     void ShowStop(const QString& message);
     void ShowMessage(const QString& text);
     QString Message() const;
@@ -43,12 +44,18 @@ public:
     // tank, accumulator, multiplier, multiplicand, time.
     QString RegisterText(int row) const;
 
+    // At the first showing only, a size and place that keep the whole
+    // window on the screen; after that, wherever the user put it.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void CreateRegisters(QGridLayout* grid);
     void ShowRegisters();
+    void FitFirstShowing();
+    void BringIntoSight(int row);
     void MarginClicked(const QModelIndex& index);
     void RowMenu(const QPoint& pos);
 
@@ -59,6 +66,7 @@ private:
     std::array<QLabel*, 6> registers_{};
     QLabel* message_ = nullptr;
     bool stopShown_ = false;  // the message tells of a stop, until the machine runs again
+    bool fitted_ = false;     // to the screen, at the first showing
 };
 
 }  // namespace edsac

@@ -4,7 +4,10 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
+#include <array>
 #include <set>
+#include <vector>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
@@ -52,6 +55,44 @@ QRect CellRect(const TfmStore& view, int row, int column) {
     const QModelIndex index = view.Model().index(row, column);
     table->scrollTo(index);
     return table->visualRect(index);
+}
+
+// The editor a double-click opened; closed editors linger hidden until
+// they are deleted.
+QLineEdit* OpenEditor(const QTableView& table) {
+    for (QLineEdit* editor : table.findChildren<QLineEdit*>())
+        if (editor->isVisible()) return editor;
+    return nullptr;
+}
+
+// As the window system delivers a double-click: a press and release, then
+// the second press as the double-click, and its release.
+void DoubleClick(QWidget* widget, QPoint pos) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+}
+
+// A loop that never ends: 64..67 add one to cell 70 for ever.
+void WriteCountingLoop(MachineState& m) {
+    m.Store[64] = MakeOrder(FunctionCode::A, 70, false);
+    m.Store[65] = MakeOrder(FunctionCode::A, 71, false);
+    m.Store[66] = MakeOrder(FunctionCode::T, 70, false);
+    m.Store[67] = MakeOrder(FunctionCode::E, 64, false);
+    m.Store[70] = 0;
+    m.Store[71] = 1;  // P 0 D, the one added
+    m.Accumulator = {0, 0, 0, 0};
+    m.SequenceControlTank = 64;
+    m.Resumable = true;
+}
+
+// The addresses whose words differ.
+std::vector<int> Differences(const std::array<std::int32_t, kStoreSize>& a,
+                             const std::array<std::int32_t, kStoreSize>& b) {
+    std::vector<int> addresses;
+    for (int i = 0; i < kStoreSize; ++i)
+        if (a[static_cast<std::size_t>(i)] != b[static_cast<std::size_t>(i)]) addresses.push_back(i);
+    return addresses;
 }
 
 TEST(StoreView, FollowsARunRowForRowAndReportsOnlyTheRowsThatChanged) {
@@ -233,6 +274,103 @@ TEST(StoreView, AMarginClickSetsABreakpointTheRunStopsAtAndTheMenuAWatch) {
     EXPECT_EQ(rig.main->HintText(), QStringLiteral("Cell 700 written by the order at 900"));
     EXPECT_EQ(view.Model().StopRow(), cell);
     EXPECT_TRUE(rig.dialogs.shown.empty());
+}
+
+// Its first showing puts the whole window on the screen; a later one
+// leaves it where the user put it.
+TEST(StoreView, ShowsFirstWhollyOnTheScreenAndThenWhereTheUserLeftIt) {
+    WorkbenchRig rig;
+    TfmStore& view = rig.main->StoreView();
+    ASSERT_FALSE(view.isVisible());
+    rig.main->miEdsacStoreClick();
+    rig.Settle();
+    ASSERT_TRUE(view.isVisible());
+    const QRect area = view.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(view.frameGeometry()))
+        << view.frameGeometry().top() << " " << view.frameGeometry().bottom();
+    EXPECT_EQ(view.frameGeometry().right(), area.right()) << "against the right edge";
+
+    const QRect moved(40, 50, 400, 300);
+    view.setGeometry(moved);
+    view.hide();
+    rig.main->miEdsacStoreClick();
+    rig.Settle();
+    EXPECT_EQ(view.geometry(), moved);
+}
+
+// A stop whose row is in sight leaves every row where it was, so a
+// double-click aimed at a row while the machine ran edits that row and no
+// other; a stop out of sight brings its row to the middle.
+TEST(StoreView, AStopInSightLeavesTheRowsWhereTheUserAimedAtThem) {
+    WorkbenchRig rig;
+    rig.main->miEdsacStoreClick();
+    rig.Settle();
+    TfmStore& view = rig.main->StoreView();
+    StoreModel& model = view.Model();
+    QTableView* table = view.Table();
+    QWidget* viewport = table->viewport();
+    TEdsacForm& form = rig.main->EdsacForm();
+    Edsac& machine = form.Machine();
+    WriteCountingLoop(machine.state);
+    view.Follow();
+    const int stop = 66;
+    auto runToTheBreakpoint = [&] {
+        if (!machine.state.Running) form.ConsoleCommand(&Console::Reset);
+        for (int tick = 0; tick < 100 && machine.state.Running; ++tick) form.Timer1Timer();
+        rig.Settle();
+        ASSERT_EQ(machine.machine.LastStop(), StopReason::Breakpoint);
+        ASSERT_EQ(view.Model().StopRow(), stop);
+    };
+    auto rowRect = [&](int row, int column) { return table->visualRect(model.index(row, column)); };
+
+    // The stop row a little below the top, where the middle is not.
+    table->scrollTo(model.index(stop - 2, StoreModel::kAddressColumn), QAbstractItemView::PositionAtTop);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, rowRect(stop, StoreModel::kMarkColumn).center());
+    ASSERT_TRUE(machine.machine.Points().Breakpoint(stop));
+
+    // Out of sight: the row comes to the middle.
+    table->scrollTo(model.index(600, StoreModel::kAddressColumn), QAbstractItemView::PositionAtTop);
+    ASSERT_NO_FATAL_FAILURE(runToTheBreakpoint());
+    const QRect middle = rowRect(stop, StoreModel::kAddressColumn);
+    const int height = viewport->height();
+    EXPECT_GE(middle.top(), height / 3) << "in the middle third";
+    EXPECT_LE(middle.bottom(), height * 2 / 3) << "in the middle third";
+
+    // In sight: where the user saw the rows while the machine ran is
+    // where they are after the stop.
+    table->scrollTo(model.index(stop - 2, StoreModel::kAddressColumn), QAbstractItemView::PositionAtTop);
+    form.ConsoleCommand(&Console::Reset);
+    ASSERT_TRUE(machine.state.Running);
+    struct Aim {
+        int row;
+        const char* typed;
+    };
+    const Aim aims[] = {{70, "5"}, {69, "-3"}, {67, "12"}, {72, "100"}, {65, "7"}};
+    std::vector<QPoint> seen;
+    for (const Aim& aim : aims) {
+        seen.push_back(rowRect(aim.row, StoreModel::kIntegerColumn).center());
+        ASSERT_TRUE(viewport->rect().contains(seen.back())) << aim.row;
+    }
+    const int stopRowTop = rowRect(stop, StoreModel::kAddressColumn).top();
+    ASSERT_NO_FATAL_FAILURE(runToTheBreakpoint());
+    EXPECT_EQ(rowRect(stop, StoreModel::kAddressColumn).top(), stopRowTop);
+
+    for (std::size_t i = 0; i < std::size(aims); ++i) {
+        const Aim& aim = aims[i];
+        SCOPED_TRACE(aim.row);
+        const std::array<std::int32_t, kStoreSize> before = machine.state.Store;
+        DoubleClick(viewport, seen[i]);
+        QLineEdit* editor = OpenEditor(*table);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(table->currentIndex().row(), aim.row);
+        EXPECT_EQ(editor->text(), Cell(view, aim.row, StoreModel::kIntegerColumn));
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromLatin1(aim.typed));
+        QTest::keyClick(editor, Qt::Key_Return);
+        rig.Settle();
+        EXPECT_EQ(Differences(before, machine.state.Store), std::vector<int>{aim.row});
+        EXPECT_EQ(Cell(view, aim.row, StoreModel::kIntegerColumn), QString::fromLatin1(aim.typed));
+    }
 }
 
 }  // namespace
