@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
