@@ -7,7 +7,7 @@
 namespace edsac {
 namespace {
 
-enum : int { E = 3, T = 5, O = 9, S = 12, H = 21, N = 22, U = 7, A = 28, V = 31, G = 27 };
+using enum FunctionCode;
 
 struct Bench {
     Bench() {
@@ -67,7 +67,8 @@ BENCHMARK(BM_Multiplications);
 void BM_PrintingProgram(benchmark::State& state) {
     Bench b;
     auto& s = b.e.state.Store;
-    const int codes[] = {A, 29, 30, 18, 24, 20};
+    // Teleprinter codes: A, B, C, carriage return, line feed, space.
+    const int codes[] = {28, 29, 30, 18, 24, 20};
     int a = 0;
     for (int c : codes) {
         s[a++] = MakeOrder(O, 200 + c, false);

@@ -20,7 +20,7 @@ namespace {
 
 using bench::EnsureApplication;
 
-constexpr int kA = 28, kT = 5, kU = 7, kE = 3;
+using enum FunctionCode;
 
 struct Rig {
     explicit Rig(int scale, bool shortTanks) : settings(PreferenceDefaults()) {
@@ -39,12 +39,12 @@ struct Rig {
         m.Store[0] = 1;
         int a = 2;
         for (int copy = 0; copy < 4; ++copy) {
-            m.Store[a++] = MakeOrder(kA, 20, false);         // acc = counter
-            m.Store[a++] = MakeOrder(kA, 0, false);          // + 1
-            m.Store[a++] = MakeOrder(kU, 20, false);         // counter = acc
-            m.Store[a++] = MakeOrder(kT, 21 + copy, false);  // copy, acc = 0
+            m.Store[a++] = MakeOrder(A, 20, false);          // acc = counter
+            m.Store[a++] = MakeOrder(A, 0, false);           // + 1
+            m.Store[a++] = MakeOrder(U, 20, false);          // counter = acc
+            m.Store[a++] = MakeOrder(T, 21 + copy, false);   // copy, acc = 0
         }
-        m.Store[a] = MakeOrder(kE, 2, false);  // acc is 0: always back
+        m.Store[a] = MakeOrder(E, 2, false);  // acc is 0: always back
         m.SequenceControlTank = 2;
         m.Running = true;
     }

@@ -12,7 +12,7 @@
 namespace edsac {
 namespace {
 
-enum : int { E = 3, O = 9, A = 28 };
+using enum FunctionCode;
 
 void BM_RealTimePrintingRun(benchmark::State& state) {
     for (auto _ : state) {

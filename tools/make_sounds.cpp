@@ -23,10 +23,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "wav_file.h"
 
 namespace {
 
@@ -293,39 +294,12 @@ Signal TeleprinterBell() {
     return s;
 }
 
-void PutU16(std::string& b, std::uint16_t v) {
-    b += static_cast<char>(v & 0xff);
-    b += static_cast<char>(v >> 8);
-}
-void PutU32(std::string& b, std::uint32_t v) {
-    PutU16(b, static_cast<std::uint16_t>(v & 0xffff));
-    PutU16(b, static_cast<std::uint16_t>(v >> 16));
-}
-
-bool WriteWav(const std::string& path, const Signal& s) {
-    const std::uint32_t dataBytes = static_cast<std::uint32_t>(s.size() * 2);
-    std::string b;
-    b.reserve(44 + dataBytes);
-    b += "RIFF";
-    PutU32(b, 36 + dataBytes);
-    b += "WAVE";
-    b += "fmt ";
-    PutU32(b, 16);
-    PutU16(b, 1);  // PCM
-    PutU16(b, 1);  // mono
-    PutU32(b, kRate);
-    PutU32(b, kRate * 2);  // bytes per second
-    PutU16(b, 2);          // bytes per frame
-    PutU16(b, 16);         // bits per sample
-    b += "data";
-    PutU32(b, dataBytes);
-    for (double v : s) {
-        const long q = std::lround(std::clamp(v, -1.0, 1.0) * 32767.0);
-        PutU16(b, static_cast<std::uint16_t>(static_cast<std::int16_t>(q)));
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(b.data(), static_cast<std::streamsize>(b.size()));
-    return static_cast<bool>(out);
+// The signal as 16-bit samples, clipped to full scale.
+std::vector<std::int16_t> Quantised(const Signal& s) {
+    std::vector<std::int16_t> samples;
+    samples.reserve(s.size());
+    for (double v : s) samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0)));
+    return samples;
 }
 
 }  // namespace
@@ -353,7 +327,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const auto& [name, make] : sounds) {
         const Signal s = make();
-        if (!WriteWav(folder + name, s)) {
+        if (!edsac::WriteWavFile(folder + name, kRate, 1, Quantised(s))) {
             std::fprintf(stderr, "make_sounds: cannot write %s%s\n", folder.c_str(), name);
             ++failures;
             continue;

@@ -4,7 +4,6 @@
 // text: the machine window puts it into the main window's status bar.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "core/machine_state.h"

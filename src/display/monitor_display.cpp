@@ -40,18 +40,7 @@ void MonitorDisplay::SetBitmap(QImage* bitmap) { bitmap_ = bitmap; }
 void MonitorDisplay::SetGeometry(const GeometryValues& geometry) {
     geometry_ = geometry;
     dotShape_ = &DotShapeFor(geometry.ScaleFactor);
-    const GeometryValues& g = geometry_;
-    const int segment = g.RegisterSegmentWidth;
-    registerPlaces_[kSequenceControlPart] = {g.SctRightX, g.SctY, 10};
-    registerPlaces_[kOrderTankPart] = {g.OrderTankRightX, g.OrderTankY, 17};
-    registerPlaces_[kAccumulatorPart0] = {g.AccumulatorRightX - 3 * segment, g.AccumulatorY, 17};
-    registerPlaces_[kAccumulatorPart1] = {g.AccumulatorRightX - 2 * segment, g.AccumulatorY, 18};
-    registerPlaces_[kAccumulatorPart2] = {g.AccumulatorRightX - segment, g.AccumulatorY, 18};
-    registerPlaces_[kAccumulatorPart3] = {g.AccumulatorRightX, g.AccumulatorY, 18};
-    registerPlaces_[kMultiplierPart0] = {g.MultiplierRightX - segment, g.MultiplierY, 17};
-    registerPlaces_[kMultiplierPart1] = {g.MultiplierRightX, g.MultiplierY, 18};
-    registerPlaces_[kMultiplicandPart0] = {g.MultiplicandRightX - segment, g.MultiplicandY, 17};
-    registerPlaces_[kMultiplicandPart1] = {g.MultiplicandRightX, g.MultiplicandY, 18};
+    registerPlaces_ = PlaceRegisters(geometry);
 }
 
 void MonitorDisplay::DrawDigits(const PixelCanvas& canvas, std::int32_t value,

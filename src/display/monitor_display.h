@@ -15,6 +15,7 @@
 
 #include "core/machine_state.h"
 #include "display/geometry_values.h"
+#include "display/register_places.h"
 
 class QImage;
 
@@ -25,22 +26,6 @@ struct DotShape;
 
 inline constexpr int kLongTankCount = 32;  // tanks 0..31
 inline constexpr int kLongTankWords = 32;  // short words per tank
-
-// The register parts of the short-tank displays, in the order in which they
-// are refreshed; also the index into DrawnRegisters.
-enum RegisterPart : int {
-    kSequenceControlPart,  // OrderAddress: where the last order came from
-    kOrderTankPart,
-    kAccumulatorPart0,
-    kAccumulatorPart1,
-    kAccumulatorPart2,
-    kAccumulatorPart3,
-    kMultiplierPart0,
-    kMultiplierPart1,
-    kMultiplicandPart0,
-    kMultiplicandPart1,
-    kRegisterPartCount
-};
 
 using LongTankMemory = std::array<std::int32_t, kLongTankWords>;
 using RegisterValues = std::array<std::int32_t, kRegisterPartCount>;
@@ -92,12 +77,6 @@ public:
     const RegisterValues& DrawnRegisters() const { return drawnRegisters_; }
 
 private:
-    struct RegisterPlace {
-        int rightX = 0;  // x of bit 0
-        int y = 0;
-        int digits = 0;
-    };
-
     void DrawLongTankWord(int address);
     void RefreshShortTanksFrom(const RegisterValues& values);
     void DrawDigits(const PixelCanvas& canvas, std::int32_t value, std::int32_t changed,
@@ -107,7 +86,7 @@ private:
     QImage* bitmap_ = nullptr;
     GeometryValues geometry_;
     const DotShape* dotShape_ = nullptr;
-    std::array<RegisterPlace, kRegisterPartCount> registerPlaces_{};
+    RegisterPlaces registerPlaces_{};
     int selectedLongTank_ = 0;
     LongTankMemory drawnLongTank_{};
     RegisterValues drawnRegisters_{};

@@ -23,8 +23,6 @@ DialDigit::DialDigit(int number, QWidget* parent, std::function<void(int)> onCli
     SetCaptionColour(kDesignColour);
 }
 
-QColor DialDigit::CaptionColour() const { return palette().color(QPalette::WindowText); }
-
 void DialDigit::SetCaptionColour(const QColor& colour) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, colour);

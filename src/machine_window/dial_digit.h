@@ -11,8 +11,6 @@ class DialDigit : public QLabel {
 public:
     // `number` is 1..10; 10 is the digit 0.
     DialDigit(int number, QWidget* parent, std::function<void(int)> onClick);
-    int Number() const { return number_; }
-    QColor CaptionColour() const;
     // Keeps the digit's pixels within the ring from `inner` to `outer` about
     // `centre` (the parent's coordinates, for the current geometry), so its
     // black ground never covers the dial's rims.

@@ -439,10 +439,7 @@ void TEdsacForm::RefreshClock() {
 
 void TEdsacForm::SyncOutput() {
     const TeleprinterPaper& paper = edsac_->teleprinter.Paper();
-    if (paperStale_)
-        memoEdsacOutput_->SyncFrom(paper, std::min(paperStaleFrom_, paper.Line));
-    else
-        memoEdsacOutput_->Sync(paper);
+    memoEdsacOutput_->Sync(paper);
     paperStale_ = false;
 }
 
@@ -451,8 +448,6 @@ void TEdsacForm::PaperChanged() {
         SyncOutput();
         return;
     }
-    const int line = edsac_->teleprinter.Paper().Line;
-    paperStaleFrom_ = paperStale_ ? std::min(paperStaleFrom_, line) : line;
     paperStale_ = true;
 }
 

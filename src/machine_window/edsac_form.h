@@ -144,7 +144,6 @@ private:
     // Within a full-speed tick the paper is synced once, at its end.
     bool fullSpeedTick_ = false;
     bool paperStale_ = false;
-    int paperStaleFrom_ = 0;  // the first line printed on since the last sync
     // Orders obeyed when the machine was last looked at after a step.
     std::uint64_t ordersSeen_ = 0;
     MachineWindowLayout layout_;

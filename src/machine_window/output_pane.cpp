@@ -3,7 +3,6 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <algorithm>
 
 #include "peripherals/teleprinter.h"
 
@@ -35,20 +34,17 @@ void OutputPane::SetFontSize(int pointSize) {
     setFont(f);
 }
 
-void OutputPane::Sync(const TeleprinterPaper& paper) { SyncFrom(paper, paper.Line); }
-
-void OutputPane::SyncFrom(const TeleprinterPaper& paper, int fromLine) {
+void OutputPane::Sync(const TeleprinterPaper& paper) {
     if (paper.HorizontalScrollBar) setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const auto& lines = paper.Lines;
     if (lines.size() < shown_.size()) {
         Rebuild(paper);
         return;
     }
-    // Printing changes only the lines about the print position (literal
-    // output may have moved it three lines past the line it wrote) and adds
-    // lines at the end; everything above is as it was.
-    const std::size_t from =
-        std::min(shown_.size(), static_cast<std::size_t>(std::max(0, fromLine - 4)));
+    // The teleprinter writes only on its print line, which is always the
+    // paper's last, and moves down only onto a line it adds: of the lines
+    // shown, only the last can have changed since, and lines may follow it.
+    const std::size_t from = shown_.size() - 1;
     const std::size_t before = shown_.size();
     for (std::size_t i = from; i < lines.size(); ++i) {
         if (i < shown_.size()) {

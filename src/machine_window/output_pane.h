@@ -14,10 +14,8 @@ struct TeleprinterPaper;
 class OutputPane : public QPlainTextEdit {
 public:
     explicit OutputPane(QWidget* parent);
+    // However much was printed since the last sync.
     void Sync(const TeleprinterPaper& paper);
-    // The same when the paper may have changed from line `fromLine` (from
-    // 1) on, as after many characters printed since the last sync.
-    void SyncFrom(const TeleprinterPaper& paper, int fromLine);
     void SetFontSize(int pointSize);
 
 private:

@@ -7,7 +7,6 @@
 #endif
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <unordered_map>
 #include <vector>

@@ -4,6 +4,7 @@
 
 #include "host/host.h"
 #include "options/settings.h"
+#include "peripherals/teleprinter.h"
 
 namespace edsac {
 
@@ -11,16 +12,20 @@ namespace {
 
 constexpr unsigned char kCarriageReturn = 13;
 
-// Byte -> code, -1 for bytes without one. Built by scanning the table the
-// way the reader always has: the last matching position decides. The
-// table's filler "_" is not a character: an underscore is illegal.
+// Characters that read as codes besides the tape symbols (the teleprinter's
+// literal table): at position `code`, the figure or sign that reads as it;
+// "_" where there is none (an underscore itself is illegal).
+constexpr std::string_view kCodeAliases = "0123456789___________+-_________";
+static_assert(kCodeAliases.size() == 32);
+
+// Byte -> code, -1 for bytes without one.
 constexpr std::array<signed char, 256> BuildCodeTable() {
     std::array<signed char, 256> codes{};
     for (auto& c : codes) c = -1;
-    for (int p = 0; p < static_cast<int>(kInputCodeTable.size()); ++p) {
-        const char c = kInputCodeTable[p];
-        if (c == '_') continue;  // filler, not a character of the code
-        codes[static_cast<unsigned char>(c)] = static_cast<signed char>(p % 32);
+    for (int code = 0; code < 32; ++code) {
+        codes[static_cast<unsigned char>(kLiteralCodeTable[code])] = static_cast<signed char>(code);
+        const char alias = kCodeAliases[static_cast<std::size_t>(code)];
+        if (alias != '_') codes[static_cast<unsigned char>(alias)] = static_cast<signed char>(code);
     }
     return codes;
 }

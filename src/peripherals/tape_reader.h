@@ -26,10 +26,6 @@ struct TapeRead {
 // holding the text gives.
 std::string TapeFromText(std::string_view text);
 
-// The 64-character table the reader looks characters up in.
-inline constexpr std::string_view kInputCodeTable =
-    "PQWERTYUIOJ#SZK*.F@D!HNM&LXGABCV0123456789___________+-_________";
-
 class TapeReader {
 public:
     TapeReader(const Settings& settings, Host& host) : settings_(settings), host_(host) {}

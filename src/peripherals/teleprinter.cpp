@@ -1,7 +1,5 @@
 #include "peripherals/teleprinter.h"
 
-#include <algorithm>
-
 #include "host/host.h"
 
 namespace edsac {
@@ -89,12 +87,12 @@ void Teleprinter::PrintLiteral(int code) {
     if (line.size() < at) line.resize(at, U' ');
     line.insert(at, 1, static_cast<char32_t>(kLiteralCodeTable[code]));
     ++paper_.Column;
-    const int lineCount = static_cast<int>(paper_.Lines.size());
-    if (paper_.Line < lineCount) ++paper_.Line;
+    // The print line is always the paper's last: a new line is added only
+    // by moving down onto it.
     if (++literalGroupCount_ == 5) {
         literalGroupCount_ = 1;
         paper_.Lines.emplace_back();
-        paper_.Line = std::min(paper_.Line + 2, static_cast<int>(paper_.Lines.size()));
+        ++paper_.Line;
         paper_.Column = 1;
     }
 }

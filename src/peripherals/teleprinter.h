@@ -4,7 +4,6 @@
 // printed over a written line replaces what stands there.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@ enum class TeleprinterShift { Letters, Figures };
 // teleprinter's own and is kept apart from any caret of a view.
 struct TeleprinterPaper {
     std::vector<std::u32string> Lines{U""};
-    int Line = 1;    // 1-based
+    int Line = 1;    // 1-based; always the last line
     int Column = 1;  // 1-based; may lie beyond the end of its line
     bool HasOutput = false;
     bool HorizontalScrollBar = false;  // on from the 35th character of a line
@@ -36,7 +35,6 @@ public:
     TeleprinterShift Shift() const { return shift_; }
     void SetShift(TeleprinterShift shift) { shift_ = shift; }
     int PrintColumnCount() const { return printColumnCount_; }
-    int LiteralGroupCount() const { return literalGroupCount_; }
 
     const TeleprinterPaper& Paper() const { return paper_; }
     // The paper's lines joined by "\n", in UTF-8.
@@ -58,6 +56,8 @@ private:
 // The character a printable code gives in a shift (0 for codes that print
 // nothing there).
 char32_t OutputCharacter(int code, TeleprinterShift shift);
+// The tape symbol of each code: what literal output prints, and what the
+// tape reader reads as the code.
 inline constexpr char kLiteralCodeTable[] = "PQWERTYUIOJ#SZK*.F@D!HNM&LXGABCV";
 
 // UTF-8 of a line of paper.

@@ -4,11 +4,12 @@
 
 #include "../support/recording_host.h"
 #include "core/edsac.h"
+#include "core/initial_orders.h"
 
 namespace edsac {
 namespace {
 
-enum : int { A = 28, E = 3, T = 5, O = 9, Z = 13, G = 27, X = 26 };
+using enum FunctionCode;
 
 class ConsoleTest : public ::testing::Test {
 protected:
@@ -109,6 +110,41 @@ TEST_F(ConsoleTest, StopWhileIdleLoadingOrRunning) {
     EXPECT_TRUE(m.Resumable);
     EXPECT_EQ(host.sounds, (std::vector<int>{kSoundStopBell}));
     EXPECT_EQ(host.stopLamp.back(), false);
+}
+
+// Start in the middle of a load is not refused: the load begins again from
+// the first initial order, with the current program's text rewound.
+TEST_F(ConsoleTest, StartDuringTheLoadRestartsIt) {
+    settings.InitialOrders = 2;
+    host.SetProgram(1, "T64K GK A5F");
+    e.console.Start();
+    for (int i = 0; i < 10; ++i) e.console.LoaderTick();
+    ASSERT_EQ(e.console.LoadIndex(), 10);
+    m.Store[0] = 77;
+    m.Store[9] = 77;
+
+    host.SetProgram(2, "T64K GK ZF EZPF");
+    host.sounds.clear();
+    e.console.Start();
+    EXPECT_TRUE(host.sounds.empty()) << "not refused";
+    EXPECT_TRUE(e.console.Loading());
+    EXPECT_TRUE(host.loaderEnabled);
+    EXPECT_EQ(e.console.LoadIndex(), 0);
+    EXPECT_EQ(e.console.LoadedEditor(), 2u);
+    EXPECT_EQ(e.tape.TapePosition(), 1);
+
+    e.console.LoaderTick();
+    EXPECT_EQ(m.Store[0], InitialOrderWord(2, 0)) << "the first initial order is placed again";
+    EXPECT_EQ(m.Store[9], 77) << "not yet reached by the new load";
+    int ticks = 1;
+    while (e.console.Loading()) {
+        e.console.LoaderTick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, InitialOrdersLength(2));
+    RunToStop();
+    EXPECT_EQ(e.machine.LastStop(), StopReason::StopOrder);
+    EXPECT_EQ(m.Store[64], MakeOrder(Z, 0, false)) << "the new program was read";
 }
 
 TEST_F(ConsoleTest, ResetContinuesAfterAStopOrderButNotAfterANoOrderStop) {
@@ -285,6 +321,48 @@ TEST(RealTimePacing, AClockGoingBackwardsResetsTheBase) {
     e.console.RunLoopTick();
     EXPECT_EQ(e.realTimeBase.WallClockBase(), clock.now - clock.sleptMs);
     EXPECT_LE(clock.sleptMs, 100) << "paced from the new base, not an hour";
+}
+
+// Zeroing the clock starts real-time pacing afresh from the wall clock's
+// present, whichever way it comes: the console's command, the midnight
+// wrap of a single order, or the wrap inside a batch of either kind.
+TEST(RealTimePacing, ZeroizingTheClockResetsTheRealTimeBase) {
+    enum class Way { Console, SingleOrder, WatchedBatch, FastBatch };
+    struct Case {
+        const char* name;
+        Way way;
+    };
+    const Case cases[] = {{"console", Way::Console},
+                          {"single order", Way::SingleOrder},
+                          {"watched batch", Way::WatchedBatch},
+                          {"fast batch", Way::FastBatch}};
+    for (const Case& c : cases) {
+        test::RecordingHost host;
+        host.orderNotices = c.way != Way::FastBatch;
+        Settings settings;
+        test::FakeClock clock;
+        Edsac e{settings, host, clock};
+        ClearMachine(e.state, host);
+        // A loop of X orders a few orders short of 24 hours.
+        e.state.Store[0] = MakeOrder(X, 0, false);
+        e.state.Store[1] = MakeOrder(E, 0, false);
+        e.state.SimTime = kTwentyFourHours - 40;
+        e.console.ResetRealTimeBase();
+        clock.now += 5000;
+
+        switch (c.way) {
+            case Way::Console: e.console.ZeroizeClock(); break;
+            case Way::SingleOrder: e.state.SimTime = kTwentyFourHours - 10; e.machine.ExecuteOrder(); break;
+            case Way::WatchedBatch:
+            case Way::FastBatch:
+                e.state.Running = true;
+                e.console.RunBatch(10);
+                break;
+        }
+        EXPECT_LT(e.state.SimTime, 200) << c.name << ": the clock went round";
+        EXPECT_EQ(e.realTimeBase.WallClockBase(), clock.now) << c.name;
+        EXPECT_EQ(e.realTimeBase.WallSimTime(), 0) << c.name << ": paced from 0, now";
+    }
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 namespace edsac {
 namespace {
 
-// Function codes by letter, for readable orders.
-enum : int { P = 0, E = 3, R = 4, T = 5, Y = 6, U = 7, I = 8, O = 9, S = 12, Z = 13, F = 17, H = 21, N = 22,
-             L = 25, X = 26, G = 27, A = 28, C = 30, V = 31 };
+using enum FunctionCode;
 constexpr bool kF = false, kD = true;
+// P's code, 0, names no order.
+constexpr int kP = 0;
 
 class ExecuteOrderTest : public ::testing::Test {
 protected:
@@ -66,6 +66,50 @@ TEST_F(ExecuteOrderTest, ArithmeticOrders) {
     }
 }
 
+// The long forms take the whole pair: 10 holds the low 18 digits (with the
+// sandwich digit), 11 the top 17, and an odd address names the same pair.
+// Worked by hand, as fractions: the pair {0x08000, 0x20001} is
+// 0.5 + 2^-17 + 2^-34; times 0.5 that is 0.25 + 2^-18 + 2^-35, which puts
+// digits 68, 52 and 35 of the accumulator. Read as short words, each case
+// would give another result.
+TEST_F(ExecuteOrderTest, LongMultiplyOrdersTakeTheWholePair) {
+    struct Case {
+        const char* name;
+        std::int32_t order;
+        std::int32_t cell10, cell11;
+        Pair multiplierBefore;
+        Quad accBefore;
+        Pair multiplierAfter;
+        Quad accAfter;
+    };
+    const Case cases[] = {
+        {"H loads the multiplier from the pair", MakeOrder(H, 10, kD), 0x20001, 0x08000, {}, {1, 2, 3, 4},
+         {0x08000, 0x20001}, {1, 2, 3, 4}},
+        {"H through the odd address", MakeOrder(H, 11, kD), 0x20001, 0x08000, {}, {}, {0x08000, 0x20001}, {}},
+        {"V (0.5 + 2^-17 + 2^-34) x 0.5", MakeOrder(V, 10, kD), 0x20001, 0x08000, {0x08000, 0}, {},
+         {0x08000, 0}, {0x04000, 0x10000, 0x20000, 0}},
+        {"N subtracts the same product", MakeOrder(N, 10, kD), 0x20001, 0x08000, {0x08000, 0}, {},
+         {0x08000, 0}, {0x1bfff, 0x2ffff, 0x20000, 0}},
+        {"V -2^-34 x 0.5 cancels 2^-35", MakeOrder(V, 10, kD), 0x3ffff, 0x1ffff, {0x08000, 0},
+         {0, 0, 0x20000, 0}, {0x08000, 0}, {}},
+        {"N through the odd address: (-1 + 2^-34) x -1", MakeOrder(N, 11, kD), 0x00001, 0x10000,
+         {0x10000, 0}, {}, {0x10000, 0}, {0x10000, 1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        m.Store[10] = c.cell10;
+        m.Store[11] = c.cell11;
+        m.Multiplier = c.multiplierBefore;
+        m.Accumulator = c.accBefore;
+        Obey(c.order);
+        EXPECT_EQ(m.Multiplier, c.multiplierAfter) << c.name;
+        EXPECT_EQ(m.Accumulator, c.accAfter) << c.name;
+        const bool multiplies = (c.order >> 12) != Code(H);
+        if (multiplies) {
+            EXPECT_EQ(m.Multiplicand, (Pair{c.cell11, c.cell10})) << c.name << ": the multiplicand is the pair";
+        }
+    }
+}
+
 TEST_F(ExecuteOrderTest, StoringOrders) {
     m.Accumulator = {0x1234, 0x2abcd, 5, 6};
     Obey(MakeOrder(T, 10, kF));
@@ -88,7 +132,7 @@ TEST_F(ExecuteOrderTest, StoringOrders) {
 
 TEST_F(ExecuteOrderTest, Jumps) {
     struct Case {
-        int function;
+        FunctionCode function;
         Quad acc;
         bool jumps;
     };
@@ -99,7 +143,7 @@ TEST_F(ExecuteOrderTest, Jumps) {
     for (const auto& c : cases) {
         m.Accumulator = c.acc;
         Obey(MakeOrder(c.function, 20, kF));
-        EXPECT_EQ(m.SequenceControlTank, c.jumps ? 20 : 51) << c.function;
+        EXPECT_EQ(m.SequenceControlTank, c.jumps ? 20 : 51) << Code(c.function);
         EXPECT_EQ(m.OrderAddress, 50);
     }
 }
@@ -114,9 +158,9 @@ TEST_F(ExecuteOrderTest, OutputAndLastCharacter) {
     EXPECT_EQ(m.Store[31], 0x1c000);
     m.Store[33] = MakeOrder(C, 0, kF);  // a long O takes the odd cell
     Obey(MakeOrder(O, 32, kD));
-    EXPECT_EQ(m.LastOutputCode, C);
+    EXPECT_EQ(m.LastOutputCode, Code(C));
     Obey(MakeOrder(F, 34, kD));
-    EXPECT_EQ(m.Store[35], C * 4096);
+    EXPECT_EQ(m.Store[35], Code(C) * 4096);
     EXPECT_EQ(m.Store[34], 0);
 }
 
@@ -185,7 +229,7 @@ TEST_F(ExecuteOrderTest, DecodingAndTheTenBitSequenceControl) {
     m.Store[1023] = MakeOrder(A, 513, kD) | kSandwichDigit;
     m.SequenceControlTank = 1023;
     e.machine.ExecuteOrder();
-    EXPECT_EQ(m.OrderFunction, A);
+    EXPECT_EQ(m.OrderFunction, Code(A));
     EXPECT_EQ(m.OperandAddress, 513);
     EXPECT_EQ(m.OperandLong, 1);
     EXPECT_EQ(m.OrderTank, MakeOrder(A, 513, kD) | kSandwichDigit) << "the whole cell";
@@ -199,8 +243,8 @@ TEST_F(ExecuteOrderTest, OrderTimesAndTheMidnightWrap) {
     };
     e.tape.SetTape(std::string(10, 'A'));
     e.tape.RewindTape();
-    for (const auto& c : {Case{A, 15}, Case{I, 215}, Case{O, 1515}, Case{V, 60}, Case{N, 60}, Case{Z, 15},
-                          Case{P, 15}, Case{T, 15}}) {
+    for (const auto& c : {Case{Code(A), 15}, Case{Code(I), 215}, Case{Code(O), 1515}, Case{Code(V), 60},
+                          Case{Code(N), 60}, Case{Code(Z), 15}, Case{kP, 15}, Case{Code(T), 15}}) {
         const std::int32_t before = m.SimTime;
         Obey(MakeOrder(c.function, 100, kF));
         EXPECT_EQ(m.SimTime - before, c.units) << c.function;

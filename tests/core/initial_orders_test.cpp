@@ -8,6 +8,8 @@
 namespace edsac {
 namespace {
 
+using enum FunctionCode;
+
 // Drives a whole load and run the way the window's timers would.
 class LoadAndRun : public ::testing::Test {
 protected:
@@ -93,18 +95,18 @@ TEST_F(LoadAndRun, SwitchingTablesMidLoad) {
 
 TEST_F(LoadAndRun, TheTwoWorkedExamples) {
     Run(1, "T35S A5S T6L ZS");
-    EXPECT_EQ(Cell(31), MakeOrder(5, 35, false));
-    EXPECT_EQ(Cell(32), MakeOrder(28, 5, false));
-    EXPECT_EQ(Cell(33), MakeOrder(5, 6, true));
-    EXPECT_EQ(Cell(34), MakeOrder(13, 0, false));
+    EXPECT_EQ(Cell(31), MakeOrder(T, 35, false));
+    EXPECT_EQ(Cell(32), MakeOrder(A, 5, false));
+    EXPECT_EQ(Cell(33), MakeOrder(T, 6, true));
+    EXPECT_EQ(Cell(34), MakeOrder(Z, 0, false));
     EXPECT_EQ(e.state.SequenceControlTank, 35);
     EXPECT_TRUE(e.state.Resumable);
     EXPECT_EQ(e.state.SimTime, 35440);
 
     Run(2, "T64K GK A5F T6D ZF EZPF");
-    EXPECT_EQ(Cell(64), MakeOrder(28, 5, false));
-    EXPECT_EQ(Cell(65), MakeOrder(5, 6, true));
-    EXPECT_EQ(Cell(66), MakeOrder(13, 0, false));
+    EXPECT_EQ(Cell(64), MakeOrder(A, 5, false));
+    EXPECT_EQ(Cell(65), MakeOrder(T, 6, true));
+    EXPECT_EQ(Cell(66), MakeOrder(Z, 0, false));
     EXPECT_EQ(e.state.OrderAddress, 66);
     EXPECT_EQ(e.state.SimTime, 47825);
 }
@@ -118,17 +120,17 @@ TEST_F(LoadAndRun, TapeConventionsOfBothTables) {
     };
     const Case cases[] = {
         {2, "T100K GK A3@ A3F A3D P1F P1D", 100,
-         {MakeOrder(28, 103, false), MakeOrder(28, 3, false), MakeOrder(28, 3, true), 2, 3}},
+         {MakeOrder(A, 103, false), MakeOrder(A, 3, false), MakeOrder(A, 3, true), 2, 3}},
         {2, "T120K P65535D P65535F P32767D P32768F", 120, {131071, 131070, 65535, 65536}},
-        {2, "A1F A2D", 44, {MakeOrder(28, 1, false), MakeOrder(28, 2, true)}},
-        {2, "T45K P100F T64K A5H A5N", 64, {MakeOrder(28, 105, false), MakeOrder(28, 5, false)}},
+        {2, "A1F A2D", 44, {MakeOrder(A, 1, false), MakeOrder(A, 2, true)}},
+        {2, "T45K P100F T64K A5H A5N", 64, {MakeOrder(A, 105, false), MakeOrder(A, 5, false)}},
         {2, "A12#F A12#3F A1S2F AQWF A1JF", 44,
-         {MakeOrder(28, 12, true), MakeOrder(28, 128, false), MakeOrder(28, 12, false),
-          MakeOrder(28, 12, false), MakeOrder(28, 20, false)}},
+         {MakeOrder(A, 12, true), MakeOrder(A, 128, false), MakeOrder(A, 12, false),
+          MakeOrder(A, 12, false), MakeOrder(A, 20, false)}},
         {1, "T45S A5S T6L A5F A5D A5K A5@ A5X A5V P65535L ZS", 32,
-         {MakeOrder(28, 5, false), MakeOrder(5, 6, true), MakeOrder(28, 5, false), MakeOrder(28, 5, true),
-          MakeOrder(28, 5, false), MakeOrder(28, 5, true), MakeOrder(28, 6, false), MakeOrder(28, 6, false),
-          131071, MakeOrder(13, 0, false)}},
+         {MakeOrder(A, 5, false), MakeOrder(T, 6, true), MakeOrder(A, 5, false), MakeOrder(A, 5, true),
+          MakeOrder(A, 5, false), MakeOrder(A, 5, true), MakeOrder(A, 6, false), MakeOrder(A, 6, false),
+          131071, MakeOrder(Z, 0, false)}},
     };
     for (const auto& c : cases) {
         Run(c.table, c.tape);
@@ -139,7 +141,7 @@ TEST_F(LoadAndRun, TapeConventionsOfBothTables) {
 
 TEST_F(LoadAndRun, ATapeThatEndsEarlyLeavesTheInputOrderPending) {
     Run(2, "T64K GK A5F");
-    EXPECT_EQ(Cell(64), MakeOrder(28, 5, false));
+    EXPECT_EQ(Cell(64), MakeOrder(A, 5, false));
     EXPECT_EQ(e.state.SequenceControlTank, 34);
     EXPECT_TRUE(e.state.Resumable);
     EXPECT_EQ(e.machine.LastStop(), StopReason::EndOfTape);

@@ -44,14 +44,14 @@ TEST(ClearingTheMachine, ResetAndClearTouchOnlyTheirOwnParts) {
     m.SimTime = 1234;
     m.Accumulator = {1, 2, 3, 4};
     m.SequenceControlTank = 77;
-    m.OrderFunction = 28;
+    m.OrderFunction = Code(FunctionCode::A);
     m.Resumable = true;
     ResetRegisters(m, host);
     EXPECT_EQ(m.Store[100], 5);
     EXPECT_EQ(m.SimTime, 1234);
     EXPECT_EQ(m.Accumulator, (Quad{}));
     EXPECT_EQ(m.SequenceControlTank, 0);
-    EXPECT_EQ(m.OrderFunction, 28) << "the decoded fields stay";
+    EXPECT_EQ(m.OrderFunction, Code(FunctionCode::A)) << "the decoded fields stay";
     EXPECT_EQ(host.registersStale, 1);
 
     m.Accumulator = {1, 2, 3, 4};

@@ -181,11 +181,11 @@ INSTANTIATE_TEST_SUITE_P(OtherScales, WordUnderPointer, ::testing::ValuesIn(kAtO
 
 MachineState SampleMachine() {
     MachineState m;
-    m.Store[100] = 0x1C00A | kSandwichDigit;  // A 5 F with the sandwich digit set
-    m.Store[101] = MakeOrder(5, 0, true);     // T 0 D
+    m.Store[100] = MakeOrder(FunctionCode::A, 5, false) | kSandwichDigit;
+    m.Store[101] = MakeOrder(FunctionCode::T, 0, true);
     m.OrderAddress = 37;
     m.SequenceControlTank = 38;
-    m.OrderTank = 0x1C00A | kSandwichDigit;
+    m.OrderTank = MakeOrder(FunctionCode::A, 5, false) | kSandwichDigit;
     m.Multiplier = {0x1FFFF, 0x3FFFF};
     m.Multiplicand = {0x00001, 0x3FFFF};
     m.Accumulator = {0x04000, 0x10000, 0, 0};

@@ -33,12 +33,14 @@ struct PlaceCase {
 };
 
 // Scale 100: pitch 6, segment 108. Scale 83: pitch 5, segment 89, one pixel
-// short of 18 pitches, so the parts sit a pixel closer together.
+// short of 18 pitches, so the parts sit a pixel closer together. Rows are
+// centred on their bars: at 100 the order tank stands a pixel left of its
+// layout number (223), at 83 and 200 the accumulator does.
 const PlaceCase kPlaces[] = {
     {100, kSequenceControlPart, 0, {73, 297}},
     {100, kSequenceControlPart, 9, {19, 297}},
-    {100, kOrderTankPart, 0, {223, 297}},
-    {100, kOrderTankPart, 16, {127, 297}},
+    {100, kOrderTankPart, 0, {222, 297}},
+    {100, kOrderTankPart, 16, {126, 297}},
     {100, kAccumulatorPart3, 0, {439, 369}},
     {100, kAccumulatorPart3, 17, {337, 369}},
     {100, kAccumulatorPart2, 0, {331, 369}},
@@ -49,10 +51,10 @@ const PlaceCase kPlaces[] = {
     {100, kMultiplierPart0, 0, {115, 321}},
     {100, kMultiplicandPart1, 17, {121, 345}},
     {100, kMultiplicandPart0, 16, {19, 345}},
-    {83, kAccumulatorPart3, 17, {279, 306}},
-    {83, kAccumulatorPart2, 0, {275, 306}},
-    {200, kAccumulatorPart2, 0, {662, 738}},
-    {200, kAccumulatorPart3, 17, {674, 738}},
+    {83, kAccumulatorPart3, 17, {278, 306}},
+    {83, kAccumulatorPart2, 0, {274, 306}},
+    {200, kAccumulatorPart2, 0, {661, 738}},
+    {200, kAccumulatorPart3, 17, {673, 738}},
 };
 
 TEST(ShortTankLayout, EachRegisterDigitIsDrawnAtItsPlace) {
@@ -98,8 +100,8 @@ TEST(ShortTankRefresh, OnlyChangedPartsAreRedrawn) {
     rig.machine.Accumulator[2] ^= 0x00100;  // bit 8 of part 2
     rig.display.RefreshShortTanks();
 
-    const QPoint dot(rig.geometry.AccumulatorRightX - rig.geometry.RegisterSegmentWidth - 8 * 9,
-                     rig.geometry.AccumulatorY);
+    const RegisterPlace part2 = PlaceRegisters(rig.geometry)[kAccumulatorPart2];
+    const QPoint dot(part2.rightX - 8 * 9, part2.y);
     const std::vector<QPoint> changed = ChangedPixels(before, rig.bitmap);
     EXPECT_FALSE(changed.empty());
     EXPECT_TRUE(AllWithinDots(changed, {dot}));

@@ -58,8 +58,6 @@ constexpr QRgb kBlack = 0xff000000u;
 const QColor kLampLit(255, 0, 0);
 const QColor kLampDim(128, 0, 0);
 
-// Order codes used by the little programs below.
-constexpr int kA = 28, kT = 5, kU = 7, kE = 3, kX = 26, kZ = 13;
 // Teleprinter codes.
 constexpr int kLetterA = 28, kSpace = 20, kCarriageReturn = 18;
 
@@ -135,8 +133,8 @@ struct FormRig {
     // every order stops again.
     void StopAtZ() {
         MachineState& m = State();
-        for (int a = 0; a < 32; ++a) m.Store[a] = MakeOrder(kZ, 0, false);
-        m.Store[1] = MakeOrder(kX, 0, false);
+        for (int a = 0; a < 32; ++a) m.Store[a] = MakeOrder(FunctionCode::Z, 0, false);
+        m.Store[1] = MakeOrder(FunctionCode::X, 0, false);
         m.Running = true;
         m.Halted = false;
         form->Timer1Timer();
@@ -148,11 +146,11 @@ struct FormRig {
     void StartEndlessLoop() {
         MachineState& m = State();
         m.Store[0] = 1;
-        m.Store[2] = MakeOrder(kA, 11, false);  // acc = counter
-        m.Store[3] = MakeOrder(kA, 0, false);   // + 1
-        m.Store[4] = MakeOrder(kU, 11, false);  // counter = acc
-        m.Store[5] = MakeOrder(kT, 13, false);  // copy, acc = 0
-        m.Store[6] = MakeOrder(kE, 2, false);   // acc is 0: always back
+        m.Store[2] = MakeOrder(FunctionCode::A, 11, false);  // acc = counter
+        m.Store[3] = MakeOrder(FunctionCode::A, 0, false);   // + 1
+        m.Store[4] = MakeOrder(FunctionCode::U, 11, false);  // counter = acc
+        m.Store[5] = MakeOrder(FunctionCode::T, 13, false);  // copy, acc = 0
+        m.Store[6] = MakeOrder(FunctionCode::E, 2, false);   // acc is 0: always back
         m.SequenceControlTank = 2;
         m.Running = true;
         m.Halted = false;
@@ -1059,12 +1057,12 @@ TEST_P(HintUnderPointer, ReportsThroughTheStatusBar) {
     rig.form->SetHints(c.hints);
     for (int i = 0; i < 3; ++i) rig.form->LongTankUp();
     MachineState& m = rig.State();
-    m.Store[126] = MakeOrder(kA, 5, false);
+    m.Store[126] = MakeOrder(FunctionCode::A, 5, false);
     m.Store[124] = 0x18000;
     m.Store[96] = 0x20000;  // the sandwich digit alone
     m.OrderAddress = 37;
     m.SequenceControlTank = 38;
-    m.OrderTank = MakeOrder(kA, 5, false);
+    m.OrderTank = MakeOrder(FunctionCode::A, 5, false);
     m.Multiplier = {0x1FFFF, 0x3FFFF};
     m.Multiplicand = {0x00001, 0x3FFFF};
     m.Accumulator = {0x04000, 0x10000, 0, 0};
@@ -1097,7 +1095,7 @@ TEST(EdsacForm, HintFollowsThePointerAcrossTheLongTank) {
     ASSERT_NE(window, nullptr);
     PointerToRest(rig);
     rig.State().Store[0] = 1;
-    rig.State().Store[1] = MakeOrder(kT, 0, true);
+    rig.State().Store[1] = MakeOrder(FunctionCode::T, 0, true);
     QTest::mouseMove(window, lt->mapTo(rig.form.get(), QPoint(200, 170)));
     QTest::mouseMove(window, lt->mapTo(rig.form.get(), QPoint(10, 170)));
     rig.State().Store[0] = 0;
@@ -1223,16 +1221,3 @@ INSTANTIATE_TEST_SUITE_P(Drags, FileDrop, ::testing::ValuesIn(kDropCases),
 
 }  // namespace
 }  // namespace edsac
-
-int main(int argc, char** argv) {
-    // Listing the tests at build time must work without a display server.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform says this on every window it shows.
-    static const QtMessageHandler toolkit = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (!message.contains(QLatin1String("propagateSizeHints"))) toolkit(type, context, message);
-    });
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -5,7 +5,13 @@
 #include <QColor>
 #include <QImage>
 
+#include <cmath>
+#include <vector>
+
+#include "core/machine_state.h"
 #include "display/geometry_values.h"
+#include "display/monitor_display.h"
+#include "display/pixel_canvas.h"
 #include "machine_window/machine_window_layout.h"
 #include "qt_print.h"
 
@@ -93,27 +99,86 @@ TEST_P(PanelPictureTest, EveryRegisterDotFallsOnItsBlackBar) {
     const int scale = GetParam().scale;
     const QImage image = PictureAt(scale);
     const GeometryValues g = ComputeGeometry(scale);
-    const int w = g.RegisterSegmentWidth;
-    struct Part {
+    const RegisterPlaces places = PlaceRegisters(g);
+    for (int part = 0; part < kRegisterPartCount; ++part) {
+        const RegisterPlace& place = places[static_cast<std::size_t>(part)];
+        for (int k = 0; k < place.digits; ++k)
+            EXPECT_TRUE(DotGroundIsDark(image, place.rightX - k * g.DotPitch, place.y))
+                << "part " << part << ", bit " << k;
+    }
+}
+
+// A run of pixels on one row, from `first` to one past `last`.
+struct PixelRun {
+    int first = 0;
+    int end = 0;
+    double Centre() const { return (first + end) / 2.0; }
+};
+
+// The runs of lime-green pixels on row y, split where they lie more than
+// `gap` pixels apart.
+std::vector<PixelRun> GreenRuns(const QImage& image, int y, int gap) {
+    std::vector<PixelRun> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) != kLimeGreen) continue;
+        if (runs.empty() || x - runs.back().end > gap)
+            runs.push_back({x, x + 1});
+        else
+            runs.back().end = x + 1;
+    }
+    return runs;
+}
+
+// The pure black run of row y that holds x.
+PixelRun BlackRunAround(const QImage& image, int x, int y) {
+    PixelRun run{x, x + 1};
+    while (run.first > 0 && image.pixel(run.first - 1, y) == kBlack) --run.first;
+    while (run.end < image.width() && image.pixel(run.end, y) == kBlack) ++run.end;
+    return run;
+}
+
+// Every register shown all ones, drawn on the picture: each row of dots, as
+// the pixels show it, is centred on its black bar to half a pixel.
+TEST_P(PanelPictureTest, RegisterRowsAreCentredOnTheirBars) {
+    const int scale = GetParam().scale;
+    const QImage picture = PictureAt(scale);
+    const GeometryValues g = ComputeGeometry(scale);
+    MachineState machine;
+    QImage drawn = picture;
+    MonitorDisplay display(machine);
+    display.SetGeometry(g);
+    display.SetBitmap(&drawn);
+    display.InitDisplays();
+    machine.OrderAddress = 1023;
+    machine.OrderTank = kMask17;
+    machine.Accumulator = {kMask17, kMask18, kMask18, kMask18};
+    machine.Multiplier = {kMask17, kMask18};
+    machine.Multiplicand = {kMask17, kMask18};
+    display.RefreshShortTanks();
+
+    struct Row {
         const char* name;
-        int rightX, y, digits;
+        int y;
+        int registers;  // rows of dots on this line of pixels
     };
-    const Part parts[] = {
-        {"sequence control", g.SctRightX, g.SctY, 10},
-        {"order tank", g.OrderTankRightX, g.OrderTankY, 17},
-        {"multiplier 0", g.MultiplierRightX - w, g.MultiplierY, 17},
-        {"multiplier 1", g.MultiplierRightX, g.MultiplierY, 18},
-        {"multiplicand 0", g.MultiplicandRightX - w, g.MultiplicandY, 17},
-        {"multiplicand 1", g.MultiplicandRightX, g.MultiplicandY, 18},
-        {"accumulator 0", g.AccumulatorRightX - 3 * w, g.AccumulatorY, 17},
-        {"accumulator 1", g.AccumulatorRightX - 2 * w, g.AccumulatorY, 18},
-        {"accumulator 2", g.AccumulatorRightX - w, g.AccumulatorY, 18},
-        {"accumulator 3", g.AccumulatorRightX, g.AccumulatorY, 18},
+    const Row rows[] = {
+        {"sequence control and order tank", g.SctY, 2},
+        {"multiplier", g.MultiplierY, 1},
+        {"multiplicand", g.MultiplicandY, 1},
+        {"accumulator", g.AccumulatorY, 1},
     };
-    for (const Part& part : parts)
-        for (int k = 0; k < part.digits; ++k)
-            EXPECT_TRUE(DotGroundIsDark(image, part.rightX - k * g.DotPitch, part.y))
-                << part.name << ", bit " << k;
+    for (const Row& row : rows) {
+        const std::vector<PixelRun> dots = GreenRuns(drawn, row.y, 3 * g.DotPitch);
+        ASSERT_EQ(static_cast<int>(dots.size()), row.registers) << row.name;
+        for (const PixelRun& run : dots) {
+            const PixelRun bar = BlackRunAround(picture, static_cast<int>(run.Centre()), row.y);
+            EXPECT_LE(bar.first, run.first) << row.name;
+            EXPECT_GE(bar.end, run.end) << row.name;
+            EXPECT_LE(std::abs(run.Centre() - bar.Centre()), 0.5)
+                << row.name << ": dots " << run.first << ".." << run.end - 1 << ", bar " << bar.first << ".."
+                << bar.end - 1;
+        }
+    }
 }
 
 TEST_P(PanelPictureTest, ClockFaceAndItsMarksLieOnBlack) {

@@ -30,6 +30,7 @@
 #include "options/settings.h"
 #include "peripherals/sound_effects.h"
 #include "peripherals/sound_player.h"
+#include "wav_file.h"
 
 namespace edsac {
 namespace {
@@ -222,32 +223,6 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-void WriteWav16(const fs::path& path, int rate, int channels, const std::vector<std::int16_t>& samples) {
-    auto u16 = [](std::string& b, std::uint16_t v) {
-        b += static_cast<char>(v & 0xff);
-        b += static_cast<char>(v >> 8);
-    };
-    auto u32 = [&](std::string& b, std::uint32_t v) {
-        u16(b, v & 0xffff);
-        u16(b, v >> 16);
-    };
-    const std::uint32_t bytes = static_cast<std::uint32_t>(samples.size() * 2);
-    std::string b = "RIFF";
-    u32(b, 36 + bytes);
-    b += "WAVEfmt ";
-    u32(b, 16);
-    u16(b, 1);
-    u16(b, static_cast<std::uint16_t>(channels));
-    u32(b, static_cast<std::uint32_t>(rate));
-    u32(b, static_cast<std::uint32_t>(rate * channels * 2));
-    u16(b, static_cast<std::uint16_t>(channels * 2));
-    u16(b, 16);
-    b += "data";
-    u32(b, bytes);
-    for (std::int16_t s : samples) u16(b, static_cast<std::uint16_t>(s));
-    std::ofstream(path, std::ios::binary).write(b.data(), static_cast<std::streamsize>(b.size()));
-}
-
 constexpr int kToneRate = 22050;
 constexpr double kToneSeconds = 0.2;
 constexpr double kToneFrequency = 440.0;
@@ -328,7 +303,7 @@ TEST(SoundPlayer, PlaysAWavToItsEndThroughTheDiskDriver) {
     ASSERT_FALSE(dir.path().empty());
     const fs::path wav = dir.path() / "tone.wav";
     const fs::path disk = dir.path() / "device.raw";
-    WriteWav16(wav, kToneRate, 1, Tone());
+    ASSERT_TRUE(WriteWavFile(wav, kToneRate, 1, Tone()));
     AudioDriver driver("disk", disk.string());
 
     std::optional<SoundPlayer::DeviceFormat> format;
@@ -350,7 +325,7 @@ TEST(SoundPlayer, PlaysAWavToItsEndThroughTheDiskDriver) {
         secondMs = MillisecondsSince(start);
     }  // closing the device flushes the disk file
     // (The tone is written again for the conversion below.)
-    WriteWav16(wav, kToneRate, 1, Tone());
+    ASSERT_TRUE(WriteWavFile(wav, kToneRate, 1, Tone()));
 
     ASSERT_TRUE(first);
     EXPECT_TRUE(second);
@@ -425,7 +400,7 @@ TEST(SoundPlayer, UnreadableFileReturnsAtOnce) {
 TEST(SoundPlayer, NoAudioDeviceReturnsAtOnce) {
     TempDir dir;
     const fs::path wav = dir.path() / "tone.wav";
-    WriteWav16(wav, kToneRate, 1, Tone(2.0));  // long, so that playing it could not pass for failing
+    ASSERT_TRUE(WriteWavFile(wav, kToneRate, 1, Tone(2.0)));  // long, so that playing it could not pass for failing
     AudioDriver driver("no_such_audio_driver");
     SoundPlayer player;
     const auto start = Clock::now();
@@ -471,7 +446,7 @@ int SignalThatEndedAPlayer(const fs::path& wav, int signal, int& status) {
 TEST(SoundPlayer, TheProgramStillEndsOnSignalsAfterASound) {
     TempDir dir;
     const fs::path wav = dir.path() / "tone.wav";
-    WriteWav16(wav, kToneRate, 1, Tone(0.05));
+    ASSERT_TRUE(WriteWavFile(wav, kToneRate, 1, Tone(0.05)));
     AudioDriver driver("dummy");
     for (int signal : {SIGTERM, SIGINT}) {
         int status = 0;
@@ -497,7 +472,7 @@ TEST(SoundEffects, PlaysTheRealFileThroughThePlayer) {
     const fs::path sounds = dir.path() / "Sounds";
     fs::create_directories(sounds);
     const double beepSeconds = 1.0;
-    WriteWav16(sounds / "Beep.wav", kToneRate, 1, Tone(beepSeconds));
+    ASSERT_TRUE(WriteWavFile(sounds / "Beep.wav", kToneRate, 1, Tone(beepSeconds)));
     AudioDriver driver("disk", (dir.path() / "device.raw").string());
     Settings settings = MakeSettings(true, false, false);
     SoundPlayer player;

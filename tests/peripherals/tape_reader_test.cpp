@@ -98,6 +98,26 @@ TEST_F(TapeReaderTest, IllegalCharactersNameTheLineAndTheByte) {
     }
 }
 
+// The 32 tape symbols, the ten figures and the two signs are the only bytes
+// that read as codes; every other byte but layout and brackets is illegal.
+TEST_F(TapeReaderTest, OnlyTheSymbolsFiguresAndSignsAreLegal) {
+    const std::string legal = "PQWERTYUIOJ#SZK*.F@D!HNM&LXGABCV0123456789+-";
+    const std::string skipped = "\t\n\r []\xff";
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        if (skipped.find(c) != std::string::npos) continue;
+        int status = 0;
+        const std::vector<int> codes = ReadAll(std::string(1, c), &status);
+        if (legal.find(c) != std::string::npos) {
+            EXPECT_EQ(codes.size(), 1u) << byte;
+            EXPECT_EQ(status, kTapeEnd) << byte;
+        } else {
+            EXPECT_TRUE(codes.empty()) << byte;
+            EXPECT_EQ(status, kTapeIllegal) << byte;
+        }
+    }
+}
+
 TEST_F(TapeReaderTest, IgnoreCaseReadsLowerCaseAsCapitals) {
     settings.IgnoreCase = true;
     EXPECT_EQ(ReadAll("a t5f"), (std::vector<int>{28, 5, 5, 17}));

@@ -87,6 +87,21 @@ TEST_F(TeleprinterTest, LiteralModePrintsTapeSymbolsInGroupsOfFour) {
     EXPECT_EQ(Lines(), (std::vector<std::u32string>{U"PQWE", U"R&##", U""}));
 }
 
+// Whatever is printed, in either mode and with discards between, the print
+// line is the paper's last: the output pane redraws only from there.
+TEST_F(TeleprinterTest, ThePrintLineIsAlwaysTheLast) {
+    std::uint32_t seed = 1949;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int i = 0; i < 5000; ++i) {
+        const std::uint32_t r = next();
+        if (r % 53 == 0) tp.SetLiteralOutput(!tp.LiteralOutput());
+        if (r % 701 == 0) tp.DiscardOutput();
+        tp.PrintCode(static_cast<int>(next() % 32));
+        ASSERT_EQ(static_cast<std::size_t>(tp.Paper().Line), tp.Paper().Lines.size()) << "after code " << i;
+        ASSERT_GE(tp.Paper().Column, 1);
+    }
+}
+
 TEST_F(TeleprinterTest, OutputTextIsUtf8LinesJoinedByNewlines) {
     Print({kFig, 21, kCR, kLF, kLet, kA});
     EXPECT_EQ(tp.OutputText(), "\xc2\xa3\nA");

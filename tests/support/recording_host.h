@@ -20,7 +20,9 @@ public:
     void RefreshClock() override { ++clockRefreshes; }
     void RepaintMachinePicture() override { ++repaints; }
     void SetStopLamp(bool on) override { stopLamp.push_back(on); }
+    void StopPointReached(std::string_view message) override { stopPointMessages.emplace_back(message); }
     void UpdateMenus() override { ++menuUpdates; }
+    bool NeedsOrderNotices() override { return orderNotices; }
     void SetLoaderTimer(bool enabled, int intervalMs) override {
         loaderEnabled = enabled;
         loaderInterval = intervalMs;
@@ -36,6 +38,7 @@ public:
     }
 
     std::vector<std::string> errors;
+    std::vector<std::string> stopPointMessages;
     std::vector<int> sounds;
     std::vector<bool> stopLamp;
     int longTankStale = 0, registersStale = 0, longTankRefreshes = 0, shortTankRefreshes = 0;
@@ -44,6 +47,9 @@ public:
     int loaderInterval = 0;
     ProgramId program = 0;
     std::string programText;
+    // False lets the run loop take its batch path, which tells nothing
+    // between orders.
+    bool orderNotices = true;
 };
 
 // A wall clock that moves only when slept on or told to.

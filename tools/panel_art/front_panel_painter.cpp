@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "display/register_bars.h"
 #include "panel_parts.h"
 
 namespace panel_art {
@@ -38,8 +39,8 @@ void DrawBackdrop(QPainter& p) {
     p.fillRect(QRectF(-2, -2, 620, 392), g);
 }
 
-void DrawRegisterBar(QPainter& p, double left, double right, double rowY) {
-    DrawBlackWell(p, QRectF(left, rowY - kBarHalfHeight, right - left, 2 * kBarHalfHeight),
+void DrawRegisterBar(QPainter& p, const edsac::RegisterBar& bar, double rowY) {
+    DrawBlackWell(p, QRectF(bar.left, rowY - kBarHalfHeight, bar.right - bar.left, 2 * kBarHalfHeight),
                   kWellBezel);
 }
 
@@ -213,30 +214,28 @@ void DrawRegisterPanel(QPainter& p) {
     for (QPointF s : {QPointF(6.5, 380.5), QPointF(478.5, 380.5), QPointF(478.5, 294)})
         DrawScrew(p, s, 2.4, 110 + s.x() / 11);
 
-    constexpr double left = 12;        // every bar but the order tank's
-    constexpr double tankRight = 229;  // order tank, multiplier, multiplicand
     constexpr double labelSize = 7.6;
     constexpr int labelFlags = Qt::AlignLeft | Qt::AlignVCenter;
 
-    DrawRegisterBar(p, left, 80, 297);
+    DrawRegisterBar(p, edsac::kSequenceControlBar, 297);
     DrawLettering(p, QRectF(80, 291, 39, 12), Qt::AlignCenter, QStringLiteral("SCT"), labelSize);
 
-    DrawRegisterBar(p, 119, tankRight, 297);
+    DrawRegisterBar(p, edsac::kOrderTankBar, 297);
     DrawLettering(p, QRectF(234, 291, 84, 12), labelFlags, QStringLiteral("ORDER TANK"), labelSize);
     DrawStopLamp(p);
 
-    DrawRegisterBar(p, left, tankRight, 321);
+    DrawRegisterBar(p, edsac::kMultiplierBar, 321);
     DrawLettering(p, QRectF(234, 315, 84, 12), labelFlags, QStringLiteral("MULTIPLIER"), labelSize);
 
     DrawLettering(p, QRectF(340, 314, 80, 12), Qt::AlignRight | Qt::AlignVCenter,
                   QStringLiteral("LONG TANK"), labelSize);
     DrawBlackWell(p, QRectF(425, 310.5, 34, 19.5), kWellBezel);
 
-    DrawRegisterBar(p, left, tankRight, 345);
+    DrawRegisterBar(p, edsac::kMultiplicandBar, 345);
     DrawLettering(p, QRectF(234, 339, 100, 12), labelFlags, QStringLiteral("MULTIPLICAND"),
                   labelSize);
 
-    DrawRegisterBar(p, left, 445, 369);
+    DrawRegisterBar(p, edsac::kAccumulatorBar, 369);
     DrawLettering(p, QRectF(450, 363, 30, 12), labelFlags, QStringLiteral("ACC"), labelSize);
 
     DrawLettering(p, QRectF(345, 290.5, 122, 15), Qt::AlignCenter, QStringLiteral("EDSAC"), 11.5,

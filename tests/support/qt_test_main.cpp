@@ -1,3 +1,7 @@
+// The main of every Qt test program: a widget application (enough for the
+// tests that only draw into images too) on the offscreen platform unless
+// another is named, so that neither the tests nor listing them at build time
+// need a display server.
 #include <QApplication>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -7,9 +11,14 @@ namespace {
 QtMessageHandler standardHandler = nullptr;
 
 // The offscreen platform cannot size or raise windows and says so for every
-// window; those notes would bury a real failure's output.
+// window it shows; those notes would bury a real failure's output.
+bool IsPlatformNote(const QString& message) {
+    return message.startsWith(QLatin1String("This plugin does not support")) ||
+           message.contains(QLatin1String("propagateSizeHints"));
+}
+
 void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (IsPlatformNote(message)) return;
     if (standardHandler)
         standardHandler(type, context, message);
     else
@@ -19,11 +28,9 @@ void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Widgets on the offscreen platform; listing the tests at build time
-    // then needs no display server.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     standardHandler = qInstallMessageHandler(QuietPlatformNotes);
+    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

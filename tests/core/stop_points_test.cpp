@@ -1,0 +1,236 @@
+// Breakpoints and watches as the run loop meets them, in both of its paths
+// (a host that needs a notice after every order, and the batch path): which
+// writes hit a watch, where the machine stands after each kind of stop, how
+// Reset and Single E.P. go on from it, the stop lamp and the messages.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../support/recording_host.h"
+#include "core/edsac.h"
+
+namespace edsac {
+namespace {
+
+using enum FunctionCode;
+constexpr bool kF = false, kD = true;
+
+class StopPointsTest : public ::testing::TestWithParam<bool> {
+protected:
+    StopPointsTest() {
+        host.orderNotices = GetParam();
+        ClearMachine(e.state, host);
+    }
+
+    void RunFrom(int address) {
+        m.SequenceControlTank = address;
+        m.Running = true;
+        RunToStop();
+    }
+    void RunToStop() {
+        for (int tick = 0; tick < 1000 && m.Running; ++tick) e.console.RunLoopTick();
+    }
+    void ResetAndRun() {
+        e.console.Reset();
+        RunToStop();
+    }
+    StopPoints& Points() { return e.machine.Points(); }
+
+    test::RecordingHost host;
+    Settings settings;
+    test::FakeClock clock;
+    Edsac e{settings, host, clock};
+    MachineState& m = e.state;
+};
+
+std::string PathName(const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "Watched" : "Batch";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, StopPointsTest, ::testing::Bool(), PathName);
+
+// One order at 50, a Z after it: either the order's write hits the watch
+// (the machine stops before the Z) or the Z stops it.
+TEST_P(StopPointsTest, WritesThatHitAWatch) {
+    struct Case {
+        const char* name;
+        std::int32_t order;
+        int watched;
+        const char* tape;
+        int hit;  // the cell reported, or -1 for no watch stop
+        StopReason stop;
+    };
+    const Case cases[] = {
+        {"T short", MakeOrder(T, 100, kF), 100, "", 100, StopReason::Watch},
+        {"T long, the even cell watched", MakeOrder(T, 100, kD), 100, "", 100, StopReason::Watch},
+        {"T long, the odd cell watched", MakeOrder(T, 100, kD), 101, "", 101, StopReason::Watch},
+        {"T long through the odd address", MakeOrder(T, 101, kD), 100, "", 100, StopReason::Watch},
+        {"U long, the odd cell watched", MakeOrder(U, 101, kD), 101, "", 101, StopReason::Watch},
+        {"F long, the odd cell watched", MakeOrder(F, 100, kD), 101, "", 101, StopReason::Watch},
+        {"I reads a character into the cell", MakeOrder(I, 100, kF), 100, "B", 100, StopReason::Watch},
+        {"I long, the odd cell watched", MakeOrder(I, 100, kD), 101, "B", 101, StopReason::Watch},
+        {"I at the end of the tape writes nothing", MakeOrder(I, 100, kF), 100, "", -1, StopReason::EndOfTape},
+        {"A only reads", MakeOrder(A, 100, kF), 100, "", -1, StopReason::StopOrder},
+        {"T short beside the watch", MakeOrder(T, 101, kF), 100, "", -1, StopReason::StopOrder},
+        {"T long into another pair", MakeOrder(T, 102, kD), 101, "", -1, StopReason::StopOrder},
+    };
+    for (const Case& c : cases) {
+        ClearMachine(m, host);
+        Points().Clear();
+        host.stopPointMessages.clear();
+        e.tape.SetTape(c.tape);
+        e.tape.RewindTape();
+        m.Store[50] = c.order;
+        m.Store[51] = MakeOrder(Z, 0, kF);
+        m.Accumulator = {0x00123, 0x20456, 0, 0};
+        Points().SetWatch(c.watched, true);
+        const std::uint64_t before = e.console.OrdersObeyed();
+        RunFrom(50);
+
+        EXPECT_EQ(e.machine.LastStop(), c.stop) << c.name;
+        if (c.hit < 0) {
+            EXPECT_TRUE(host.stopPointMessages.empty()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(e.console.OrdersObeyed() - before, 1u) << c.name;
+        EXPECT_EQ(m.SequenceControlTank, 51) << c.name << ": stopped before the next order";
+        EXPECT_EQ(m.OrderAddress, 50) << c.name;
+        EXPECT_TRUE(m.Resumable) << c.name;
+        EXPECT_FALSE(m.Running) << c.name;
+        EXPECT_EQ(e.machine.LastHit().address, c.hit) << c.name;
+        EXPECT_EQ(e.machine.LastHit().writer, 50) << c.name;
+        EXPECT_EQ(host.stopPointMessages,
+                  std::vector<std::string>{"Cell " + std::to_string(c.hit) + " written by the order at 50"})
+            << c.name;
+        EXPECT_EQ(host.stopLamp.back(), true) << c.name;
+    }
+    // The character read went in before the stop.
+    ClearMachine(m, host);
+    Points().Clear();
+    Points().SetWatch(100, true);
+    e.tape.SetTape("B");
+    e.tape.RewindTape();
+    m.Store[50] = MakeOrder(I, 100, kF);
+    RunFrom(50);
+    EXPECT_EQ(m.Store[100], 29);
+}
+
+// The loop 0: A 10 F, 1: U 11 F, 2: E 0 F adds 2 to the accumulator and
+// stores it at 11 on every round.
+class LoopTest : public StopPointsTest {
+protected:
+    LoopTest() {
+        m.Store[0] = MakeOrder(A, 10, kF);
+        m.Store[1] = MakeOrder(U, 11, kF);
+        m.Store[2] = MakeOrder(E, 0, kF);
+        m.Store[10] = 2;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, LoopTest, ::testing::Bool(), PathName);
+
+// Going on from a breakpoint obeys the order there (rather than stopping
+// again at once) and stops there next time round; Single E.P. obeys just
+// that order.
+TEST_P(LoopTest, GoingOnFromABreakpoint) {
+    Points().SetBreakpoint(1, true);
+    RunFrom(0);
+    EXPECT_EQ(e.machine.LastStop(), StopReason::Breakpoint);
+    EXPECT_EQ(e.console.OrdersObeyed(), 1u);
+    EXPECT_EQ(m.SequenceControlTank, 1);
+    EXPECT_EQ(m.Accumulator[0], 2);
+    EXPECT_EQ(m.Store[11], 0) << "the order at the breakpoint is not obeyed";
+    EXPECT_TRUE(m.Resumable);
+    EXPECT_EQ(e.machine.LastHit().address, 1);
+    EXPECT_EQ(e.machine.LastHit().writer, -1);
+    EXPECT_EQ(host.stopPointMessages, std::vector<std::string>{"Breakpoint at 1"});
+    EXPECT_EQ(host.stopLamp.back(), true);
+
+    ResetAndRun();
+    EXPECT_EQ(e.machine.LastStop(), StopReason::Breakpoint);
+    EXPECT_EQ(e.console.OrdersObeyed(), 4u) << "U, E and A, then the breakpoint again";
+    EXPECT_EQ(m.SequenceControlTank, 1);
+    EXPECT_EQ(m.Store[11], 2);
+    EXPECT_EQ(m.Accumulator[0], 4);
+    EXPECT_EQ(host.stopPointMessages.size(), 2u);
+
+    e.console.SingleEP();
+    EXPECT_EQ(e.console.OrdersObeyed(), 5u);
+    EXPECT_EQ(m.Store[11], 4) << "Single E.P. obeys the order at the breakpoint";
+    EXPECT_EQ(m.SequenceControlTank, 2);
+    EXPECT_FALSE(m.Running);
+
+    ResetAndRun();
+    EXPECT_EQ(e.machine.LastStop(), StopReason::Breakpoint);
+    EXPECT_EQ(e.console.OrdersObeyed(), 7u) << "E and A";
+    EXPECT_EQ(m.SequenceControlTank, 1);
+    EXPECT_EQ(m.Accumulator[0], 6);
+}
+
+TEST_P(LoopTest, GoingOnFromAWatch) {
+    Points().SetWatch(11, true);
+    RunFrom(0);
+    EXPECT_EQ(e.machine.LastStop(), StopReason::Watch);
+    EXPECT_EQ(e.console.OrdersObeyed(), 2u);
+    EXPECT_EQ(m.SequenceControlTank, 2);
+    EXPECT_EQ(m.Store[11], 2);
+    EXPECT_EQ(host.stopPointMessages, std::vector<std::string>{"Cell 11 written by the order at 1"});
+    EXPECT_EQ(host.stopLamp.back(), true);
+
+    e.console.Reset();
+    EXPECT_EQ(host.stopLamp.back(), false) << "going on puts the lamp out";
+    RunToStop();
+    EXPECT_EQ(e.machine.LastStop(), StopReason::Watch);
+    EXPECT_EQ(e.console.OrdersObeyed(), 5u) << "E, A and U";
+    EXPECT_EQ(m.SequenceControlTank, 2);
+    EXPECT_EQ(m.Store[11], 4);
+}
+
+// A breakpoint on the order that writes a watched cell: each stop in turn.
+TEST_P(LoopTest, ABreakpointOnTheWriterOfAWatchedCell) {
+    Points().SetBreakpoint(1, true);
+    Points().SetWatch(11, true);
+    struct Step {
+        StopReason stop;
+        std::uint64_t orders;
+        int sequenceControl;
+    };
+    const Step steps[] = {
+        {StopReason::Breakpoint, 1, 1},
+        {StopReason::Watch, 2, 2},
+        {StopReason::Breakpoint, 4, 1},
+        {StopReason::Watch, 5, 2},
+    };
+    RunFrom(0);
+    for (const Step& s : steps) {
+        EXPECT_EQ(e.machine.LastStop(), s.stop) << s.orders;
+        EXPECT_EQ(e.console.OrdersObeyed(), s.orders);
+        EXPECT_EQ(m.SequenceControlTank, s.sequenceControl) << s.orders;
+        ResetAndRun();
+    }
+    EXPECT_EQ(host.stopPointMessages,
+              (std::vector<std::string>{"Breakpoint at 1", "Cell 11 written by the order at 1", "Breakpoint at 1",
+                                        "Cell 11 written by the order at 1", "Breakpoint at 1"}));
+}
+
+// Unless a host says otherwise, the message is an error box.
+TEST(StopPointMessages, AHostShowsThemAsErrorsByDefault) {
+    class ErrorBoxHost : public Host {
+    public:
+        void ShowError(std::string_view message) override { errors.emplace_back(message); }
+        std::vector<std::string> errors;
+    };
+    ErrorBoxHost host;
+    Settings settings;
+    test::FakeClock clock;
+    Edsac e{settings, host, clock};
+    ClearMachine(e.state, host);
+    e.state.Store[0] = MakeOrder(T, 7, kF);
+    e.machine.Points().SetWatch(7, true);
+    e.state.Running = true;
+    e.console.RunLoopTick();
+    EXPECT_EQ(host.errors, std::vector<std::string>{"Cell 7 written by the order at 0"});
+}
+
+}  // namespace
+}  // namespace edsac
