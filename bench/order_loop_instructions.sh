@@ -6,6 +6,8 @@
 #   multiplication H once, then V N E, repeated (two of every three orders
 #                  multiply; the figure per multiplication takes the
 #                  ordinary order's cost off the E)
+#   checked        the ordinary loop with a breakpoint and a watch set
+#                  where it never goes
 # Also prints ordinary orders per second of processor time, over 100 M orders.
 #   bench/order_loop_instructions.sh [BUILD_DIR]
 set -euo pipefail
@@ -37,16 +39,16 @@ cat > "$work/multiply.img" <<IMG
 101 23456
 IMG
 
-instructions() {  # image, order limit
+instructions() {  # image, order limit, more options
     valgrind --tool=callgrind --callgrind-out-file="$work/cg.out" \
-        "$run" --image "$1" --max-orders "$2" >/dev/null 2>"$work/cg.err" || true
+        "$run" --image "$1" --max-orders "$2" "${@:3}" >/dev/null 2>"$work/cg.err" || true
     grep -o 'Collected : [0-9]*' "$work/cg.err" | awk '{print $3}'
 }
 
-per_order() {  # image
+per_order() {  # image, more options
     local low high
-    low=$(instructions "$1" 1000000)
-    high=$(instructions "$1" 3000000)
+    low=$(instructions "$1" 1000000 "${@:2}")
+    high=$(instructions "$1" 3000000 "${@:2}")
     echo "scale=2; ($high - $low) / 2000000" | bc
 }
 
@@ -56,6 +58,11 @@ per_multiplication=$(echo "scale=2; (3 * $multiply - $ordinary) / 2" | bc)
 printf 'ordinary order        %7s instructions\n' "$ordinary"
 printf 'V/N/E loop, per order %7s instructions\n' "$multiply"
 printf 'per multiplication    %7s instructions\n' "$per_multiplication"
+
+# A breakpoint and a watch on a cell the loop never reaches: the run looks
+# at the table on every order and never stops.
+checked=$(per_order "$work/ordinary.img" --break 1000 --watch 1001)
+printf 'ordinary order, with a breakpoint and a watch set %7s instructions\n' "$checked"
 
 # Processor time, not wall time: other work on the machine does not count.
 TIMEFORMAT=%U

@@ -313,11 +313,16 @@ int Machine::RunOrdersLoop(int count) {
         &&other,   &&obey_F,  &&other,   &&other,   &&other,  &&obey_H, &&obey_N, &&other,
         &&other,   &&obey_L,  &&obey_X,  &&obey_G,  &&obey_A, &&other,  &&obey_C, &&obey_V,
     };
-#define EDSAC_OBEY(letter)                                                       \
+#define EDSAC_OBEY(letter, then)                                                 \
     obey_##letter : ObeyBatchOrder<FunctionCode::letter>(m, registers, order, next); \
     time += OrderDuration(FunctionCode::letter);                                 \
-    goto obeyed;
+    goto then;
 
+    // The flags of every address, and a breakpoint to pass over: the one the
+    // machine stopped at last, whose order is the first to be obeyed now.
+    const std::uint8_t* const flags = points_.Table();
+    std::int32_t passOver = resumeAt_;
+    if (count > 0) resumeAt_ = -1;
     int left = count;
     while (left > 0) {
         // No stretch of ordinary orders that cannot bring the clock to 24
@@ -330,42 +335,48 @@ int Machine::RunOrdersLoop(int count) {
         std::int32_t order;
         goto dispatch;
 
-        EDSAC_OBEY(A)
-        EDSAC_OBEY(S)
-        EDSAC_OBEY(H)
-        EDSAC_OBEY(V)
-        EDSAC_OBEY(N)
-        EDSAC_OBEY(C)
-        EDSAC_OBEY(T)
-        EDSAC_OBEY(U)
-        EDSAC_OBEY(E)
-        EDSAC_OBEY(G)
-        EDSAC_OBEY(R)
-        EDSAC_OBEY(L)
-        EDSAC_OBEY(Y)
-        EDSAC_OBEY(X)
-        EDSAC_OBEY(F)
+        EDSAC_OBEY(A, obeyed)
+        EDSAC_OBEY(S, obeyed)
+        EDSAC_OBEY(H, obeyed)
+        EDSAC_OBEY(V, obeyed)
+        EDSAC_OBEY(N, obeyed)
+        EDSAC_OBEY(C, obeyed)
+        EDSAC_OBEY(T, wrote)
+        EDSAC_OBEY(U, wrote)
+        EDSAC_OBEY(E, obeyed)
+        EDSAC_OBEY(G, obeyed)
+        EDSAC_OBEY(R, obeyed)
+        EDSAC_OBEY(L, obeyed)
+        EDSAC_OBEY(Y, obeyed)
+        EDSAC_OBEY(X, obeyed)
+        EDSAC_OBEY(F, wrote)
 
-    obeyed:
-        lastAddress = address;
-        lastOrder = order;
+    wrote:
+        // T, U and F: only they, of the batch's orders, write the store.
         if constexpr (kChecked) {
-            if (WatchedCell(order) >= 0) [[unlikely]] {
+            const int n = (order >> 1) & 1023;
+            const int watched = (order & 1) ? (flags[n & ~1] | flags[n | 1]) : flags[n];
+            if (watched & StopPoints::kWatch) [[unlikely]] {
+                lastAddress = address;
+                lastOrder = order;
                 writeBack();
                 StopsAfterOrder();
                 return count - (left + i - 1);
             }
         }
+    obeyed:
+        lastAddress = address;
+        lastOrder = order;
         if (--i == 0) goto stretchDone;
     dispatch:
         address = next;
         if constexpr (kChecked) {
-            if (BreakpointAt(address)) [[unlikely]] {
+            if ((flags[address] & StopPoints::kBreak) && address != passOver) [[unlikely]] {
                 writeBack();
                 StopsBeforeOrder();
                 return count - (left + i);
             }
-            resumeAt_ = -1;
+            passOver = -1;
         }
         order = m.Store[address];
         next = (address + 1) & (kStoreSize - 1);

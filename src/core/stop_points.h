@@ -29,6 +29,8 @@ public:
     // run loop never looks at the table.
     bool Any() const { return marked_ > 0; }
     std::uint8_t Flags(int address) const { return flags_[address & (kStoreSize - 1)]; }
+    // The flags of every address, for the run loop's look-up.
+    const std::uint8_t* Table() const { return flags_.data(); }
     // The addresses, in increasing order.
     std::vector<int> Breakpoints() const { return Marked(kBreak); }
     std::vector<int> Watches() const { return Marked(kWatch); }
