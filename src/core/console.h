@@ -75,7 +75,6 @@ private:
     int RunWatchedBatch(int batchSize);
     int RunUnwatchedBatch(int batchSize);
     void RunFullSpeed();
-    void StartLoader();
     void StopLoader();
 
     Machine& machine_;
