@@ -1,13 +1,5 @@
-// Order execution. The orders, by function code (the teleprinter code of the
-// order's letter):
-//
-//   A 28  add               S 12  subtract          H 21  load multiplier
-//   V 31  multiply, add     N 22  multiply, sub.    C 30  collate (AND), add
-//   T  5  store and clear   U  7  store             E  3  jump if acc >= 0
-//   G 27  jump if acc < 0   R  4  shift right       L 25  shift left
-//   Y  6  round             X 26  nothing           I  8  read tape
-//   O  9  print             F 17  store last char   Z 13  stop (bell)
-//   every other code stops the machine quietly, not resumably.
+// Order execution. The orders and their codes are in core/function_code.h;
+// every other code stops the machine quietly, not resumably.
 //
 // Durations in units of 0.1 ms: I 215, O 1515, V and N 60, all others 15.
 #pragma once

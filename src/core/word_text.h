@@ -18,9 +18,11 @@ std::string OrderText(std::int32_t word, int initialOrders);
 // The 17-bit part of `word` as a two's complement integer, -65536..65535.
 std::string IntegerText(std::int32_t word);
 
-// The decimals a view of the store shows: of a short word, and of a long one.
+// The decimals a view of the store shows: of a short word, of a long one,
+// and of the accumulator.
 inline constexpr int kShortFractionDigits = 6;
 inline constexpr int kLongFractionDigits = 11;
+inline constexpr int kAccumulatorFractionDigits = 21;
 
 // A value of one to four parts (the lower parts it lacks passed as 0) read as
 // a fraction with the binary point just right of the sign digit, rounded to

@@ -17,14 +17,10 @@ constexpr int kOddHalfWidth = 110;
 constexpr int kLongTankRows = 16;
 constexpr int kWordsPerTank = 32;
 
-constexpr int kShortDigits = 6;
-constexpr int kLongDigits = 11;
-constexpr int kAccumulatorDigits = 21;
-
 // A two-part register's text: its head, part 0 as an integer, both parts as
 // a fraction.
 std::string RegisterReading(const char* head, std::int32_t p0, std::int32_t p1) {
-    return std::string(head) + IntegerText(p0) + "    Fraction = " + FractionText(p0, p1, 0, 0, kLongDigits);
+    return std::string(head) + IntegerText(p0) + "    Fraction = " + FractionText(p0, p1, 0, 0, kLongFractionDigits);
 }
 
 }  // namespace
@@ -46,10 +42,10 @@ std::string LongTankWordText(const MachineState& machine, int word, int initialO
     std::string text = "      WORD " + n + "   Order = " + OrderText(cell, initialOrders) + "   Integer " +
                        n + s + " = " + IntegerText(cell);
     if (word % 2 == 0)
-        return text + "   Fraction " + n + s + " = " + FractionText(cell, 0, 0, 0, kShortDigits);
+        return text + "   Fraction " + n + s + " = " + FractionText(cell, 0, 0, 0, kShortFractionDigits);
     // The odd word is the top half of a long word: its fraction reads the pair.
     return text + "   Fraction " + std::to_string(word - 1) + LongLengthLetter(initialOrders) + " = " +
-           FractionText(cell, machine.Store[word - 1], 0, 0, kLongDigits);
+           FractionText(cell, machine.Store[word - 1], 0, 0, kLongFractionDigits);
 }
 
 std::string SequenceControlText(const MachineState& machine) {
@@ -72,7 +68,7 @@ std::string MultiplicandText(const MachineState& machine) {
 std::string AccumulatorText(const MachineState& machine) {
     const Quad& a = machine.Accumulator;
     return "       ACCUMULATOR  Integer = " + IntegerText(a[0]) +
-           "    Fraction = " + FractionText(a[0], a[1], a[2], a[3], kAccumulatorDigits);
+           "    Fraction = " + FractionText(a[0], a[1], a[2], a[3], kAccumulatorFractionDigits);
 }
 
 }  // namespace edsac

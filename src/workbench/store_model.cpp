@@ -12,8 +12,6 @@ namespace edsac {
 
 namespace {
 
-constexpr int kShortDigits = 6;
-constexpr int kLongDigits = 11;
 constexpr int kMarkSize = 12;
 
 const QColor kBreakpointRed(0xd0, 0x20, 0x20);
@@ -73,11 +71,11 @@ QString StoreModel::CellText(int address, int column) const {
         case kAddressColumn: return QString::number(address);
         case kOrderColumn: return FromStd(OrderText(word, shownInitialOrders_));
         case kIntegerColumn: return FromStd(IntegerText(word));
-        case kFractionColumn: return FromStd(FractionText(word, 0, 0, 0, kShortDigits));
+        case kFractionColumn: return FromStd(FractionText(word, 0, 0, 0, kShortFractionDigits));
         case kLongColumn:
             // The odd word tops the long word whose even half is below it.
             if (address % 2 == 0) return {};
-            return FromStd(FractionText(word, shown_[static_cast<std::size_t>(address - 1)], 0, 0, kLongDigits));
+            return FromStd(FractionText(word, shown_[static_cast<std::size_t>(address - 1)], 0, 0, kLongFractionDigits));
         default: return {};
     }
 }

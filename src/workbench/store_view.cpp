@@ -18,8 +18,6 @@ namespace edsac {
 
 namespace {
 
-constexpr int kLongDigits = 11;
-constexpr int kAccumulatorDigits = 21;
 constexpr int kMarkColumnWidth = 22;
 
 const char* const kRegisterNames[] = {"Sequence control", "Order tank", "Accumulator",
@@ -114,9 +112,9 @@ void TfmStore::ShowRegisters() {
         QString::number(m.SequenceControlTank & (kStoreSize - 1)),
         QString::fromStdString(OrderText(m.OrderTank, settings_.InitialOrders)),
         Reading(m.Accumulator[0], FractionText(m.Accumulator[0], m.Accumulator[1], m.Accumulator[2],
-                                               m.Accumulator[3], kAccumulatorDigits)),
-        Reading(m.Multiplier[0], FractionText(m.Multiplier[0], m.Multiplier[1], 0, 0, kLongDigits)),
-        Reading(m.Multiplicand[0], FractionText(m.Multiplicand[0], m.Multiplicand[1], 0, 0, kLongDigits)),
+                                               m.Accumulator[3], kAccumulatorFractionDigits)),
+        Reading(m.Multiplier[0], FractionText(m.Multiplier[0], m.Multiplier[1], 0, 0, kLongFractionDigits)),
+        Reading(m.Multiplicand[0], FractionText(m.Multiplicand[0], m.Multiplicand[1], 0, 0, kLongFractionDigits)),
         TimeText(m.SimTime),
     };
     for (std::size_t i = 0; i < registers_.size(); ++i)
