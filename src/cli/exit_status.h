@@ -13,6 +13,11 @@ inline constexpr int kExitOrderLimit = 3;
 inline constexpr int kExitEndOfTape = 4;
 inline constexpr int kExitIllegalCharacter = 5;
 inline constexpr int kExitStopPoint = 6;  // a breakpoint or a watch
+// A run cut short by SIGHUP, SIGINT, SIGPIPE or SIGTERM removes its temporary
+// files and then ends by that signal, so that a shell stops its loop on a
+// Ctrl+C and shows the status as this base plus the signal's number: 129,
+// 130, 141 or 143.
+inline constexpr int kExitCutShortBase = 128;
 
 int ExitStatus(StopReason reason);
 // "Z", "no-order", "end-of-tape", "illegal-character", "breakpoint", "watch"

@@ -14,7 +14,7 @@ namespace {
 bool RunUntilStopped(Edsac& e, PaperWriter& paper) {
     while (e.state.Running && e.machine.LastStop() != StopReason::OrderLimit) {
         e.console.RunLoopTick();
-        if (!paper.WriteFinishedLines(e.teleprinter.Paper())) return false;
+        if (!paper.WriteFinishedLines(e.teleprinter)) return false;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "cli/final_stop.h"
 #include "cli/headless_machine.h"
 #include "cli/paper_writer.h"
+#include "cli/run_files_check.h"
 #include "cli/run_inputs.h"
 #include "cli/run_options.h"
 #include "cli/run_results.h"
@@ -28,6 +29,15 @@ int ExitWithError(const std::string& error, TraceBuffer& err) {
     return kExitUsage;
 }
 
+// Only the process's own standard streams can stand for files on disk.
+StandardFiles StandardFilesOf(const std::istream& in, const std::ostream& out, const std::ostream& err) {
+    StandardFiles files = ProcessStandardFiles();
+    if (&in != &std::cin) files.input.reset();
+    if (&out != &std::cout) files.output.reset();
+    if (&err != &std::cerr) files.error.reset();
+    return files;
+}
+
 }  // namespace
 
 int HeadlessRun(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -49,11 +59,14 @@ int HeadlessRun(const std::vector<std::string>& args, std::istream& in, std::ost
     RunInputs inputs;
     RunResults results;
     std::string error;
-    if (!ReadRunInputs(o, in, inputs, error) || !results.Open(o, error)) return ExitWithError(error, messages);
+    if (!CheckRunFiles(o, StandardFilesOf(in, out, err), error) || !ReadRunInputs(o, in, inputs, error) ||
+        !results.Open(o, error))
+        return ExitWithError(error, messages);
+    messages.SetInitialOrders(o.initialOrders);
 
     HeadlessMachine machine(o, std::move(inputs), messages);
     const StopReason stop = RunToFinalStop(machine.Machine(), machine.Host(), o.dial, paper, messages);
-    if (!paper.WriteRest(machine.Machine().teleprinter.Paper())) return OutputFailed(paper, messages);
+    if (!paper.WriteRest(machine.Machine().teleprinter)) return OutputFailed(paper, messages);
     if (!results.Write(machine.Machine(), stop, messages, error)) return ExitWithError(error, messages);
     return ExitStatus(stop);
 }

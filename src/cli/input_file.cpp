@@ -12,6 +12,11 @@ namespace {
 
 std::string Reason(const char* fallback) { return errno ? std::strerror(errno) : fallback; }
 
+std::string LimitText(std::size_t limit) {
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    return limit % kMiB == 0 ? std::to_string(limit / kMiB) + " MiB" : std::to_string(limit) + " bytes";
+}
+
 // Reads in pieces so that an endless input stops one piece past the limit.
 bool ReadLimited(std::istream& in, const std::string& name, std::string& text, std::string& error,
                  std::size_t limit) {
@@ -23,7 +28,7 @@ bool ReadLimited(std::istream& in, const std::string& name, std::string& text, s
         text.append(piece, static_cast<std::size_t>(in.gcount()));
         if (text.size() > limit) {
             text.clear();
-            error = name + ": larger than " + std::to_string(limit >> 20) + " MiB, not a tape";
+            error = name + ": larger than " + LimitText(limit) + ", not a tape";
             return false;
         }
     }

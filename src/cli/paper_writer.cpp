@@ -30,12 +30,15 @@ bool PaperWriter::Write(std::string_view text) {
     return Flush();
 }
 
-bool PaperWriter::WriteFinishedLines(const TeleprinterPaper& paper) {
+bool PaperWriter::WriteFinishedLines(Teleprinter& teleprinter) {
     // The carriage never goes back up, so a line above it is final.
-    const auto finished = static_cast<std::size_t>(paper.Line - 1);
-    for (; written_ < finished; ++written_) {
-        pending_ += ToUtf8(paper.Lines[written_]);
-        pending_ += '\n';
+    const auto& lines = teleprinter.Paper().Lines;
+    if (lines.size() > 1) {
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            pending_ += ToUtf8(lines[i]);
+            pending_ += '\n';
+        }
+        teleprinter.DropFinishedLines();
     }
     if (pending_.empty()) return !failed_;
     const auto now = std::chrono::steady_clock::now();
@@ -46,12 +49,13 @@ bool PaperWriter::WriteFinishedLines(const TeleprinterPaper& paper) {
     return written;
 }
 
-bool PaperWriter::WriteRest(const TeleprinterPaper& paper) {
+bool PaperWriter::WriteRest(const Teleprinter& teleprinter) {
     std::string text = std::move(pending_);
     pending_.clear();
-    for (; written_ < paper.Lines.size(); ++written_) {
-        text += ToUtf8(paper.Lines[written_]);
-        if (written_ + 1 < paper.Lines.size()) text += '\n';
+    const auto& lines = teleprinter.Paper().Lines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += ToUtf8(lines[i]);
+        if (i + 1 < lines.size()) text += '\n';
     }
     return Write(text);
 }

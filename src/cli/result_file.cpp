@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <vector>
+
+#include "cli/result_target.h"
+#include "cli/temporary_files.h"
 
 namespace edsac {
 
@@ -29,11 +29,14 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// mkstemp makes the file for its owner alone; a result is an ordinary file.
-void OrdinaryPermissions(int fd) {
+// A new result is an ordinary file under the user's umask (mkstemp makes
+// it for its owner alone); one that replaces a file keeps that file's
+// permissions, as writing into it would.
+mode_t ResultMode(const ResultTarget& target) {
+    if (target.exists) return target.mode & 0777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    return 0666 & ~mask;
 }
 
 }  // namespace
@@ -42,51 +45,55 @@ ResultFile::~ResultFile() { Discard(); }
 
 void ResultFile::Discard() {
     if (fd_ >= 0) ::close(fd_);
-    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    if (!temporary_.empty()) RemoveTemporaryFile(temporary_);
     fd_ = -1;
     temporary_.clear();
+}
+
+bool ResultFile::Fail(const char* what, std::string& error) {
+    error = Failed(path_, what);
+    Discard();
+    return false;
 }
 
 bool ResultFile::Open(const std::string& path, std::string& error) {
     Discard();
     path_ = path;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = path + ": cannot be written: is a directory";
-        return false;
+    const ResultTarget target = FindResultTarget(path);
+    switch (target.kind) {
+        case ResultKind::Unreachable:
+            errno = target.error;
+            return Fail("cannot be written", error);
+        case ResultKind::Directory:
+            error = path + ": cannot be written: is a directory";
+            return false;
+        case ResultKind::InPlace:
+            // A FIFO waits here for its reader, before the run.
+            fd_ = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (target.place ? O_TRUNC : 0));
+            return fd_ >= 0 || Fail("cannot be written", error);
+        case ResultKind::Descriptor:
+            fd_ = ::fcntl(target.descriptor, F_DUPFD_CLOEXEC, 0);
+            return fd_ >= 0 || Fail("cannot be written", error);
+        case ResultKind::Replaced:
+            target_ = target.path;
+            fd_ = MakeTemporaryFile(target_, temporary_);
+            if (fd_ < 0) return Fail("cannot be written", error);
+            ::fchmod(fd_, ResultMode(target));
+            return true;
     }
-    std::string name = path + ".XXXXXX";
-    std::vector<char> pattern(name.begin(), name.end());
-    pattern.push_back('\0');
-    fd_ = ::mkstemp(pattern.data());
-    if (fd_ < 0) {
-        error = Failed(path, "cannot be written");
-        return false;
-    }
-    temporary_ = pattern.data();
-    OrdinaryPermissions(fd_);
-    return true;
+    return false;
 }
 
 bool ResultFile::Commit(const std::string& text, std::string& error) {
     errno = 0;
-    if (!WriteAll(fd_, text) || ::fsync(fd_) != 0) {
-        error = Failed(path_, "cannot be written");
-        Discard();
-        return false;
-    }
+    // A device or a FIFO has nothing to make durable, and refuses fsync.
+    if (!WriteAll(fd_, text) || (!temporary_.empty() && ::fsync(fd_) != 0))
+        return Fail("cannot be written", error);
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) {
-        error = Failed(path_, "cannot be written");
-        Discard();
-        return false;
-    }
-    if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
-        error = Failed(path_, "cannot be replaced");
-        Discard();
-        return false;
-    }
+    if (::close(fd) != 0) return Fail("cannot be written", error);
+    if (temporary_.empty()) return true;
+    if (!RenameTemporaryFile(temporary_, target_)) return Fail("cannot be replaced", error);
     temporary_.clear();
     return true;
 }

@@ -81,7 +81,8 @@ const char* RunUsage() {
            "  --sound               play the sound effects\n"
            "A TAPE or image named - is read from standard input; inputs above 64 MiB are refused.\n"
            "Exit status: 0 Z order, 1 a code that names no order, 2 usage or input/output error,\n"
-           "3 order limit, 4 end of the last tape, 5 illegal tape character, 6 breakpoint or watch.\n";
+           "3 order limit, 4 end of the last tape, 5 illegal tape character, 6 breakpoint or watch;\n"
+           "a run cut short by a signal ends by it (128 + its number: 129 HUP, 130 INT, 141 PIPE, 143 TERM).\n";
 }
 
 ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {

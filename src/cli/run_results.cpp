@@ -35,7 +35,10 @@ bool RunResults::Open(const RunOptions& o, std::string& error) {
 bool RunResults::Write(const Edsac& e, StopReason stop, TraceBuffer& standardError, std::string& error) {
     if (state_ && !state_->Commit(FinalStateJson(e, stop), error)) return false;
     if (listing_ && !listing_->Commit(StoreListing(e.state, initialOrders_), error)) return false;
-    if (listingToStandardError_) standardError.AddText(StoreListing(e.state, initialOrders_));
+    if (listingToStandardError_ && !standardError.AddText(StoreListing(e.state, initialOrders_))) {
+        error = "cannot write standard error: " + standardError.FailureReason();
+        return false;
+    }
     return true;
 }
 

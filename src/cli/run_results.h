@@ -21,7 +21,8 @@ public:
     // an error naming the file and the reason.
     bool Open(const RunOptions& o, std::string& error);
     // Writes each file from the machine as the run left it; false with an
-    // error naming the file that could not be written.
+    // error naming the file (or standard error, for the listing there) that
+    // could not be written.
     bool Write(const Edsac& e, StopReason stop, TraceBuffer& standardError, std::string& error);
 
 private:

@@ -1,9 +1,11 @@
 #include "cli/trace_buffer.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 
 #include "core/machine_state.h"
-#include "peripherals/teleprinter.h"
+#include "core/word_text.h"
 
 namespace edsac {
 
@@ -18,13 +20,10 @@ void Append(std::string& text, T number) {
 
 void TraceBuffer::AddOrder(const MachineState& m) {
     const int sct = m.SequenceControlTank;
-    const std::int32_t word = m.Store[sct];
     Append(text_, sct);
     text_ += ' ';
-    text_ += kLiteralCodeTable[(word >> 12) & 31];
-    text_ += ' ';
-    Append(text_, (word >> 1) & 1023);
-    text_ += (word & 1) ? " D acc " : " F acc ";
+    text_ += OrderText(m.Store[sct], initialOrders_);
+    text_ += " acc ";
     for (int i = 0; i < 4; ++i) {
         Append(text_, m.Accumulator[i]);
         text_ += ' ';
@@ -41,17 +40,23 @@ void TraceBuffer::AddMessage(std::string_view message) {
     Flush();
 }
 
-void TraceBuffer::AddText(std::string_view text) {
+bool TraceBuffer::AddText(std::string_view text) {
     text_ += text;
-    Flush();
+    return Flush();
 }
 
-void TraceBuffer::Flush() {
-    if (text_.empty()) return;
-    err_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
-    err_.flush();
+bool TraceBuffer::Flush() {
+    if (!text_.empty() && err_) {
+        errno = 0;
+        err_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+        err_.flush();
+        if (!err_) errno_ = errno;
+    }
     text_.clear();
+    return static_cast<bool>(err_);
 }
+
+std::string TraceBuffer::FailureReason() const { return errno_ ? std::strerror(errno_) : "write error"; }
 
 std::string PrintableMessage(std::string_view message) {
     static constexpr char kHex[] = "0123456789ABCDEF";

@@ -19,13 +19,19 @@ public:
     TraceBuffer& operator=(const TraceBuffer&) = delete;
     ~TraceBuffer() { Flush(); }
 
+    // The letters orders are written in: those of initial orders 1 or 2.
+    void SetInitialOrders(int initialOrders) { initialOrders_ = initialOrders; }
     // The order about to be obeyed, with the registers before it.
     void AddOrder(const MachineState& m);
     // A message, after every trace line before it.
     void AddMessage(std::string_view message);
-    // Text of the program's own making (the listing), as it stands.
-    void AddText(std::string_view text);
-    void Flush();
+    // Text of the program's own making (the listing), as it stands; false
+    // when standard error could not be written.
+    bool AddText(std::string_view text);
+    // False once a write of standard error has failed.
+    bool Flush();
+    // Why the write failed.
+    std::string FailureReason() const;
 
     static constexpr std::size_t kFlushBytes = 8192;
 
@@ -36,6 +42,8 @@ private:
 
     std::ostream& err_;
     std::string text_;
+    int initialOrders_ = 2;
+    int errno_ = 0;
 };
 
 // The message with each byte that is not printable ASCII (line ends and tabs

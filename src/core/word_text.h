@@ -1,6 +1,7 @@
 // A store word or register read as people read it: as an order, as an
 // integer and as a fraction. The machine window's hints, the store view and
-// edsac-run's listing all show words in these texts.
+// edsac-run's listing and trace all show words in these texts, so that an
+// order reads the same wherever it is shown.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,8 @@ namespace edsac {
 char ShortLengthLetter(int initialOrders);
 char LongLengthLetter(int initialOrders);
 
-// Letter, address and length of an order word, such as "A 5 F".
+// Letter, address and length of an order word, such as "A 5 F", or "A 5 S"
+// under initial orders 1: the one way an order is written as text.
 std::string OrderText(std::int32_t word, int initialOrders);
 
 // The 17-bit part of `word` as a two's complement integer, -65536..65535.

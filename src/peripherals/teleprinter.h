@@ -37,6 +37,13 @@ public:
     int PrintColumnCount() const { return printColumnCount_; }
 
     const TeleprinterPaper& Paper() const { return paper_; }
+    // Takes the lines above the print line, which no later code can change,
+    // off the paper: the print line becomes line 1. For edsac-run, which has
+    // written them out and keeps none of the paper.
+    void DropFinishedLines() {
+        paper_.Lines.erase(paper_.Lines.begin(), paper_.Lines.end() - 1);
+        paper_.Line = 1;
+    }
     // The paper's lines joined by "\n", in UTF-8.
     std::string OutputText() const;
 

@@ -1,9 +1,11 @@
 // The real edsac-run against real descriptors: a full device, a closed
 // standard output, a reader that stops early.
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -224,6 +228,216 @@ TEST_F(EdsacRunProcess, WithoutAnAudioDeviceOneLineSaysSoAndTheRunGoesOn) {
     const std::string ours = "edsac-run: no sound: ";
     EXPECT_EQ(err.rfind(ours, 0), 0u) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+// Standard error that cannot be written fails the listing written there, as
+// a device that cannot be written fails a result written into it: the run
+// ends with status 2 even though the message itself is lost.
+TEST_F(EdsacRunProcess, AResultThatCannotBeWrittenEndsWithStatus2EvenWhenStandardErrorIsFull) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const fs::path program = fs::temp_directory_path() / ("edsac-run-full-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(program) << "T64K GK O3@ ZF PF EZPF\n";  // prints P and stops
+    const auto fullStandardError = [] { ::dup2(::open("/dev/full", O_WRONLY), 2); };
+    struct Case {
+        std::vector<std::string> args;
+        bool fullError;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--listing", "-", program.string()}, true, ""},
+        {{"--listing", "/dev/stderr", program.string()}, true, ""},
+        {{"--state", "/dev/full", program.string()}, true, ""},
+        {{"--state", "/dev/full", program.string()}, false,
+         "edsac-run: /dev/full: cannot be written: No space left on device\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1] + (c.fullError ? " with standard error full" : ""));
+        const Process p = Start(c.args, Stdout::Pipe, false, {}, c.fullError ? fullStandardError : std::function<void()>{});
+        const std::string out = ReadAll(p.out);
+        const std::string err = ReadAll(p.err);
+        const int status = WaitFor(p.pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        EXPECT_EQ(out, "P") << "the run itself went ahead";
+        EXPECT_EQ(err, c.err);
+    }
+    fs::remove(program);
+}
+
+// The results through a symbolic link, into a device and into a FIFO, and
+// /dev/stdout, the same for the superuser and an ordinary user: the link
+// stays and its target is replaced, the device and the FIFO are written and
+// stay what they were.
+TEST_F(EdsacRunProcess, ResultsGoThroughLinksAndIntoDevicesAndFifosForEveryUser) {
+    struct User {
+        const char* name;
+        std::function<void()> become;
+    };
+    std::vector<User> users{{"this user", {}}};
+    if (::geteuid() == 0) {
+        users.push_back({"nobody", [] {
+                             if (::setgroups(0, nullptr) || ::setresgid(65534, 65534, 65534) ||
+                                 ::setresuid(65534, 65534, 65534))
+                                 ::_exit(126);
+                         }});
+    }
+    for (const auto& user : users) {
+        SCOPED_TRACE(user.name);
+        const fs::path folder = fs::temp_directory_path() / ("edsac-run-users-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms::all);  // anyone may make and replace files here
+        const std::string program = (folder / "p.txt").string();
+        std::ofstream(program) << "T64K GK O3@ ZF PF EZPF\n";
+        fs::permissions(program, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                     fs::perms::others_read);
+        std::ofstream(folder / "target.json") << "the old state";
+        fs::permissions(folder / "target.json", fs::perms::all);
+        fs::create_symlink("target.json", folder / "link.json");
+        const fs::path fifo = folder / "fifo";
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+        ::chmod(fifo.c_str(), 0666);
+
+        auto fromFifo = std::async(std::launch::async, [&] {
+            std::ifstream in(fifo);
+            std::stringstream text;
+            text << in.rdbuf();
+            return text.str();
+        });
+        const Process p = Start({"--state", (folder / "link.json").string(), "--listing", fifo.string(), program},
+                                Stdout::Pipe, false, {}, user.become);
+        const std::string out = ReadAll(p.out);
+        const std::string err = ReadAll(p.err);
+        const int status = WaitFor(p.pid);
+        if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ::close(::open(fifo.c_str(), O_RDWR));
+        const std::string listing = fromFifo.get();
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 126) << "could not become the user";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+        EXPECT_EQ(out, "P");
+        EXPECT_TRUE(fs::is_symlink(folder / "link.json"));
+        std::ifstream state(folder / "target.json");
+        std::string first;
+        std::getline(state, first);
+        EXPECT_EQ(first, "{\"stop\": \"Z\",");
+        EXPECT_TRUE(fs::is_fifo(fifo));
+        EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 1024);
+
+        const Process q = Start({"--state", "/dev/null", "--listing", "/dev/stdout", program}, Stdout::Pipe, false,
+                                {}, user.become);
+        const std::string qOut = ReadAll(q.out);
+        const std::string qErr = ReadAll(q.err);
+        const int qStatus = WaitFor(q.pid);
+        ASSERT_TRUE(WIFEXITED(qStatus));
+        EXPECT_EQ(WEXITSTATUS(qStatus), 0) << qErr;
+        EXPECT_EQ(qOut.substr(0, 36), "P   0  P 0 F          0   0.000000\n ") << "the paper, then the listing";
+        EXPECT_EQ(std::count(qOut.begin(), qOut.end(), '\n'), 1024);
+        EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+        const std::set<std::string> expected{"fifo", "link.json", "p.txt", "target.json"};
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+        EXPECT_EQ(names, expected) << "no temporary file left";
+        fs::remove_all(folder);
+    }
+}
+
+// A run cut short while its results wait in temporary files removes them,
+// leaves the old result as it was and ends by the signal.
+TEST_F(EdsacRunProcess, ASignalThatCutsTheRunShortLeavesNoTemporaryFile) {
+    const fs::path folder = fs::temp_directory_path() / ("edsac-run-signals-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string endless = (folder / "endless.txt").string();
+    std::ofstream(endless) << kEndlessLines;
+    const auto defaultSignals = [] {
+        for (const int signal : {SIGHUP, SIGINT, SIGTERM}) ::signal(signal, SIG_DFL);
+    };
+    for (const int signal : {SIGPIPE, SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(::strsignal(signal));
+        std::ofstream(folder / "s.json") << "the old state";
+        const Process p = Start({"--max-orders", kForever, "--state", (folder / "s.json").string(), "--listing",
+                                 (folder / "new.txt").string(), endless},
+                                Stdout::Pipe, false, {}, defaultSignals);
+        // The run has begun once the paper comes: the temporary files are made.
+        char first[4];
+        ASSERT_EQ(::read(p.out, first, sizeof first), static_cast<ssize_t>(sizeof first));
+        if (signal == SIGPIPE)
+            ::close(p.out);
+        else
+            ::kill(p.pid, signal);
+        const int status = WaitFor(p.pid);
+        if (signal != SIGPIPE) ::close(p.out);
+        const std::string err = ReadAll(p.err);
+        ASSERT_NE(status, -1) << "the run went on";
+        ASSERT_TRUE(WIFSIGNALED(status)) << "ended by the signal, not by exit";
+        EXPECT_EQ(WTERMSIG(status), signal);
+        EXPECT_EQ(err, "");
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+        EXPECT_EQ(names, (std::set<std::string>{"endless.txt", "s.json"}));
+        std::ifstream in(folder / "s.json");
+        std::string kept;
+        std::getline(in, kept);
+        EXPECT_EQ(kept, "the old state");
+    }
+    fs::remove_all(folder);
+}
+
+// The standard streams are files too: a result is not written over the file
+// standard output or standard input is, nor is the paper written onto a tape.
+// Standard output and standard error may share one file.
+TEST_F(EdsacRunProcess, AResultOrThePaperOnAStandardStreamsFileIsRefused) {
+    const fs::path folder = fs::temp_directory_path() / ("edsac-run-streams-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string program = (folder / "p.txt").string();
+    const std::string text = "T64K GK O3@ ZF PF EZPF\n";
+    const std::string log = (folder / "log").string();
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::function<void()> redirect;
+        int exitStatus;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"--state on standard output", {"--state", log, program},
+         [&] { ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1); }, 2,
+         "edsac-run: --state " + log + " and standard output are the same file\n"},
+        {"--listing on standard input", {"--listing", program, "-"},
+         [&] { ::dup2(::open(program.c_str(), O_RDONLY), 0); }, 2,
+         "edsac-run: --listing " + program + " and standard input are the same file\n"},
+        {"the paper appended to the tape", {program},
+         [&] { ::dup2(::open(program.c_str(), O_WRONLY | O_APPEND), 1); }, 2,
+         "edsac-run: the tape " + program + " and standard output are the same file\n"},
+        {"standard output and standard error on one file", {"--listing", "-", program},
+         [&] {
+             const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+             ::dup2(fd, 1);
+             ::dup2(fd, 2);
+         },
+         0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(program) << text;
+        const Process p = Start(c.args, Stdout::Pipe, false, {}, c.redirect);
+        ReadAll(p.out);
+        const std::string err = ReadAll(p.err);
+        const int status = WaitFor(p.pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.exitStatus);
+        EXPECT_EQ(err, c.err);
+        std::ifstream in(program);
+        std::stringstream kept;
+        kept << in.rdbuf();
+        EXPECT_EQ(kept.str(), text) << "the tape was changed";
+    }
+    std::ifstream in(log);
+    std::stringstream logged;
+    logged << in.rdbuf();
+    const std::string both = logged.str();
+    EXPECT_EQ(both.substr(0, 3), "P  ") << "the paper, then the listing in the one file";
+    EXPECT_EQ(std::count(both.begin(), both.end(), '\n'), 1024);
+    fs::remove_all(folder);
 }
 
 }  // namespace
