@@ -95,6 +95,8 @@ TEST_F(HeadlessRunTest, UsageErrorsAndUnreadableFiles) {
         {{"--watch", "-1", good}, "\"-1\" is not one"},
         {{"--break", "99999999999", good}, "\"99999999999\" is not one"},
         {{"--watch"}, "--watch takes addresses 0..1023"},
+        // The error's own line comes first, then the usage text.
+        {{"--bogus", good}, "edsac-run: unknown option --bogus\nusage: edsac-run [OPTIONS] [TAPE ...]\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.args), kExitUsage) << c.message;
@@ -239,21 +241,30 @@ TEST_F(HeadlessRunTest, ImageRunsWithTheDialAndTapeInput) {
     const std::string image =
         File("prog.img", "# dial, store, read, stop\n10 53248\n11 20680 # T 100 F\n12 32970\n13 53248\n");
     const std::string tape = File("in.txt", "[a comment] Q");
-    ASSERT_EQ(Run({"--image", image, "--start", "10", "--dial", "5", "--state", StatePath(), tape}),
-              kExitStopOrder);
-    const std::string s = State();
-    EXPECT_NE(s.find("\"sim_time\": 260,"), std::string::npos) << "no initial orders: time starts at 0";
-    EXPECT_NE(s.find("\"orders\": 4,"), std::string::npos);
-    EXPECT_NE(s.find("\"resumable\": true,"), std::string::npos);
-    EXPECT_NE(s.find("\"tape_position\": 14,"), std::string::npos);
-    // Cell 100 holds the dialled 10, cell 101 the code of Q.
-    const auto store = s.find("\"store\": [");
-    std::vector<long> cells;
-    std::stringstream in(s.substr(store + 10));
-    for (long v; in >> v; in.ignore(2)) cells.push_back(v);
-    ASSERT_EQ(cells.size(), 1024u);
-    EXPECT_EQ(cells[100], 10);
-    EXPECT_EQ(cells[101], 1);
+    // The dial's number arrives doubled, in the address field's place; both
+    // ends of its range are taken.
+    struct Dialled {
+        const char* number;
+        long cell;
+    };
+    for (const Dialled d : {Dialled{"5", 10}, Dialled{"1", 2}, Dialled{"10", 20}}) {
+        ASSERT_EQ(Run({"--image", image, "--start", "10", "--dial", d.number, "--state", StatePath(), tape}),
+                  kExitStopOrder)
+            << err;
+        const std::string s = State();
+        EXPECT_NE(s.find("\"sim_time\": 260,"), std::string::npos) << "no initial orders: time starts at 0";
+        EXPECT_NE(s.find("\"orders\": 4,"), std::string::npos);
+        EXPECT_NE(s.find("\"resumable\": true,"), std::string::npos);
+        EXPECT_NE(s.find("\"tape_position\": 14,"), std::string::npos);
+        // Cell 100 holds the dialled number, cell 101 the code of Q.
+        const auto store = s.find("\"store\": [");
+        std::vector<long> cells;
+        std::stringstream in(s.substr(store + 10));
+        for (long v; in >> v; in.ignore(2)) cells.push_back(v);
+        ASSERT_EQ(cells.size(), 1024u);
+        EXPECT_EQ(cells[100], d.cell) << "--dial " << d.number;
+        EXPECT_EQ(cells[101], 1);
+    }
 
     ASSERT_EQ(Run({"--image", File("z.img", "0 53248\n"), "--state", StatePath()}), kExitStopOrder);
     EXPECT_NE(State().find("\"tape_position\": 1,"), std::string::npos);
@@ -284,6 +295,10 @@ TEST_F(HeadlessRunTest, HostileTapesEndWithTheIllegalCharacterMessage) {
         {"random.bin", random, "\\x01\" ASCII value 1]"},
         {"nul.txt", std::string("T64K\0GK", 7), "\\x00\" ASCII value 0]"},
         {"fe.txt", "T64K\xfeGK", "\\xFE\" ASCII value 254]"},
+        // The bytes just outside printable ASCII, on either side.
+        {"1f.txt", "T64K\x1fGK", "\\x1F\" ASCII value 31]"},
+        {"7f.txt", "T64K\x7fGK", "\\x7F\" ASCII value 127]"},
+        {"80.txt", "T64K\x80GK", "\\x80\" ASCII value 128]"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run({File(c.name, c.text)}), kExitIllegalCharacter) << c.name;
