@@ -1,5 +1,8 @@
 #include "core/console.h"
 
+#include <string>
+#include <string_view>
+
 #include "core/initial_orders.h"
 #include "core/real_time_base.h"
 #include "options/settings.h"
@@ -17,11 +20,35 @@ constexpr std::int64_t kFullSpeedTickMs = 15;
 constexpr int kOutputOrder = Code(FunctionCode::O);
 constexpr int kRealTimeLoaderIntervalMs = 100;
 constexpr int kFastLoaderIntervalMs = 1;
+
+// Why a command is refused in the state the machine is in: a load or a run
+// in progress first, since a stop that cannot be continued matters only
+// once the machine has stopped.
+std::string RefusalReason(std::string_view command, bool loading, const MachineState& state, StopReason lastStop) {
+    std::string_view why;
+    if (loading)
+        why = "not while the initial orders are loading";
+    else if (state.Running)
+        why = "the machine is running; press Stop first";
+    else if (lastStop == StopReason::None)
+        why = "there is no stopped run to go on with; press Start";
+    else if (lastStop == StopReason::NoOrder)
+        why = "the machine cannot go on after a letter that names no order; press Start";
+    else if (lastStop == StopReason::IllegalCharacter)
+        why = "the machine cannot go on after an illegal character on the tape; press Start";
+    else
+        why = "the machine cannot go on from this stop; press Start";
+    std::string reason(command);
+    reason += ": ";
+    reason += why;
+    return reason;
+}
+
 }  // namespace
 
-bool Console::Refuse() {
+void Console::Refuse(const char* command) {
     host_.PlaySoundEffect(kSoundRefusal);
-    return false;
+    host_.CommandRefused(RefusalReason(command, loading_, state_, machine_.LastStop()));
 }
 
 void Console::LoadCurrentProgram() {
@@ -37,7 +64,7 @@ void Console::Start() {
         return;
     }
     if (state_.Running) {
-        Refuse();
+        Refuse("Start");
         return;
     }
     host_.SetStopLamp(false);
@@ -53,7 +80,7 @@ void Console::Start() {
 
 void Console::Clear() {
     if (state_.Running || loading_) {
-        Refuse();
+        Refuse("Clear");
         return;
     }
     host_.SetStopLamp(false);
@@ -65,7 +92,7 @@ void Console::Clear() {
 
 void Console::SingleEP() {
     if (state_.Running || loading_) {
-        Refuse();
+        Refuse("Single E.P.");
         return;
     }
     host_.SetStopLamp(false);
@@ -83,12 +110,12 @@ void Console::Stop() {
         state_.Resumable = true;
         machine_.SetLastStop(StopReason::StopButton);
     }
-    if (loading_) host_.PlaySoundEffect(kSoundRefusal);
+    if (loading_) Refuse("Stop");
 }
 
 void Console::Reset() {
     if (state_.Running || !state_.Resumable || loading_) {
-        Refuse();
+        Refuse("Reset");
         return;
     }
     host_.SetStopLamp(false);
@@ -100,7 +127,7 @@ void Console::Reset() {
 
 void Console::Dial(int n) {
     if (state_.Running || !state_.Resumable || loading_) {
-        Refuse();
+        Refuse("Dial");
         return;
     }
     // The dialled number lands in the address field of the top short word.

@@ -23,8 +23,8 @@ public:
         : machine_(machine), state_(machine.State()), tape_(tape), settings_(settings),
           host_(host), realTimeBase_(realTimeBase) {}
 
-    // The console buttons. Each either goes ahead or plays the refusal sound
-    // and changes nothing.
+    // The console buttons. Each either goes ahead or plays the refusal sound,
+    // tells the host why (Host::CommandRefused) and changes nothing.
     void Start();
     void Clear();
     void Reset();
@@ -69,7 +69,8 @@ public:
     ProgramId LoadedEditor() const { return loadedEditor_; }
 
 private:
-    bool Refuse();
+    // `command` as the user knows it: "Reset", "Single E.P.".
+    void Refuse(const char* command);
     void LoadCurrentProgram();
     void ObeyOrder();
     int RunWatchedBatch(int batchSize);

@@ -25,6 +25,11 @@ public:
     // Plays the effect (the host applies the sound settings) and returns
     // when it has ended.
     virtual void PlaySoundEffect(SoundEffectId effect) { (void)effect; }
+    // A console command the machine's state did not allow, after its
+    // refusal sound: `reason` names the command and why ("Reset: the
+    // machine cannot go on from this stop; ..."), for a host that can show
+    // it where the user looks.
+    virtual void CommandRefused(std::string_view reason) { (void)reason; }
 
     // The store or the registers were cleared: what the displays drew last
     // is no longer known.

@@ -79,6 +79,9 @@ public:
     void PlaySoundEffect(SoundEffectId effect) override {
         if (f_.services_.playSound) f_.services_.playSound(effect);
     }
+    void CommandRefused(std::string_view reason) override {
+        if (f_.services_.commandRefused) f_.services_.commandRefused(reason);
+    }
     void LongTankStale() override { f_.monitor_.LongTankStale(); }
     void RegistersStale() override { f_.monitor_.RegistersStale(); }
     void RefreshLongTank() override { f_.monitor_.RefreshLongTank(); }

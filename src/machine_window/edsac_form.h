@@ -49,6 +49,8 @@ struct MachineWindowServices {
     std::function<void(const QStringList&)> filesDropped; // default: nothing
     // The machine stopped at a breakpoint or a watch.
     std::function<void(std::string_view)> stopPointReached;  // default: as showError
+    // A console command was refused (after its sound), and why.
+    std::function<void(std::string_view)> commandRefused;    // default: nothing
     // The machine stopped on an illegal character or at the end of the
     // tape, after the message about it was shown.
     std::function<void()> tapeStopped;                    // default: nothing

@@ -17,6 +17,8 @@ QWidget* BoxParent() { return QApplication::activeWindow(); }
 
 void ShowBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButton button) {
     QMessageBox box(icon, kTitle, text, button, BoxParent());
+    // A path in a message can be copied from it.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
 }
 

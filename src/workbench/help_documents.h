@@ -10,7 +10,8 @@ namespace edsac {
 
 // Opens resourcesDir/name through `openUrl` (the program passes
 // QDesktopServices::openUrl, which does not wait for the viewer); when no
-// file is there, `showError` gets "Cannot find file " + name.
+// file is there, `showError` gets "Cannot find file " + name, and when
+// `openUrl` says no viewer took it, a message with the file's full path.
 void Help(const QString& resourcesDir, const QString& name,
           const std::function<void(const QString&)>& showError,
           const std::function<bool(const QUrl&)>& openUrl);

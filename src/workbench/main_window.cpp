@@ -349,6 +349,9 @@ void TfmMain::CreateMachineWindow() {
     services.stopPointReached = [this](std::string_view message) {
         StopPointReached(QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size())));
     };
+    services.commandRefused = [this](std::string_view reason) {
+        ShowRefusal(QString::fromLatin1(reason.data(), static_cast<qsizetype>(reason.size())));
+    };
     services.tapeStopped = [this] { ShowTapeStop(); };
     services.machineChanged = [this] { MachineChanged(); };
     edsacForm_ = new TEdsacForm(settings_, std::move(services), this);

@@ -55,6 +55,9 @@ struct WorkbenchEnvironment {
     // Opens a document or web address in the desktop's viewer or browser
     // without waiting; default: QDesktopServices.
     std::function<bool(const QUrl&)> openUrl;
+    // Where a save starts when no folder met so far may be written;
+    // default: the user's documents folder, else home.
+    QString documentsFolder;
 };
 
 class TfmMain : public QMainWindow, public ProgramSource, private TfmEdit::Owner {
@@ -179,9 +182,16 @@ private:
     void NameOpenedWindow(TfmEdit& window, const QString& path, const QString& coords);
     bool SaveWindow(TfmEdit& window);
     bool SaveWindowAs(TfmEdit& window);
+    // `preferred` when the user may write it, else the last folder saved
+    // into, else the documents folder.
+    QString SaveFolder(const QString& preferred) const;
     bool FormCloseQuery();
     void BringWindowToFront(const QString& fileName);
     void Find(bool forward);
+    // A refused command says why in the status bar, since its beep alone
+    // is lost on a desktop without sound. Refuse plays the beep as well.
+    void ShowRefusal(const QString& reason);
+    void Refuse(const QString& reason);
     void EditCommand(const std::function<void(TfmEdit&)>& command);
     void SelectInitialOrders(int initialOrders);
     QString TapesFolder() const;

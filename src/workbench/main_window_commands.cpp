@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include "machine_window/edsac_form.h"
@@ -101,8 +102,32 @@ void TfmMain::EditCommand(const std::function<void(TfmEdit&)>& command) {
 }
 
 void TfmMain::Find(bool forward) {
-    if (!currentEditor_ || !ProgramPresent()) return;
-    if (!currentEditor_->EditMemo->Find(Edit1_->text(), forward) && env_.playSound) env_.playSound(kSoundRefusal);
+    if (!currentEditor_ || !ProgramPresent()) {
+        Refuse(QStringLiteral("Find: no program is open"));
+        return;
+    }
+    const QString what = Edit1_->text();
+    if (what.isEmpty()) {
+        Refuse(QStringLiteral("Find: type the text to find in the Find box"));
+        return;
+    }
+    // The search does not go round the end, so the message says which way
+    // it looked.
+    if (!currentEditor_->EditMemo->Find(what, forward))
+        Refuse((forward ? QStringLiteral("Not found after the caret: ") : QStringLiteral("Not found before the caret: ")) +
+               what);
+}
+
+void TfmMain::ShowRefusal(const QString& reason) {
+    // Long enough to be read after the beep; the next hint or message
+    // takes its place sooner.
+    constexpr int kShownMs = 10'000;
+    StatusBar_->showMessage(reason, kShownMs);
+}
+
+void TfmMain::Refuse(const QString& reason) {
+    if (env_.playSound) env_.playSound(kSoundRefusal);
+    ShowRefusal(reason);
 }
 
 void TfmMain::sbDownClick() { Find(true); }

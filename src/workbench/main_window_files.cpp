@@ -10,6 +10,7 @@
 #include "workbench/dialogs.h"
 #include "workbench/main_window.h"
 #include "workbench/program_editor.h"
+#include "workbench/save_folder.h"
 #include "workbench/window_order.h"
 
 namespace edsac {
@@ -163,9 +164,15 @@ bool TfmMain::SaveWindow(TfmEdit& window) {
     return saved;
 }
 
+QString TfmMain::SaveFolder(const QString& preferred) const {
+    return SaveStartFolder(preferred, saveFolder_,
+                           env_.documentsFolder.isEmpty() ? DocumentsFolder() : env_.documentsFolder);
+}
+
 bool TfmMain::SaveWindowAs(TfmEdit& window) {
     const bool neverSaved = window.FileName.startsWith(QLatin1Char('@'));
-    const QString folder = neverSaved ? TapesFolder() + QLatin1Char('/') : QFileInfo(window.FileName).absolutePath();
+    const QString folder =
+        SaveFolder(neverSaved ? TapesFolder() + QLatin1Char('/') : QFileInfo(window.FileName).absolutePath());
     const QString path = dialogs_->SaveFileName(
         {QString(), folder, window.Caption() + QStringLiteral(".txt"), {QStringLiteral("Text File (*.txt)")}});
     bool saved = false;
@@ -204,10 +211,11 @@ void TfmMain::miFileCloseClick() {
 void TfmMain::miFileExitClick() { close(); }
 
 void TfmMain::miEdsacSaveAsClick() {
-    if (saveFolder_.isEmpty()) saveFolder_ = TapesFolder() + QLatin1Char('/');
+    const QString folder = SaveFolder(saveFolder_.isEmpty() ? TapesFolder() + QLatin1Char('/') : saveFolder_);
     const QString path = dialogs_->SaveFileName(
-        {QString(), saveFolder_, QStringLiteral("Edsac Output.txt"), {QStringLiteral("Text File (*.txt)")}});
+        {QString(), folder, QStringLiteral("Edsac Output.txt"), {QStringLiteral("Text File (*.txt)")}});
     if (!path.isEmpty()) {
+        saveFolder_ = QFileInfo(path).absolutePath();
         const std::string output = edsacForm_->Machine().teleprinter.OutputText();
         QString error;
         if (!WriteTextFile(path, QString::fromUtf8(output.data(), static_cast<qsizetype>(output.size())),

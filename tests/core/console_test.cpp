@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "../support/recording_host.h"
 #include "core/edsac.h"
 #include "core/initial_orders.h"
@@ -73,6 +75,7 @@ TEST_F(ConsoleTest, RefusalsByState) {
         m.SequenceControlTank = 300;
         const MachineState before = m;
         host.sounds.clear();
+        host.refusals.clear();
         // Reset and the dial refuse in all three; Clear and Single E.P. only
         // while running or loading.
         e.console.Reset();
@@ -83,12 +86,69 @@ TEST_F(ConsoleTest, RefusalsByState) {
         }
         const std::size_t expected = (c.running || c.loading) ? 4 : 2;
         EXPECT_EQ(host.sounds, std::vector<int>(expected, kSoundRefusal)) << c.state;
+        EXPECT_EQ(host.refusals.size(), expected) << c.state << ": each refusal says why";
         EXPECT_EQ(m.Store, before.Store) << c.state;
         EXPECT_EQ(m.Accumulator, before.Accumulator) << c.state;
         EXPECT_EQ(m.SequenceControlTank, before.SequenceControlTank) << c.state;
         EXPECT_EQ(m.Running, before.Running) << c.state;
         while (e.console.Loading()) e.console.LoaderTick();
         m.Running = false;
+    }
+}
+
+// The reason a refused command gives the host names the command and the
+// state that refused it, so the user learns what to do instead.
+TEST_F(ConsoleTest, ARefusalTellsTheHostWhichCommandAndWhy) {
+    enum class Before { Running, Loading, NothingRun, NoOrderStop, IllegalCharacterStop };
+    using Press = void (*)(Console&);
+    const Press start = [](Console& c) { c.Start(); }, clear = [](Console& c) { c.Clear(); },
+                reset = [](Console& c) { c.Reset(); }, singleEP = [](Console& c) { c.SingleEP(); },
+                stop = [](Console& c) { c.Stop(); }, dial = [](Console& c) { c.Dial(5); };
+    struct Case {
+        Before before;
+        Press press;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {Before::Running, start, "Start: the machine is running; press Stop first"},
+        {Before::Running, clear, "Clear: the machine is running; press Stop first"},
+        {Before::Running, reset, "Reset: the machine is running; press Stop first"},
+        {Before::Loading, singleEP, "Single E.P.: not while the initial orders are loading"},
+        {Before::Loading, stop, "Stop: not while the initial orders are loading"},
+        {Before::Loading, dial, "Dial: not while the initial orders are loading"},
+        {Before::NothingRun, reset, "Reset: there is no stopped run to go on with; press Start"},
+        {Before::NoOrderStop, reset,
+         "Reset: the machine cannot go on after a letter that names no order; press Start"},
+        {Before::IllegalCharacterStop, dial,
+         "Dial: the machine cannot go on after an illegal character on the tape; press Start"},
+    };
+    for (const Case& c : cases) {
+        test::RecordingHost host;
+        Settings settings;
+        test::FakeClock clock;
+        Edsac e{settings, host, clock};
+        ClearMachine(e.state, host);
+        host.SetProgram(1, "");
+        switch (c.before) {
+            case Before::Running: e.state.Running = true; break;
+            case Before::Loading: e.console.Start(); break;
+            case Before::NothingRun: break;
+            case Before::NoOrderStop:  // cell 0 holds P 0 F
+                e.state.Running = true;
+                e.console.RunLoopTick();
+                break;
+            case Before::IllegalCharacterStop:
+                e.tape.SetTape("%");
+                e.tape.RewindTape();
+                e.state.Store[0] = MakeOrder(I, 100, false);
+                e.state.Running = true;
+                e.console.RunLoopTick();
+                break;
+        }
+        host.sounds.clear();
+        c.press(e.console);
+        EXPECT_EQ(host.refusals, std::vector<std::string>{c.reason});
+        EXPECT_EQ(host.sounds, std::vector<int>{kSoundRefusal}) << c.reason;
     }
 }
 
@@ -304,6 +364,52 @@ TEST(RealTimePacing, SimulatedTimeStaysWithinOneTickOfTheWallClockOnAPrintingRun
         ASSERT_LE(drift, 200) << "within 20 ms";
     }
     EXPECT_GT(e.teleprinter.OutputText().size(), 60u);
+}
+
+// A clock that moves only when slept on and counts how it is used. A wait
+// that polled it without sleeping would never end: after many reads in a
+// row it moves on by itself and marks the wait as spinning instead.
+class SleepOnlyClock : public test::FakeClock {
+public:
+    std::int64_t TimeOfDayMs() override {
+        if (++readsSinceSleep > 1000) {
+            spun = true;
+            now += 1;
+        }
+        return now;
+    }
+    void SleepMs(std::int64_t ms) override {
+        FakeClock::SleepMs(ms);
+        ++sleeps;
+        readsSinceSleep = 0;
+    }
+    int sleeps = 0, readsSinceSleep = 0;
+    bool spun = false;
+};
+
+TEST(RealTimePacing, TheWaitSleepsOnceForTheWholeGapRatherThanSpinning) {
+    test::RecordingHost host;
+    Settings settings;
+    settings.RealTime = true;
+    SleepOnlyClock clock;
+    Edsac e{settings, host, clock};
+    ClearMachine(e.state, host);
+    e.state.Store[0] = MakeOrder(X, 0, false);
+    e.state.Store[1] = MakeOrder(E, 0, false);
+    e.state.Running = true;
+    e.console.ResetRealTimeBase();
+    e.console.RunLoopTick();
+    ASSERT_EQ(e.state.SimTime, 750) << "50 ordinary orders, 75 ms";
+    EXPECT_FALSE(clock.spun) << "the wait polled the clock without sleeping";
+    EXPECT_EQ(clock.sleeps, 1);
+    EXPECT_EQ(clock.sleptMs, 75);
+}
+
+TEST(RealTimePacing, TheSystemClockSleepsWithoutUsingTheProcessor) {
+    const std::clock_t before = std::clock();
+    SystemWallClock().SleepMs(200);
+    const double processorMs = 1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+    EXPECT_LT(processorMs, 50.0) << "a spinning wait keeps the processor busy all 200 ms";
 }
 
 TEST(RealTimePacing, AClockGoingBackwardsResetsTheBase) {

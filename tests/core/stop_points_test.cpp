@@ -186,6 +186,36 @@ TEST_P(LoopTest, GoingOnFromAWatch) {
     EXPECT_EQ(m.Store[11], 4);
 }
 
+// A cell with both a breakpoint and a watch keeps the one not removed, and
+// the run still stops for it: 1 holds an order, 11 the cell it writes.
+TEST_P(LoopTest, RemovingOneKindOfStopFromACellKeepsTheOther) {
+    struct Case {
+        const char* name;
+        int cell;
+        bool removeBreakpoint;  // else the watch
+        StopReason stop;
+    };
+    const Case cases[] = {
+        {"the breakpoint removed from a watched cell", 11, true, StopReason::Watch},
+        {"the watch removed from a breakpoint's cell", 1, false, StopReason::Breakpoint},
+    };
+    for (const Case& c : cases) {
+        Points().Clear();
+        Points().SetBreakpoint(c.cell, true);
+        Points().SetWatch(c.cell, true);
+        if (c.removeBreakpoint)
+            Points().SetBreakpoint(c.cell, false);
+        else
+            Points().SetWatch(c.cell, false);
+        EXPECT_EQ(Points().Breakpoint(c.cell), !c.removeBreakpoint) << c.name;
+        EXPECT_EQ(Points().Watch(c.cell), c.removeBreakpoint) << c.name;
+        EXPECT_TRUE(Points().Any()) << c.name;
+        RunFrom(0);
+        EXPECT_EQ(e.machine.LastStop(), c.stop) << c.name;
+        EXPECT_EQ(e.machine.LastHit().address, c.cell) << c.name;
+    }
+}
+
 // A breakpoint on the order that writes a watched cell: each stop in turn.
 TEST_P(LoopTest, ABreakpointOnTheWriterOfAWatchedCell) {
     Points().SetBreakpoint(1, true);

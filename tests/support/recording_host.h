@@ -13,6 +13,7 @@ class RecordingHost : public Host {
 public:
     void ShowError(std::string_view message) override { errors.emplace_back(message); }
     void PlaySoundEffect(SoundEffectId effect) override { sounds.push_back(effect); }
+    void CommandRefused(std::string_view reason) override { refusals.emplace_back(reason); }
     void LongTankStale() override { ++longTankStale; }
     void RegistersStale() override { ++registersStale; }
     void RefreshLongTank() override { ++longTankRefreshes; }
@@ -39,6 +40,7 @@ public:
 
     std::vector<std::string> errors;
     std::vector<std::string> stopPointMessages;
+    std::vector<std::string> refusals;
     std::vector<int> sounds;
     std::vector<bool> stopLamp;
     int longTankStale = 0, registersStale = 0, longTankRefreshes = 0, shortTankRefreshes = 0;

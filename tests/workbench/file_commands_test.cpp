@@ -3,6 +3,7 @@
 // machine window. Files live in the rig's temporary folder.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -252,6 +253,36 @@ TEST(FileCommands, AThreeCharacterDropGivesAnEmptyCaption) {
     EXPECT_EQ(rig.main->CurrentEditor()->Caption(), QString());
     EXPECT_EQ(rig.Memo(), QStringLiteral("Output From: "));
     EXPECT_TRUE(rig.main->ProgramPresent());
+}
+
+// An installed copy's tapes lie in a folder the user cannot write (here one
+// that is not there): saving starts in the documents folder until the user
+// has saved somewhere, and then in the last folder saved into.
+TEST(FileCommands, SavingStartsInAFolderTheUserMayWrite) {
+    WorkbenchRig rig(/*start=*/true, /*withTapesFolder=*/false);
+    const QString mine = rig.Path(QStringLiteral("mine"));
+    const QString other = rig.Path(QStringLiteral("other"));
+    QDir().mkpath(mine);
+    QDir().mkpath(other);
+    auto saveAsStartsIn = [&rig](const QString& answer) {
+        rig.dialogs.saveNames.push_back(answer);
+        rig.main->miFileSaveAsClick();
+        return rig.dialogs.saveRequests.back().folder;
+    };
+    auto outputSaveStartsIn = [&rig](const QString& answer) {
+        rig.dialogs.saveNames.push_back(answer);
+        rig.main->miEdsacSaveAsClick();
+        return rig.dialogs.saveRequests.back().folder;
+    };
+
+    rig.New();
+    EXPECT_EQ(saveAsStartsIn(QString()), rig.DocumentsFolder()) << "nothing saved yet";
+    EXPECT_EQ(outputSaveStartsIn(QString()), rig.DocumentsFolder());
+    EXPECT_EQ(saveAsStartsIn(mine + QStringLiteral("/a.txt")), rig.DocumentsFolder());
+    rig.New();
+    EXPECT_EQ(saveAsStartsIn(QString()), mine) << "the folder saved into last";
+    EXPECT_EQ(outputSaveStartsIn(other + QStringLiteral("/out.txt")), mine);
+    EXPECT_EQ(saveAsStartsIn(QString()), other) << "the output's save counts too";
 }
 
 }  // namespace

@@ -75,13 +75,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, HelpTest,
                                          HelpCase{"AFolderOfThatName", false, true, false}),
                          [](const testing::TestParamInfo<HelpCase>& info) { return info.param.what; });
 
-TEST(HelpTest, AViewerThatFailsIsTheDesktopsToReport) {
+// A desktop without a PDF viewer: the message names the whole path, so
+// that the user can open the book some other way.
+TEST(HelpTest, ADocumentNoViewerOpensIsNamedWithItsFullPath) {
     QTemporaryDir resources;
-    WriteFile(resources.filePath(QStringLiteral("OrvantDoc.pdf")), "%PDF-1.4\n");
-    int errors = 0;
-    Help(resources.path(), QStringLiteral("OrvantDoc.pdf"), [&](const QString&) { ++errors; },
-         [](const QUrl&) { return false; });
-    EXPECT_EQ(errors, 0);
+    const QString path = resources.filePath(QStringLiteral("OrvantDoc.pdf"));
+    WriteFile(path, "%PDF-1.4\n");
+    std::vector<QString> errors;
+    std::vector<QUrl> tried;
+    Help(resources.path(), QStringLiteral("OrvantDoc.pdf"), [&](const QString& e) { errors.push_back(e); },
+         [&](const QUrl& url) {
+             tried.push_back(url);
+             return false;
+         });
+    EXPECT_EQ(tried, std::vector<QUrl>{QUrl::fromLocalFile(path)});
+    ASSERT_EQ(errors.size(), 1u);
+    const QStringList lines = errors[0].split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())))
+        << "the path on a line of its own: " << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].startsWith(QLatin1String("No viewer"))) << errors[0].toStdString();
 }
 
 TEST(HeadingLevelsTest, IncludedTextsShallowestHeadingLandsAtTheGivenLevel) {

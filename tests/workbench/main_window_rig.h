@@ -34,6 +34,7 @@ struct WorkbenchRig {
     int quits = 0;
     std::function<bool(QPrinter&)> choosePrinter;  // the print dialog's part
     std::vector<QUrl> opened;                      // documents and addresses opened
+    bool viewerOpens = true;                       // false: a desktop without a viewer
     std::unique_ptr<TfmMain> main;
 
     explicit WorkbenchRig(bool start = true, bool withTapesFolder = true) {
@@ -45,6 +46,7 @@ struct WorkbenchRig {
     QString Path(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
     QString TapesFolder() const { return Path(QStringLiteral("bin/Edsac Tapes")); }
     QString PrefsPath() const { return Path(QStringLiteral("home/OrvantData/Orvant_Prefs.ini")); }
+    QString DocumentsFolder() const { return Path(QStringLiteral("home/Documents")); }
 
     void Start() {
         WorkbenchEnvironment env;
@@ -54,9 +56,12 @@ struct WorkbenchRig {
         env.playSound = [this](int effect) { sounds.push_back(effect); };
         env.quit = [this] { ++quits; };
         env.openUrl = [this](const QUrl& url) {
+            if (!viewerOpens) return false;
             opened.push_back(url);
             return true;
         };
+        QDir().mkpath(DocumentsFolder());
+        env.documentsFolder = DocumentsFolder();
         env.choosePrinter = [this](QPrinter& printer) {
             if (choosePrinter) return choosePrinter(printer);
             ADD_FAILURE() << "unscripted print dialog";

@@ -178,6 +178,60 @@ TEST(MainWindow, FindGoesUpAndDownWithoutWrapping) {
     EXPECT_EQ(rig.sounds, (std::vector<int>{0, 0}));
 }
 
+// Every refusal beeps, which a desktop without sound never hears, so it
+// also says in the status bar what happened: the find box's own refusals
+// and the console's, whose reasons come from the machine.
+TEST(MainWindow, ARefusalSaysWhyInTheStatusBar) {
+    struct Case {
+        const char* name;
+        std::function<void(WorkbenchRig&)> act;
+        const char* status;
+    };
+    const auto find = [](const char* text, bool forward) {
+        return [text, forward](WorkbenchRig& rig) {
+            TfmEdit* w = rig.New();
+            w->EditMemo->setPlainText(QStringLiteral("A 5 F\nT 64 K\n"));
+            QTextCursor c = w->EditMemo->textCursor();
+            c.setPosition(6);  // the start of the second line
+            w->EditMemo->setTextCursor(c);
+            rig.main->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QString::fromLatin1(text));
+            rig.sounds.clear();
+            if (forward)
+                rig.main->sbDownClick();
+            else
+                rig.main->sbUpClick();
+        };
+    };
+    const Case cases[] = {
+        {"nothing below", find("a 5", true), "Not found after the caret: a 5"},
+        {"nothing above", find("64", false), "Not found before the caret: 64"},
+        {"an empty box", find("", true), "Find: type the text to find in the Find box"},
+        {"no program", [](WorkbenchRig& rig) { rig.main->sbUpClick(); }, "Find: no program is open"},
+        {"Reset before any run", [](WorkbenchRig& rig) { rig.Action(QStringLiteral("Reset"))->trigger(); },
+         "Reset: there is no stopped run to go on with; press Start"},
+        {"Clear while running",
+         [](WorkbenchRig& rig) {
+             rig.main->EdsacForm().Machine().state.Running = true;
+             rig.Action(QStringLiteral("Clear"))->trigger();
+         },
+         "Clear: the machine is running; press Stop first"},
+        {"dialling while loading",
+         [](WorkbenchRig& rig) {
+             rig.New();
+             rig.Action(QStringLiteral("Start"))->trigger();
+             rig.Action(QStringLiteral("\"7\""))->trigger();
+         },
+         "Dial: not while the initial orders are loading"},
+    };
+    for (const Case& c : cases) {
+        WorkbenchRig rig;
+        c.act(rig);
+        EXPECT_EQ(rig.main->HintText().toStdString(), c.status) << c.name;
+        EXPECT_EQ(rig.sounds, std::vector<int>{kSoundRefusal}) << c.name;
+        EXPECT_TRUE(rig.dialogs.shown.empty()) << c.name << ": no box";
+    }
+}
+
 TEST(MainWindow, WindowMenuListsProgramsMostRecentFirstAndTicksTheFirst) {
     WorkbenchRig rig;
     const QString dat = rig.WriteFile(QStringLiteral("notes.dat"), "N\n");
@@ -336,6 +390,17 @@ TEST(MainWindow, HelpOpensTheDocumentOrSaysItIsMissing) {
     rig.main->findChild<QToolButton*>(QStringLiteral("sbEdDocumentation"))->click();
     EXPECT_EQ(rig.dialogs.Texts("error"), std::vector<QString>{QStringLiteral("Cannot find file OrvantDoc.pdf")});
     EXPECT_EQ(rig.opened.size(), 1u);
+}
+
+TEST(MainWindow, AHelpDocumentNoViewerOpensIsNamedInABox) {
+    WorkbenchRig rig;
+    rig.viewerOpens = false;
+    const QString guide = rig.WriteFile(QStringLiteral("bin/Resources/OrvantTG.pdf"), "%PDF-1.4\n");
+    rig.Action(QStringLiteral("Tutorial Guide"))->trigger();
+    const std::vector<QString> errors = rig.dialogs.Texts("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains(QDir::toNativeSeparators(QFileInfo(guide).absoluteFilePath())))
+        << errors[0].toStdString();
 }
 
 TEST(MainWindow, EditorFontApplyReachesTxtWindowsOnly) {

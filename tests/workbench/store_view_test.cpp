@@ -373,5 +373,74 @@ TEST(StoreView, AStopInSightLeavesTheRowsWhereTheUserAimedAtThem) {
     }
 }
 
+// A row with both a breakpoint and a watch: taking one off from the view
+// leaves the other, in the margin and in the run. In the counting loop 66
+// is an order and 70 the cell it writes.
+TEST(StoreView, TakingOneMarkOffARowKeepsTheOther) {
+    struct Case {
+        const char* name;
+        int row;
+        bool breakpointOff;  // from the margin; else the watch, from the menu
+        StopReason stop;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"the breakpoint off a watched cell", 70, true, StopReason::Watch, "Cell 70 written by the order at 66"},
+        {"the watch off a breakpoint's cell", 66, false, StopReason::Breakpoint, "Breakpoint at 66"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkbenchRig rig;
+        rig.main->miEdsacStoreClick();
+        rig.Settle();
+        TfmStore& view = rig.main->StoreView();
+        QTableView* table = view.Table();
+        TEdsacForm& form = rig.main->EdsacForm();
+        Edsac& machine = form.Machine();
+        const StopPoints& points = machine.machine.Points();
+        WriteCountingLoop(machine.state);
+        view.Follow();
+        auto clickMargin = [&] {
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                              CellRect(view, c.row, StoreModel::kMarkColumn).center());
+        };
+        auto toggleWatchFromTheMenu = [&] {
+            QTimer::singleShot(0, [] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) return;
+                for (QAction* a : menu->actions())
+                    if (a->text().startsWith(QLatin1String("Watch Cell"))) a->trigger();
+                menu->close();
+            });
+            emit table->customContextMenuRequested(CellRect(view, c.row, StoreModel::kAddressColumn).center());
+            rig.Settle();
+        };
+        auto mark = [&](int row) {
+            return qvariant_cast<QIcon>(view.Model().index(row, StoreModel::kMarkColumn).data(Qt::DecorationRole))
+                .cacheKey();
+        };
+        // Rows marked with one kind alone, to compare the margin with.
+        const int breakpointOnly = 900, watchOnly = 901;
+        view.Model().ToggleBreakpoint(breakpointOnly);
+        view.Model().ToggleWatch(watchOnly);
+
+        clickMargin();
+        toggleWatchFromTheMenu();
+        ASSERT_TRUE(points.Breakpoint(c.row) && points.Watch(c.row));
+        if (c.breakpointOff)
+            clickMargin();
+        else
+            toggleWatchFromTheMenu();
+        EXPECT_EQ(points.Breakpoint(c.row), !c.breakpointOff);
+        EXPECT_EQ(points.Watch(c.row), c.breakpointOff);
+        EXPECT_EQ(mark(c.row), mark(c.breakpointOff ? watchOnly : breakpointOnly)) << "the margin shows the one kept";
+
+        form.ConsoleCommand(&Console::Reset);
+        for (int tick = 0; tick < 100 && machine.state.Running; ++tick) form.Timer1Timer();
+        EXPECT_EQ(machine.machine.LastStop(), c.stop);
+        EXPECT_EQ(view.Message(), QString::fromLatin1(c.message));
+    }
+}
+
 }  // namespace
 }  // namespace edsac
