@@ -1,11 +1,13 @@
 // The order counts and times the library's documentation states, checked on
 // the machine for each class of operand: signs, zero, the largest and
-// smallest numbers, wrong input. A case calls the routine once from a small
-// driver and counts the orders obeyed from the caller's A to the routine's
-// jump home, both included; what it should be comes from the stated rules
-// (stated_figures.h), never from a run.
+// smallest numbers, wrong input. A subroutine case calls the routine once
+// from a small driver and counts the orders obeyed from the caller's A to the
+// routine's jump home, both included; a postmortem case runs the routine over
+// a range and counts its start and each line. What the counts should be
+// comes from the stated rules (stated_figures.h), never from a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -13,84 +15,12 @@
 #include <utility>
 #include <vector>
 
-#include "driver_machine.h"
-#include "driver_tapes.h"
+#include "core/machine_state.h"
+#include "figure_runs.h"
 #include "stated_figures.h"
 
 namespace edsac::library_test {
 namespace {
-
-constexpr std::int64_t kOne = std::int64_t{1} << 34;  // 1 as a long fraction's multiple of 2^-34
-constexpr std::int64_t kLargest = kOne - 1;           // also the largest long integer
-constexpr int kRoutineAt = 100;
-constexpr int kDriverAt = 600;          // a stop, so that the operands can be put in
-constexpr int kCallAt = kDriverAt + 1;  // A 601 F, G 100 F, the calling sequence
-
-// 0.3 and 0.7 as R2 reads them.
-constexpr std::int64_t kPoint3 = 5153960755;
-constexpr std::int64_t kPoint7 = 12025908429;
-
-struct Call {
-    std::string routine;
-    std::vector<std::string> sequence;                // the words after the G
-    std::vector<std::pair<int, std::int64_t>> longs;  // long operands put in before the call
-    std::vector<std::pair<int, std::int32_t>> shorts;
-    std::string numbers;  // what follows the program on the tape, for R1 and R2
-};
-
-struct Obeyed {
-    Figures figures;
-    int cameBackTo = -1;  // the first order after the call, counted from the call's A
-};
-
-struct CallCounter {
-    int orders = 0;
-    std::int32_t startTime = 0;
-    bool done = false;
-    Obeyed obeyed;
-};
-
-// The call's own A and G, and every order below the driver, are the call's.
-void CountCallOrder(void* context, const MachineState& m) {
-    auto& c = *static_cast<CallCounter*>(context);
-    if (c.done) return;
-    const int at = m.SequenceControlTank;
-    if (at < kDriverAt || at == kCallAt || at == kCallAt + 1) {
-        if (c.orders++ == 0) c.startTime = m.SimTime;
-        return;
-    }
-    c.done = true;
-    c.obeyed = {{c.orders, m.SimTime - c.startTime}, at - kCallAt};
-}
-
-std::string DriverTape(const Call& call) {
-    std::string tape = "T " + std::to_string(kRoutineAt) + " K\n" + RoutineText(call.routine) + "\n";
-    tape += "T " + std::to_string(kDriverAt) + " K\nG K\nZ F\nA " + std::to_string(kCallAt) + " F\nG " +
-            std::to_string(kRoutineAt) + " F\n";
-    for (const std::string& word : call.sequence) tape += word + "\n";
-    tape += "Z F\nZ F\nZ F\nZ F\nE Z P F\n" + call.numbers + "\n";
-    return tape;
-}
-
-// Loads the routine and the driver, which stops at once; puts the operands
-// in and goes on through the call to the stop after it.
-Obeyed MeasureCall(const Call& call) {
-    DriverMachine machine;
-    machine.Start(DriverTape(call));
-    MachineState& m = machine.State();
-    for (const auto& [address, value] : call.longs) {
-        const std::uint64_t bits = static_cast<std::uint64_t>(value) & ((std::uint64_t{1} << 35) - 1);
-        WriteStore(m, OrderWidth::Long, address,
-                   {static_cast<std::int32_t>(bits >> 18), static_cast<std::int32_t>(bits & 0x3ffff)});
-    }
-    for (const auto& [address, value] : call.shorts) WriteStore(m, OrderWidth::Short, address, {value & kMask17, 0});
-    CallCounter counter;
-    machine.SetOrderHook(&CountCallOrder, &counter);
-    machine.Continue();
-    for (const std::string& p : machine.Problems()) ADD_FAILURE() << call.routine << ": " << p;
-    EXPECT_TRUE(counter.done) << call.routine << " did not come back";
-    return counter.obeyed;
-}
 
 struct FigureCase {
     const char* name;  // the routine and the class of operand
@@ -111,15 +41,6 @@ TEST_P(RoutineFigures, AreTheStatedOnes) {
     EXPECT_EQ(obeyed.figures.time, c.stated.time) << "time in units of 0.1 ms";
 }
 
-Call Longs(const char* routine, std::vector<std::pair<int, std::int64_t>> longs,
-           std::vector<std::string> sequence = {}) {
-    return {routine, std::move(sequence), std::move(longs), {}, {}};
-}
-Call Short(const char* routine, std::int32_t value, std::vector<std::string> sequence) {
-    return {routine, std::move(sequence), {}, {{4, value}}, {}};
-}
-Call Reads(const char* routine, std::string numbers) { return {routine, {}, {}, {}, std::move(numbers)}; }
-
 FigureCase Divide(const char* name, std::int64_t n, std::int64_t d) {
     return {name, Longs("D1", {{4, n}, {6, d}}), D1(n, d), 2};
 }
@@ -137,7 +58,7 @@ FigureCase Exponential(const char* name, std::int64_t x) { return {name, Longs("
 FigureCase Passes(const char* name, int k, int made) {
     const bool last = made + 1 >= std::max(k > 32767 ? k - 65536 : k, 1);
     return {name,
-            {"M1", {"P " + std::to_string(k) + " F", "P " + std::to_string(made) + " F"}, {}, {}, {}},
+            Sequence("M1", {"P " + std::to_string(k) + " F", "P " + std::to_string(made) + " F"}),
             M1(last),
             last ? 5 : 4};
 }
@@ -159,7 +80,7 @@ FigureCase Decimal(const char* name, std::int64_t x, int places, bool longNumber
     return {name, call, P2(x, places, longNumber), 3};
 }
 FigureCase Spaces(const char* name, int k) {
-    return {name, {"P4", {"P " + std::to_string(k) + " F"}, {}, {}, {}}, P4(k), 3};
+    return {name, Sequence("P4", {"P " + std::to_string(k) + " F"}), P4(k), 3};
 }
 FigureCase ReadInteger(const char* name, std::string number) {
     return {name, Reads("R1", number), R1(number), 2};
@@ -168,7 +89,7 @@ FigureCase ReadFraction(const char* name, std::string number) {
     return {name, Reads("R2", number), R2(number), 2};
 }
 
-// 1/2 - 2^-17, 131072 units of 2^-34 from 1/2: beyond the reach of the hold.
+// 2^-17, 131072 units of 2^-34, about 7.6e-6: beyond the reach of the hold.
 constexpr std::int64_t kFar = std::int64_t{1} << 17;
 
 const FigureCase kCases[] = {
@@ -198,6 +119,8 @@ const FigureCase kCases[] = {
     Fraction("D2_zero_a_smallest_b", 0, -kOne),
     Fraction("D2_largest_a_smallest_b", kLargest, -kOne),
     Fraction("D2_equal_sizes", -kLargest, kLargest),
+    Fraction("D2_the_most", -17179869181, kLargest),
+    Fraction("D2_the_fewest", -2, -kOne),
     Fraction("D2_both_zero", 0, 0),
     Fraction("D2_a_above_b", kOne / 2, kOne / 4),
     Fraction("D2_a_above_b_negative", -kOne / 2, kOne / 4),
@@ -265,6 +188,7 @@ const FigureCase kCases[] = {
     Integer("P1_short_largest", 65535, 0, false),
     Integer("P1_short_negative", -1, 0, false),
     Integer("P1_short_smallest", -65536, 0, false),
+    Integer("P1_short_the_most", -59999, 0, false),
     Integer("P1_short_field", 7, 6, false),
     Integer("P1_short_negative_field", -25, 6, false),
     Integer("P1_short_zero_field", 0, 4, false),
@@ -273,6 +197,7 @@ const FigureCase kCases[] = {
     Integer("P1_long_five_digits", 12345, 0, true),
     Integer("P1_long_largest", kLargest, 0, true),
     Integer("P1_long_smallest", -kOne, 0, true),
+    Integer("P1_long_the_most", -9999999999, 0, true),
     Integer("P1_long_negative_field", -25, 6, true),
     Integer("P1_long_field_too_narrow", -123456, 3, true),
 
@@ -291,7 +216,7 @@ const FigureCase kCases[] = {
     Decimal("P2_short_minus_one_no_places", -65536, 0, false),
     Decimal("P2_short_largest", 65535, 5, false),
 
-    {"P3_new_line", {"P3", {}, {}, {}, {}}, P3(), 2},
+    {"P3_new_line", Sequence("P3", {}), P3(), 2},
     Spaces("P4_none", 0),
     Spaces("P4_one", 1),
     Spaces("P4_three", 3),
@@ -328,6 +253,7 @@ const FigureCase kCases[] = {
     ReadFraction("R2_minus_point_first", "-.5F"),
     ReadFraction("R2_fourteen_digits", "-0.12345678901234F"),
     ReadFraction("R2_held_at_largest", ".99999999999999F"),
+    ReadFraction("R2_the_most", "-1.99999999999999F"),
     ReadFraction("R2_rounds_to_minus_one", "-.99999999999999F"),
     ReadFraction("R2_integer_one_with_fraction", "1.5F"),
     ReadFraction("R2_point_without_digits", "0.F"),
@@ -349,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Library, RoutineFigures, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<FigureCase>& info) { return std::string(info.param.name); });
 
 // The cases marked held must lie where the documentation allows a hold.
-TEST(RoutineFigures, HeldSumsLieWithinTheirStatedReach) {
+TEST(HeldSums, LieWithinTheirStatedReach) {
     for (const FigureCase& c : kCases) {
         const std::string name = c.name;
         const bool sine = name.rfind("T1", 0) == 0;
@@ -358,67 +284,6 @@ TEST(RoutineFigures, HeldSumsLieWithinTheirStatedReach) {
         const double centre = sine ? 0.5 : 0.0;
         EXPECT_LE(std::abs(x - centre), kHeldReach) << name;
     }
-}
-
-// A postmortem routine after a program that left words in the store: the
-// orders from Start to the first line, and each line's.
-struct PostmortemRun {
-    Figures start;
-    std::vector<Figures> lines;
-    std::vector<std::int32_t> words;  // each line's word, as the store held it when the line began
-};
-
-struct LineCounter {
-    int lineStart = 0;  // the address of the order that begins a line
-    int first = 0;      // FIRST
-    int orders = 0;
-    std::int32_t startTime = 0;
-    std::vector<std::pair<int, std::int32_t>> starts;  // orders and time when each line began
-    std::vector<std::int32_t> words;
-};
-
-void CountLineOrder(void* context, const MachineState& m) {
-    auto& c = *static_cast<LineCounter*>(context);
-    if (c.orders == 0) c.startTime = m.SimTime;
-    if (m.SequenceControlTank == c.lineStart) {
-        c.starts.emplace_back(c.orders, m.SimTime);
-        c.words.push_back(m.Store[c.first + static_cast<int>(c.words.size())] & kMask17);
-    }
-    ++c.orders;
-}
-
-// Where each routine begins a line: its block's first word, and the line's
-// first order within it.
-int LineStart(const std::string& code) {
-    if (code == "PM1") return 822 + 22;
-    if (code == "PM2") return 876 + 23;
-    return 850 + 27;
-}
-
-PostmortemRun RunPostmortem(const std::string& code, int first, int last, const std::map<int, std::int32_t>& words) {
-    std::string program;
-    for (const auto& [address, word] : words)
-        program += "T " + std::to_string(address) + " K\nP " + std::to_string(word >> 1) + (word & 1 ? " D\n" : " F\n");
-    program += "T 60 K\nG K\nZ F\nE Z P F\n";
-    DriverMachine machine;
-    machine.Start(program);
-    LineCounter counter;
-    counter.lineStart = LineStart(code);
-    counter.first = first;
-    machine.SetOrderHook(&CountLineOrder, &counter);
-    machine.Start(EditedRoutine(code + " | P 56 F -> P " + std::to_string(first) + " F | P 95 F -> P " +
-                                std::to_string(last) + " F") +
-                  "\n");
-    for (const std::string& p : machine.Problems()) ADD_FAILURE() << code << ": " << p;
-    PostmortemRun run;
-    run.words = counter.words;
-    if (counter.starts.empty()) return run;
-    run.start = {counter.starts[0].first, counter.starts[0].second - counter.startTime};
-    counter.starts.emplace_back(counter.orders, machine.State().SimTime);
-    for (std::size_t i = 0; i + 1 < counter.starts.size(); ++i)
-        run.lines.push_back({counter.starts[i + 1].first - counter.starts[i].first,
-                             counter.starts[i + 1].second - counter.starts[i].second});
-    return run;
 }
 
 int DigitCount(int n) { return static_cast<int>(std::to_string(n).size()); }
@@ -449,16 +314,24 @@ TEST_P(PostmortemFigures, AreTheStatedOnes) {
     }
 }
 
-// Words as the routines' documents show them: orders, 0, -1, the smallest
+// Words such as the manual shows: orders, 0, -1, the smallest
 // and largest numbers, the digit sums that cost most.
 const std::map<int, std::int32_t> kWords = {
-    {100, MakeOrder(FunctionCode::A, 5, false)}, {101, 0},      {102, 131071},
-    {103, 65536},                                {104, 12345},  {105, 65535},
-    {106, 59999},                                {107, MakeOrder(FunctionCode::T, 999, true)},
-    {108, 32768},                                {109, 13107},  {110, 1024},
-    {111, 130048},
+    {100, MakeOrder(FunctionCode::A, 5, false)},
+    {101, 0},
+    {102, 131071},  // -1
+    {103, 65536},   // -65536
+    {104, 12345},
+    {105, 65535},
+    {106, 59999},
+    {107, MakeOrder(FunctionCode::T, 999, true)},
+    {108, 32768},  // one half
+    {109, 13107},
+    {110, 1024},
+    {111, 130048},  // -1024
 };
-const std::map<int, std::int32_t> kHighAddresses = {{797, 59999}, {798, 131071}, {799, MakeOrder(FunctionCode::T, 999, true)}};
+const std::map<int, std::int32_t> kHighAddresses = {
+    {797, 59999}, {798, 131071}, {799, MakeOrder(FunctionCode::T, 999, true)}};
 
 const PostmortemCase kPostmortemCases[] = {
     {"PM1", 100, 111, kWords},
