@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
 
@@ -138,6 +139,19 @@ void ProgramEditor::MarkChanged(int position, int charsAdded) {
         block.setUserState(kChangedState);
         if (block == last) break;
     }
+}
+
+// Every paste comes here: a key, the Paste command, the middle button and a
+// drop. Qt 6.4 reads the first format offered without asking whether there
+// is one, and a clipboard or selection that no program owns offers none:
+// only text that is there is taken.
+bool ProgramEditor::canInsertFromMimeData(const QMimeData* source) const {
+    return source && source->hasText();
+}
+
+void ProgramEditor::insertFromMimeData(const QMimeData* source) {
+    if (!canInsertFromMimeData(source) || source->text().isEmpty()) return;
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 bool ProgramEditor::event(QEvent* e) {

@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 
@@ -360,6 +361,74 @@ TEST(ProgramEditorKeys, CtrlZUndoesWhenNoCommandTakesIt) {
     ASSERT_EQ(rig.editor.toPlainText(), QStringLiteral("axbc\ndef"));
     QTest::keyClick(&rig.editor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(rig.editor.toPlainText(), QStringLiteral("abc\ndef"));
+}
+
+// A clipboard that no program owns offers a data object with no formats at
+// all; Qt 6.4 pastes from that by reading a first format that is not there.
+// Every way of pasting must leave such a paste, and one of empty text, as
+// a no-op, while a paste of text still works.
+TEST(ProgramEditorPaste, NothingToPasteChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(ProgramEditor&)> paste;
+    };
+    const std::vector<Case> ways = {
+        {"Ctrl+V", [](ProgramEditor& e) { QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", [](ProgramEditor& e) { QTest::keyClick(&e, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"the Paste command", [](ProgramEditor& e) { e.paste(); }},
+        {"a drop at the start", [](ProgramEditor& e) {
+             const QMimeData* data = QApplication::clipboard()->mimeData();
+             QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, data, Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(e.viewport(), &enter);
+             QDragMoveEvent move(QPoint(1, 1), Qt::CopyAction, data, Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(e.viewport(), &move);
+             QDropEvent drop(QPointF(1, 1), Qt::CopyAction, data, Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(e.viewport(), &drop);
+         }},
+    };
+    struct Offer {
+        const char* name;
+        std::function<QMimeData*()> make;
+        QString pasted;
+    };
+    const std::vector<Offer> offers = {
+        {"no formats", [] { return new QMimeData; }, QString()},
+        {"only a picture",
+         [] {
+             auto* data = new QMimeData;
+             data->setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
+             return data;
+         },
+         QString()},
+        {"empty text",
+         [] {
+             auto* data = new QMimeData;
+             data->setText(QString());
+             return data;
+         },
+         QString()},
+        {"text", [] {
+             auto* data = new QMimeData;
+             data->setText(QStringLiteral("Q"));
+             return data;
+         },
+         QStringLiteral("Q")},
+    };
+    for (const Case& way : ways) {
+        for (const Offer& offer : offers) {
+            SCOPED_TRACE(std::string(way.name) + ", " + offer.name);
+            ProgramEditor editor;
+            editor.LoadText(kFiveLines);
+            editor.resize(320, 355);
+            editor.show();
+            editor.setFocus();
+            QApplication::clipboard()->setMimeData(offer.make());
+            way.paste(editor);
+            EXPECT_EQ(editor.Text(), offer.pasted + kFiveLines);
+            EXPECT_EQ(editor.Modified(), !offer.pasted.isEmpty());
+        }
+    }
+    QApplication::clipboard()->clear();
 }
 
 QString FirstFamily(bool fixedPitch) {
