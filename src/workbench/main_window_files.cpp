@@ -140,6 +140,7 @@ void TfmMain::miFileInsertClick() {
         return;
     }
     // One edit of the editor's own: undoable, and it marks the text modified.
+    window->EditMemo->FinishLoading();
     window->EditMemo->textCursor().insertText(contents.text);
     UpdateMenus();
 }
