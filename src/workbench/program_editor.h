@@ -48,10 +48,10 @@ public:
     LineMark MarkOfLine(int line) const;  // line from 0; None beyond the end
     int GutterWidth() const;
 
-    // Case-insensitive search from the caret, in the whole text: forward from the end of the
-    // selection, backward for a match that ends before the selection
-    // starts. No wrap-around. A match is selected; without one nothing moves
-    // and the result is false.
+    // Case-insensitive search from the caret, in the whole text: forward
+    // from the end of the selection, backward for a match that ends before
+    // the selection starts. No wrap-around. A match is selected; without one
+    // nothing moves and the result is false.
     bool Find(const QString& what, bool forward);
 
     // Where the tape reader stopped: the caret placed before the character

@@ -109,18 +109,19 @@ constexpr int kMostLinks = 40;
 
 // The file a write replaces: a symbolic link is followed, link after link,
 // so that the link itself stays. A link may lead to a name that is not
-// there yet; the write then makes that file. Empty, with error set, for
-// links that lead round in a circle.
-QString WriteTarget(const QString& path, QString& error) {
+// there yet; the write then makes that file. Links that lead round in a
+// circle are refused.
+bool FindWriteTarget(const QString& path, QString& target, QString& error) {
     QFileInfo info(path);
     for (int links = 0; info.isSymLink(); ++links) {
         if (links == kMostLinks) {
             error = QStringLiteral("%1 is a symbolic link that leads round in a circle.").arg(path);
-            return {};
+            return false;
         }
         info.setFile(info.symLinkTarget());
     }
-    return info.filePath();
+    target = info.filePath();
+    return true;
 }
 
 }  // namespace
@@ -159,8 +160,8 @@ bool WriteTextFile(const QString& path, const QString& text, const TextFormat& f
 }
 
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString& error) {
-    const QString target = WriteTarget(path, error);
-    if (target.isEmpty() || RefuseUnordinary(target, error)) return false;
+    QString target;
+    if (!FindWriteTarget(path, target, error) || RefuseUnordinary(target, error)) return false;
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();
