@@ -1,11 +1,17 @@
-// The program editor on a tape of 10,000 lines in a window of the size a new
-// editor window gets (320 x 355): one keystroke with the repaint of the text
-// and the gutter it causes, and opening the tape (reading the file and
-// loading it into the shown editor, with the first paint). A keystroke must
-// stay well inside 2 ms, opening inside 100 ms.
+// The program editor on tapes of 10,000 and 500,000 lines (about 0.1 and
+// 5 MB) in a window of the size a new editor window gets (320 x 355):
+// - opening the tape: reading the file and loading it into a new shown
+//   editor until the first screen of text is painted (inside 300 ms), and
+//   the rest of a long tape coming in from the event loop without holding
+//   the window up for long;
+// - a keystroke at the end of the tape with the repaint of the text and the
+//   gutter it causes (inside 1 ms);
+// - saving it: taking the text from the editor and writing the file (inside
+//   300 ms).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -14,17 +20,24 @@
 #include "workbench/text_file.h"
 #include "offscreen_application.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace edsac {
 namespace {
 
 using bench::EnsureApplication;
 
-constexpr int kLines = 10000;
-
-QString Tape() {
+// Orders of a few characters with a comment now and then: about ten bytes
+// a line, as in a real tape.
+QString Tape(int lines) {
     QString text;
-    for (int line = 0; line < kLines; ++line)
-        text += QStringLiteral("A %1 F  [line %2 of a long tape]\n").arg(line % 1024).arg(line);
+    text.reserve(static_cast<qsizetype>(lines) * 11);
+    for (int line = 0; line < lines; ++line) {
+        text += QStringLiteral("A %1 F").arg(line % 1024);
+        if (line % 10 == 0) text += QStringLiteral(" [%1]").arg(line);
+        text += QLatin1Char('\n');
+    }
     text.chop(1);
     return text;
 }
@@ -50,6 +63,19 @@ struct Rig {
     QWidget* gutter = nullptr;
 };
 
+// A tape written to a file of its own.
+struct TapeFile {
+    explicit TapeFile(int lines) : text(Tape(lines)) {
+        path = dir.filePath(QStringLiteral("long.txt"));
+        written = WriteTextFile(path, text, TextFormat{}, error);
+    }
+    QTemporaryDir dir;
+    QString text;
+    QString path;
+    QString error;
+    bool written = false;
+};
+
 void Press(QWidget* target, Qt::Key key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(target, &press);
@@ -57,15 +83,15 @@ void Press(QWidget* target, Qt::Key key, const QString& text) {
     QCoreApplication::sendEvent(target, &release);
 }
 
-// The caret in the middle of the tape; keystrokes alternate between typing a
+// The caret at the end of the tape; keystrokes alternate between typing a
 // letter and taking it back with Backspace, so the text stays the same size.
 void BM_Keystroke(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
     Rig rig;
-    rig.editor.LoadText(Tape());
-    QTextCursor cursor(rig.editor.document()->findBlockByNumber(kLines / 2));
-    cursor.movePosition(QTextCursor::EndOfBlock);
-    rig.editor.setTextCursor(cursor);
-    rig.editor.centerCursor();
+    rig.editor.LoadText(Tape(lines));
+    rig.editor.FinishLoading();
+    rig.editor.moveCursor(QTextCursor::End);
+    rig.editor.ensureCursorVisible();
     rig.Paint();
     bool typed = false;
     for (auto _ : state) {
@@ -76,34 +102,106 @@ void BM_Keystroke(benchmark::State& state) {
         typed = !typed;
         rig.Paint();
     }
-    const bool marked = rig.editor.MarkOfLine(kLines / 2) == ProgramEditor::LineMark::Changed;
-    if (rig.editor.blockCount() != kLines || !marked)
+    const bool marked = rig.editor.MarkOfLine(lines - 1) == ProgramEditor::LineMark::Changed;
+    if (rig.editor.blockCount() != lines || !marked)
         state.SkipWithError("the keystrokes did not reach the editor");
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke)->Arg(10'000)->Arg(500'000)->Unit(benchmark::kMicrosecond);
 
+// A new window each time, as Open makes one: the file read and the first
+// screen of text painted. A long tape is then still coming in.
 void BM_OpenTape(benchmark::State& state) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("long.txt"));
-    QString error;
-    if (!WriteTextFile(path, Tape(), TextFormat{}, error)) {
-        state.SkipWithError(error.toStdString().c_str());
+    const int lines = static_cast<int>(state.range(0));
+    const TapeFile tape(lines);
+    if (!tape.written) {
+        state.SkipWithError(tape.error.toStdString().c_str());
         return;
     }
-    Rig rig;
     for (auto _ : state) {
+        state.PauseTiming();
+        auto rig = std::make_unique<Rig>();
+        state.ResumeTiming();
         TextFileContents contents;
-        if (!ReadTextFile(path, contents, error)) {
+        QString error;
+        if (!ReadTextFile(tape.path, contents, error)) {
             state.SkipWithError(error.toStdString().c_str());
             break;
         }
-        rig.editor.LoadText(contents.text);
-        rig.Paint();
+        rig->editor.LoadText(contents.text);
+        rig->Paint();
+        state.PauseTiming();
+        const bool whole = rig->editor.Text() == tape.text;
+        rig.reset();
+        state.ResumeTiming();
+        if (!whole) {
+            state.SkipWithError("the tape did not load whole");
+            break;
+        }
     }
-    if (rig.editor.blockCount() != kLines) state.SkipWithError("the tape did not load whole");
 }
-BENCHMARK(BM_OpenTape)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTape)->Arg(10'000)->Arg(500'000)->Unit(benchmark::kMillisecond);
+
+// The rest of a long tape coming in after the first screen, from the event
+// loop: the whole time it takes, and the longest the window waits between
+// two turns of the loop (longest_wait_ms), which is how long it may seem
+// frozen.
+void BM_LoadTheRest(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    const QString text = Tape(lines);
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto rig = std::make_unique<Rig>();
+        rig->editor.LoadText(text);
+        rig->Paint();
+        state.ResumeTiming();
+        while (rig->editor.Loading()) {
+            QElapsedTimer turn;
+            turn.start();
+            QCoreApplication::processEvents();
+            longest = std::max(longest, static_cast<double>(turn.nsecsElapsed()) / 1e6);
+        }
+        state.PauseTiming();
+        const bool whole = rig->editor.blockCount() == lines;
+        rig.reset();
+        state.ResumeTiming();
+        if (!whole) {
+            state.SkipWithError("the tape did not load whole");
+            break;
+        }
+    }
+    state.counters["longest_wait_ms"] = longest;
+}
+BENCHMARK(BM_LoadTheRest)->Arg(500'000)->Unit(benchmark::kMillisecond);
+
+// An edited tape saved over its file.
+void BM_SaveTape(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    const TapeFile tape(lines);
+    if (!tape.written) {
+        state.SkipWithError(tape.error.toStdString().c_str());
+        return;
+    }
+    Rig rig;
+    rig.editor.LoadText(tape.text);
+    rig.editor.FinishLoading();
+    rig.editor.moveCursor(QTextCursor::End);
+    Press(&rig.editor, Qt::Key_A, QStringLiteral("A"));
+    for (auto _ : state) {
+        QString error;
+        if (!WriteTextFile(tape.path, rig.editor.Text(), TextFormat{}, error)) {
+            state.SkipWithError(error.toStdString().c_str());
+            break;
+        }
+        rig.editor.MarkSaved();
+    }
+    TextFileContents saved;
+    QString error;
+    if (!ReadTextFile(tape.path, saved, error) || saved.text != tape.text + QLatin1Char('A'))
+        state.SkipWithError("the tape was not saved whole");
+}
+BENCHMARK(BM_SaveTape)->Arg(10'000)->Arg(500'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace edsac

@@ -36,6 +36,9 @@ public:
     ProgramEditor* EditMemo = nullptr;
     // How the file's text is written back: its encoding and line breaks.
     TextFormat Format;
+    // The file as this window last read or wrote it; Save asks before
+    // replacing a file that has changed since.
+    FileStamp Stamp;
 
     bool Closed() const { return FileName == QLatin1String(kDisabled); }
     // A program window: one that may become the current program when

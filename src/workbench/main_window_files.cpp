@@ -39,6 +39,28 @@ QString FileNameOf(QWidget* window) {
     return editor ? editor->FileName : QString();
 }
 
+// Writes the window's text to path; on success the window is saved and
+// knows the file as it now is.
+bool WriteWindow(TfmEdit& window, const QString& path, Dialogs& dialogs) {
+    QString error;
+    if (!WriteTextFile(path, window.EditMemo->Text(), window.Format, error)) {
+        dialogs.Error(QStringLiteral("Cannot save %1:\n%2").arg(path, error));
+        return false;
+    }
+    window.Stamp = StampOf(path);
+    window.EditMemo->MarkSaved();
+    return true;
+}
+
+// Another program, or another editor, may have written the file since this
+// window read or saved it: that text is not replaced without asking.
+bool MayReplace(const TfmEdit& window, Dialogs& dialogs) {
+    if (StampOf(window.FileName) == window.Stamp) return true;
+    return dialogs.Confirm(QStringLiteral("%1 has changed on disk since it was opened or last saved.\n"
+                                          "Replace it with the text of the window \"%2\"?")
+                               .arg(window.FileName, window.Caption()));
+}
+
 }  // namespace
 
 QString TfmMain::TapesFolder() const { return QString::fromStdString(env_.folders.TapesDir); }
@@ -83,6 +105,7 @@ bool TfmMain::LoadInto(TfmEdit& window, const QString& path) {
     }
     window.EditMemo->LoadText(contents.text);
     window.Format = contents.format;
+    window.Stamp = contents.stamp;
     return true;
 }
 
@@ -141,6 +164,7 @@ void TfmMain::miFileInsertClick() {
         return;
     }
     // One edit of the editor's own: undoable, and it marks the text modified.
+    window->EditMemo->FinishLoading();
     window->EditMemo->textCursor().insertText(contents.text);
     UpdateMenus();
 }
@@ -151,14 +175,8 @@ bool TfmMain::SaveWindow(TfmEdit& window) {
     if (IsReadOnlyPath(window.FileName)) {
         dialogs_->Error(QStringLiteral(
             "This is a read only file. Use Save As to save with a new name or in a different location."));
-    } else {
-        QString error;
-        if (WriteTextFile(window.FileName, window.EditMemo->Text(), window.Format, error)) {
-            window.EditMemo->MarkSaved();
-            saved = true;
-        } else {
-            dialogs_->Error(QStringLiteral("Cannot save %1:\n%2").arg(window.FileName, error));
-        }
+    } else if (MayReplace(window, *dialogs_)) {
+        saved = WriteWindow(window, window.FileName, *dialogs_);
     }
     UpdateMenus();
     return saved;
@@ -178,16 +196,12 @@ bool TfmMain::SaveWindowAs(TfmEdit& window) {
     bool saved = false;
     if (!path.isEmpty()) {
         saveFolder_ = QFileInfo(path).absolutePath();
-        QString error;
-        if (WriteTextFile(path, window.EditMemo->Text(), window.Format, error)) {
+        if (WriteWindow(window, path, *dialogs_)) {
             window.SetCaption(NameWithoutLastFour(path));
             SetMemo(window.Caption());
             window.FileName = path;
-            window.EditMemo->MarkSaved();
             AddRecent(path, QString());
             saved = true;
-        } else {
-            dialogs_->Error(QStringLiteral("Cannot save %1:\n%2").arg(path, error));
         }
     }
     UpdateMenus();
@@ -292,6 +306,7 @@ void TfmMain::FormDropFiles(const QStringList& paths) {
         TfmEdit* window = CreateEditor();
         window->EditMemo->LoadText(contents.text);
         window->Format = contents.format;
+        window->Stamp = contents.stamp;
         window->SetCaption(NameWithoutLastFour(path));
         SetMemo(window->Caption());
         window->FileName = path;

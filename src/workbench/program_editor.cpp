@@ -3,10 +3,13 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
 
 #include <algorithm>
+
+#include "workbench/tail_loader.h"
 
 namespace edsac {
 
@@ -65,7 +68,8 @@ private:
     ProgramEditor& editor_;
 };
 
-ProgramEditor::ProgramEditor(QWidget* parent) : QPlainTextEdit(parent), gutter_(new Gutter(*this)) {
+ProgramEditor::ProgramEditor(QWidget* parent)
+    : QPlainTextEdit(parent), gutter_(new Gutter(*this)), tail_(new TailLoader(*this)) {
     gutter_->setObjectName(QStringLiteral("gutter"));
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -86,13 +90,21 @@ void ProgramEditor::SetEditorFont(const QString& family, int pointSize) {
 }
 
 void ProgramEditor::LoadText(const QString& text) {
+    tail_->Cancel();
+    const qsizetype atOnce = TailLoader::EndOfLines(text, kLinesAtOnce);
     loading_ = true;
-    setPlainText(text);
+    setPlainText(atOnce < text.size() ? text.left(atOnce) : text);
     loading_ = false;
     document()->setModified(false);
     moveCursor(QTextCursor::Start);
+    tail_->Start(text, atOnce);
+    UpdateGutterWidth();
     gutter_->update();
 }
+
+bool ProgramEditor::Loading() const { return tail_->Active(); }
+
+void ProgramEditor::FinishLoading() { tail_->Finish(); }
 
 void ProgramEditor::MarkSaved() {
     document()->setModified(false);
@@ -101,13 +113,12 @@ void ProgramEditor::MarkSaved() {
     gutter_->update();
 }
 
+// The document keeps its lines apart with paragraph separators, which no
+// line can hold: a separator in a text given to it starts a new line.
 QString ProgramEditor::Text() const {
-    QString text;
-    text.reserve(document()->characterCount());
-    for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next()) {
-        if (b != document()->firstBlock()) text += QLatin1Char('\n');
-        text += b.text();
-    }
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    if (tail_->Active()) text += tail_->Rest();
     return text;
 }
 
@@ -121,8 +132,10 @@ ProgramEditor::LineMark ProgramEditor::MarkOfLine(int line) const {
     }
 }
 
+// Wide enough for the whole text from the start, so that the gutter does
+// not widen while a long text is coming in.
 int ProgramEditor::GutterWidth() const {
-    const int digits = DigitsFor(blockCount());
+    const int digits = DigitsFor(blockCount() + static_cast<int>(tail_->RestLines()));
     return kNumberLeftPad + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits + kNumberRightPad +
            kBarWidth;
 }
@@ -130,7 +143,7 @@ int ProgramEditor::GutterWidth() const {
 // Every block from the one where the change starts to the one where the
 // inserted text ends was touched: new lines, and both halves of a split one.
 void ProgramEditor::MarkChanged(int position, int charsAdded) {
-    if (loading_) return;
+    if (loading_ || tail_->Appending()) return;
     QTextBlock block = document()->findBlock(position);
     QTextBlock last = document()->findBlock(position + charsAdded);
     if (!last.isValid()) last = document()->lastBlock();
@@ -138,6 +151,19 @@ void ProgramEditor::MarkChanged(int position, int charsAdded) {
         block.setUserState(kChangedState);
         if (block == last) break;
     }
+}
+
+// Every paste comes here: a key, the Paste command, the middle button and a
+// drop. Qt 6.4 reads the first format offered without asking whether there
+// is one, and a clipboard or selection that no program owns offers none:
+// only text that is there is taken.
+bool ProgramEditor::canInsertFromMimeData(const QMimeData* source) const {
+    return source && source->hasText();
+}
+
+void ProgramEditor::insertFromMimeData(const QMimeData* source) {
+    if (!canInsertFromMimeData(source) || source->text().isEmpty()) return;
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 bool ProgramEditor::event(QEvent* e) {
@@ -207,6 +233,7 @@ void ProgramEditor::PaintGutter(QPaintEvent* e) {
 
 bool ProgramEditor::Find(const QString& what, bool forward) {
     if (what.isEmpty()) return false;
+    FinishLoading();
     return forward ? FindForward(what) : FindBackward(what);
 }
 
@@ -243,6 +270,7 @@ bool ProgramEditor::FindBackward(const QString& what) {
 }
 
 void ProgramEditor::MarkTapeStop(int position) {
+    FinishLoading();
     QTextCursor caret(document());
     caret.setPosition(std::clamp(position, 0, document()->characterCount() - 1));
     setTextCursor(caret);

@@ -9,6 +9,8 @@
 
 namespace edsac {
 
+class TailLoader;
+
 class ProgramEditor : public QPlainTextEdit {
 public:
     enum class LineMark { None, Changed, Saved };
@@ -20,25 +22,36 @@ public:
     void SetEditorFont(const QString& family, int pointSize);
 
     // Replaces the whole text: no undo history, not modified, no marks, the
-    // caret at the start.
+    // caret at the start. A text of more than kLinesAtOnce lines shows that
+    // many at once and takes in the rest from the event loop, a slice at a
+    // time, so that a long tape is on the screen at once and the window
+    // never freezes for long. Until then the rest is already part of Text(),
+    // and any key, click or drop in the application (scrolling aside) first
+    // takes in the rest, so that nothing is ever done to part of a tape.
     void LoadText(const QString& text);
+    static constexpr int kLinesAtOnce = 10000;
+    // True while the rest of a long text is still to come.
+    bool Loading() const;
+    // Takes in the rest of the text now.
+    void FinishLoading();
     // After the text has been written: not modified, and every changed line
     // is marked saved.
     void MarkSaved();
 
     // The lines exactly as they stand, joined with "\n": what is saved and
-    // what goes on the tape. toPlainText() would turn a no-break space into a
-    // space and a line separator into a line break.
+    // what goes on the tape, whole also while loading. toPlainText() would
+    // turn a no-break space into a space and a line separator into a line
+    // break.
     QString Text() const;
 
     bool Modified() const;
     LineMark MarkOfLine(int line) const;  // line from 0; None beyond the end
     int GutterWidth() const;
 
-    // Case-insensitive search from the caret: forward from the end of the
-    // selection, backward for a match that ends before the selection
-    // starts. No wrap-around. A match is selected; without one nothing moves
-    // and the result is false.
+    // Case-insensitive search from the caret, in the whole text: forward
+    // from the end of the selection, backward for a match that ends before
+    // the selection starts. No wrap-around. A match is selected; without one
+    // nothing moves and the result is false.
     bool Find(const QString& what, bool forward);
 
     // Where the tape reader stopped: the caret placed before the character
@@ -48,6 +61,8 @@ public:
     int TapeStopLine() const { return tapeStopLine_; }
 
 protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
     bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -66,7 +81,10 @@ private:
     void ClearTapeStop();
 
     Gutter* gutter_;
+    TailLoader* tail_;
     int tapeStopLine_ = -1;
+    // Set while the editor itself changes the text, so that no line is
+    // marked changed by loading.
     bool loading_ = false;
 };
 

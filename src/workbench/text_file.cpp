@@ -89,24 +89,52 @@ bool Encode(const QString& text, const TextFormat& format, QByteArray& bytes, QS
     return true;
 }
 
-}  // namespace
-
 // A folder opens as an empty file with no reason given, and a device or a
-// pipe may never end or may be replaced by a file on writing: only ordinary
-// files are read and written.
+// pipe may never end or would be replaced by a file on writing: only
+// ordinary files are read and written.
 bool RefuseUnordinary(const QString& path, QString& error) {
     const QFileInfo info(path);
     if (info.isDir())
         error = QStringLiteral("%1 is a folder, not a file.").arg(path);
     else if (info.exists() && !info.isFile())
-        error = QStringLiteral("%1 is not an ordinary file.").arg(path);
+        error = QStringLiteral("%1 is not an ordinary file but a device, a pipe or a socket.").arg(path);
     else
         return false;
     return true;
 }
 
+// Deeper than any chain of links made on purpose; the system's own limit
+// for following links is 40.
+constexpr int kMostLinks = 40;
+
+// The file a write replaces: a symbolic link is followed, link after link,
+// so that the link itself stays. A link may lead to a name that is not
+// there yet; the write then makes that file. Links that lead round in a
+// circle are refused.
+bool FindWriteTarget(const QString& path, QString& target, QString& error) {
+    QFileInfo info(path);
+    for (int links = 0; info.isSymLink(); ++links) {
+        if (links == kMostLinks) {
+            error = QStringLiteral("%1 is a symbolic link that leads round in a circle.").arg(path);
+            return false;
+        }
+        info.setFile(info.symLinkTarget());
+    }
+    target = info.filePath();
+    return true;
+}
+
+}  // namespace
+
+FileStamp StampOf(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return {};
+    return {true, info.size(), info.lastModified(), info.metadataChangeTime()};
+}
+
 bool ReadTextFile(const QString& path, TextFileContents& out, QString& error) {
     if (RefuseUnordinary(path, error)) return false;
+    const FileStamp stamp = StampOf(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString();
@@ -121,18 +149,20 @@ bool ReadTextFile(const QString& path, TextFileContents& out, QString& error) {
     format.lineBreak = FirstLineBreak(bytes);
     out.text = NormalisedLines(Decode(bytes, format), format.finalLineBreak);
     out.format = format;
+    out.stamp = stamp;
     return true;
 }
 
 bool WriteTextFile(const QString& path, const QString& text, const TextFormat& format, QString& error) {
-    if (RefuseUnordinary(path, error)) return false;
     QByteArray bytes;
     if (!Encode(text, format, bytes, error)) return false;
     return WriteFileWhole(path, bytes, error);
 }
 
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString& error) {
-    QSaveFile file(path);
+    QString target;
+    if (!FindWriteTarget(path, target, error) || RefuseUnordinary(target, error)) return false;
+    QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();
         return false;

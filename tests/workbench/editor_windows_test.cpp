@@ -3,6 +3,9 @@
 // label, the next program on close, and the close question with each answer.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QMimeData>
+
 #include "main_window_rig.h"
 #include "workbench/window_order.h"
 
@@ -193,6 +196,37 @@ TEST(EditorWindows, ShutDownAsksEachModifiedWindowAndCancelKeepsEverything) {
     EXPECT_EQ(rig.quits, 1);
     EXPECT_TRUE(QFile::exists(rig.PrefsPath()));
     EXPECT_FALSE(one->Closed()) << "shut-down asks; it does not close";
+}
+
+// A clipboard that no program owns offers no format at all. The Paste
+// command is then disabled, so Ctrl+V and Shift+Insert reach the editor
+// itself; the command may still run when the clipboard emptied after the
+// menus were last brought up to date. The machine's output pane is
+// read-only and takes the keys too. None may end the program or change a
+// text.
+TEST(EditorWindows, PastingFromAClipboardThatNobodyOwnsChangesNothing) {
+    WorkbenchRig rig;
+    TfmEdit* w = rig.New();
+    rig.Type(w, QStringLiteral("T64K"));
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    rig.Settle();
+    EXPECT_FALSE(rig.Enabled("Paste"));
+    auto* pane = rig.main->EdsacForm().findChild<QPlainTextEdit*>(QStringLiteral("memoEdsacOutput"));
+    ASSERT_NE(pane, nullptr);
+    const QString paneText = pane->toPlainText();
+
+    for (QWidget* target : {static_cast<QWidget*>(w->EditMemo), static_cast<QWidget*>(pane)}) {
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+    }
+    QAction* paste = rig.Action(QStringLiteral("Paste"));
+    paste->setEnabled(true);
+    paste->trigger();
+    rig.Settle();
+
+    EXPECT_EQ(w->EditMemo->Text(), QStringLiteral("T64K"));
+    EXPECT_EQ(pane->toPlainText(), paneText);
+    QApplication::clipboard()->clear();
 }
 
 TEST(EditorWindows, WindowOrderPutsTheMostRecentlyActivatedFirst) {

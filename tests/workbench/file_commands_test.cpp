@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -99,6 +100,76 @@ TEST(FileCommands, AFailedSaveLeavesTheOldFileWholeAndTheWindowModified) {
     EXPECT_EQ(w->FileName, path);
     EXPECT_EQ(w->Caption(), QStringLiteral("latin"));
     EXPECT_EQ(rig.dialogs.Texts("error").size(), 2u);
+}
+
+// A tape opened through a symbolic link is saved into the file the link
+// leads to; the link stays a link.
+TEST(FileCommands, SaveThroughASymbolicLinkKeepsTheLink) {
+    WorkbenchRig rig;
+    const QString target = rig.WriteFile(QStringLiteral("tapes/real.txt"), "T 64 K\n");
+    const QString link = rig.Path(QStringLiteral("link.txt"));
+    ASSERT_TRUE(QFile::link(target, link));
+    TfmEdit* w = rig.Open(link);
+    rig.Type(w, QStringLiteral("X"));
+    EXPECT_TRUE(rig.main->miFileSaveClick());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(WorkbenchRig::ReadFile(target), QByteArray("T 64 KX\n"));
+    EXPECT_TRUE(rig.dialogs.shown.empty());
+
+    // Saved once, the file is known as it now is: no question the next time.
+    rig.Type(w, QStringLiteral("Y"));
+    EXPECT_TRUE(rig.main->miFileSaveClick());
+    EXPECT_EQ(WorkbenchRig::ReadFile(target), QByteArray("T 64 KXY\n"));
+    EXPECT_TRUE(rig.dialogs.shown.empty());
+}
+
+// A file written by something else since the window read it is replaced
+// only when the user says so; the question comes at every Save until then.
+TEST(FileCommands, SaveAsksBeforeReplacingAFileChangedOnDisk) {
+    WorkbenchRig rig;
+    const QString path = rig.WriteFile(QStringLiteral("prog.txt"), "A\n");
+    TfmEdit* w = rig.Open(path);
+    rig.Type(w, QStringLiteral("X"));
+    rig.WriteFile(QStringLiteral("prog.txt"), "written elsewhere\n");
+
+    rig.dialogs.answers.push_back(Answer::No);
+    EXPECT_FALSE(rig.main->miFileSaveClick());
+    ASSERT_EQ(rig.dialogs.Texts("question").size(), 1u);
+    EXPECT_EQ(rig.dialogs.Texts("question")[0],
+              path + QStringLiteral(" has changed on disk since it was opened or last saved.\n"
+                                    "Replace it with the text of the window \"prog\"?"));
+    EXPECT_EQ(WorkbenchRig::ReadFile(path), QByteArray("written elsewhere\n"));
+    EXPECT_TRUE(w->EditMemo->Modified());
+    EXPECT_TRUE(rig.Enabled("Save"));
+
+    rig.dialogs.answers.push_back(Answer::Yes);
+    EXPECT_TRUE(rig.main->miFileSaveClick());
+    EXPECT_EQ(rig.dialogs.Texts("question").size(), 2u);
+    EXPECT_EQ(WorkbenchRig::ReadFile(path), QByteArray("AX\n"));
+    EXPECT_FALSE(w->EditMemo->Modified());
+
+    rig.Type(w, QStringLiteral("Y"));
+    EXPECT_TRUE(rig.main->miFileSaveClick());
+    EXPECT_EQ(rig.dialogs.Texts("question").size(), 2u) << "saved here last: nothing to ask";
+    EXPECT_EQ(WorkbenchRig::ReadFile(path), QByteArray("AXY\n"));
+    EXPECT_TRUE(rig.dialogs.Texts("error").empty());
+}
+
+// A long tape is on the screen at once while the rest comes in; Start and
+// Save take the whole tape meanwhile.
+TEST(FileCommands, ALongTapeIsWholeForTheMachineAndForSavingWhileItComesIn) {
+    QByteArray bytes;
+    for (int line = 1; line <= 3 * ProgramEditor::kLinesAtOnce; ++line)
+        bytes += "A " + QByteArray::number(line) + " F\r\n";
+    WorkbenchRig rig;
+    const QString path = rig.WriteFile(QStringLiteral("long.txt"), bytes);
+    TfmEdit* w = rig.Open(path);
+    ASSERT_TRUE(w->EditMemo->Loading());
+    EXPECT_EQ(QByteArray::fromStdString(w->TapeText()), QByteArray(bytes).replace("\r\n", "\n").chopped(1));
+    const QString copy = rig.Path(QStringLiteral("copy.txt"));
+    rig.dialogs.saveNames.push_back(copy);
+    EXPECT_TRUE(rig.main->miFileSaveAsClick());
+    EXPECT_EQ(WorkbenchRig::ReadFile(copy), bytes);
 }
 
 TEST(FileCommands, SaveAsNamesTheWindowAfterTheFile) {

@@ -8,9 +8,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QScrollBar>
+#include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 
@@ -362,6 +365,74 @@ TEST(ProgramEditorKeys, CtrlZUndoesWhenNoCommandTakesIt) {
     EXPECT_EQ(rig.editor.toPlainText(), QStringLiteral("abc\ndef"));
 }
 
+// A clipboard that no program owns offers a data object with no formats at
+// all; Qt 6.4 pastes from that by reading a first format that is not there.
+// Every way of pasting must leave such a paste, and one of empty text, as
+// a no-op, while a paste of text still works.
+TEST(ProgramEditorPaste, NothingToPasteChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(ProgramEditor&)> paste;
+    };
+    const std::vector<Case> ways = {
+        {"Ctrl+V", [](ProgramEditor& e) { QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", [](ProgramEditor& e) { QTest::keyClick(&e, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"the Paste command", [](ProgramEditor& e) { e.paste(); }},
+        {"a drop at the start", [](ProgramEditor& e) {
+             const QMimeData* data = QApplication::clipboard()->mimeData();
+             QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, data, Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(e.viewport(), &enter);
+             QDragMoveEvent move(QPoint(1, 1), Qt::CopyAction, data, Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(e.viewport(), &move);
+             QDropEvent drop(QPointF(1, 1), Qt::CopyAction, data, Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(e.viewport(), &drop);
+         }},
+    };
+    struct Offer {
+        const char* name;
+        std::function<QMimeData*()> make;
+        QString pasted;
+    };
+    const std::vector<Offer> offers = {
+        {"no formats", [] { return new QMimeData; }, QString()},
+        {"only a picture",
+         [] {
+             auto* data = new QMimeData;
+             data->setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
+             return data;
+         },
+         QString()},
+        {"empty text",
+         [] {
+             auto* data = new QMimeData;
+             data->setText(QString());
+             return data;
+         },
+         QString()},
+        {"text", [] {
+             auto* data = new QMimeData;
+             data->setText(QStringLiteral("Q"));
+             return data;
+         },
+         QStringLiteral("Q")},
+    };
+    for (const Case& way : ways) {
+        for (const Offer& offer : offers) {
+            SCOPED_TRACE(std::string(way.name) + ", " + offer.name);
+            ProgramEditor editor;
+            editor.LoadText(kFiveLines);
+            editor.resize(320, 355);
+            editor.show();
+            editor.setFocus();
+            QApplication::clipboard()->setMimeData(offer.make());
+            way.paste(editor);
+            EXPECT_EQ(editor.Text(), offer.pasted + kFiveLines);
+            EXPECT_EQ(editor.Modified(), !offer.pasted.isEmpty());
+        }
+    }
+    QApplication::clipboard()->clear();
+}
+
 QString FirstFamily(bool fixedPitch) {
     for (const QString& family : QFontDatabase::families()) {
         const bool fixed = QFontInfo(QFont(family)).fixedPitch();
@@ -400,6 +471,14 @@ TEST(ProgramEditorFont, IsUnderlinedFixedPitchOrTheSystemsFixedFont) {
     }
 }
 
+// Lets the event loop run until the editor has taken in the whole text.
+void WaitForLoad(ProgramEditor& editor) {
+    QElapsedTimer clock;
+    clock.start();
+    while (editor.Loading() && clock.elapsed() < 60'000) QCoreApplication::processEvents();
+    ASSERT_FALSE(editor.Loading());
+}
+
 TEST(ProgramEditorLoad, TakesLargeTextsAndNulCharacters) {
     QString text;
     for (int line = 0; line < 250000; ++line) text += QStringLiteral("T %1 S [a comment]\n").arg(line);
@@ -410,6 +489,8 @@ TEST(ProgramEditorLoad, TakesLargeTextsAndNulCharacters) {
     editor.resize(320, 355);
     editor.show();
     editor.LoadText(text);
+    EXPECT_EQ(editor.Text(), text);
+    WaitForLoad(editor);
     EXPECT_EQ(editor.blockCount(), 250001);
     EXPECT_EQ(editor.document()->lastBlock().text(), last);
     EXPECT_EQ(editor.Text(), text);
@@ -424,6 +505,138 @@ TEST(ProgramEditorLoad, GivesBackTheTextExactly) {
     EXPECT_EQ(editor.Text(), text);
     editor.LoadText(QString());
     EXPECT_EQ(editor.Text(), QString());
+}
+
+// Numbered lines, one more than the editor takes in at once and as many
+// again, so that the rest comes in several slices.
+QString LongTape() {
+    QString text;
+    for (int line = 1; line <= 2 * ProgramEditor::kLinesAtOnce + 1; ++line)
+        text += QStringLiteral("A %1 F\n").arg(line);
+    text.chop(1);
+    return text;
+}
+
+// A long text shows its first lines at once and takes in the rest from the
+// event loop; what it ends with is what loading it whole would give.
+TEST(ProgramEditorLoad, ALongTextComesInFromTheEventLoop) {
+    const QString text = LongTape();
+    const int lines = 2 * ProgramEditor::kLinesAtOnce + 1;
+    ProgramEditor editor;
+    editor.resize(320, 355);
+    editor.show();
+    editor.LoadText(QStringLiteral("x"));
+    const int digit = editor.fontMetrics().horizontalAdvance(QLatin1Char('9'));
+    const int twoDigits = editor.GutterWidth();
+
+    editor.LoadText(text);
+    EXPECT_TRUE(editor.Loading());
+    EXPECT_EQ(editor.blockCount(), ProgramEditor::kLinesAtOnce);
+    EXPECT_EQ(editor.Text(), text) << "the rest is part of the text already";
+    EXPECT_EQ(editor.GutterWidth(), twoDigits + 3 * digit) << "wide enough for the last line's number";
+    EXPECT_FALSE(editor.Modified());
+
+    WaitForLoad(editor);
+    EXPECT_EQ(editor.blockCount(), lines);
+    EXPECT_EQ(editor.Text(), text);
+    EXPECT_EQ(editor.GutterWidth(), twoDigits + 3 * digit);
+    EXPECT_FALSE(editor.Modified());
+    EXPECT_FALSE(editor.document()->isUndoAvailable());
+    EXPECT_EQ(editor.textCursor().position(), 0);
+    EXPECT_EQ(editor.MarkOfLine(lines - 1), Mark::None);
+
+    // Editing works as after loading at once: marked, modified, undoable.
+    editor.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&editor, QStringLiteral("Q"));
+    EXPECT_EQ(editor.Text(), text + QStringLiteral("Q"));
+    EXPECT_EQ(editor.MarkOfLine(lines - 1), Mark::Changed);
+    EXPECT_TRUE(editor.Modified());
+    editor.undo();
+    EXPECT_EQ(editor.Text(), text);
+}
+
+// Whatever the user does while the rest is coming in is done to the whole
+// text, as if it had been there from the start; scrolling leaves the rest
+// to come in its own time.
+TEST(ProgramEditorLoad, WhatIsDoneWhileLoadingIsDoneToTheWholeText) {
+    const QString text = LongTape();
+    struct Case {
+        const char* name;
+        std::function<void(ProgramEditor&)> act;
+        bool finishes;
+        QString after;
+    };
+    const std::vector<Case> cases = {
+        {"typing at the caret", [](ProgramEditor& e) { QTest::keyClicks(&e, QStringLiteral("Q")); }, true,
+         QStringLiteral("Q") + text},
+        {"Ctrl+End and typing",
+         [](ProgramEditor& e) {
+             QTest::keyClick(&e, Qt::Key_End, Qt::ControlModifier);
+             QTest::keyClicks(&e, QStringLiteral("Q"));
+         },
+         true, text + QStringLiteral("Q")},
+        {"a click in the text", [](ProgramEditor& e) { QTest::mouseClick(e.viewport(), Qt::LeftButton); }, true,
+         text},
+        {"finding the last line",
+         [](ProgramEditor& e) { EXPECT_TRUE(e.Find(QStringLiteral("A 20001 F"), true)); }, true, text},
+        {"the tape stop on the last line",
+         [&text](ProgramEditor& e) {
+             e.MarkTapeStop(static_cast<int>(text.size()) - 1);
+             EXPECT_EQ(e.TapeStopLine(), 2 * ProgramEditor::kLinesAtOnce);
+         },
+         true, text},
+        {"a click on the scroll bar",
+         [](ProgramEditor& e) { QTest::mouseClick(e.verticalScrollBar(), Qt::LeftButton); }, false, text},
+        {"the wheel",
+         [](ProgramEditor& e) {
+             QWheelEvent wheel(QPointF(5, 5), e.viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(e.viewport(), &wheel);
+         },
+         false, text},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramEditor editor;
+        editor.resize(320, 355);
+        editor.show();
+        editor.setFocus();
+        editor.LoadText(text);
+        ASSERT_TRUE(editor.Loading());
+        c.act(editor);
+        EXPECT_EQ(editor.Loading(), !c.finishes);
+        EXPECT_EQ(editor.Text(), c.after);
+        WaitForLoad(editor);
+        EXPECT_EQ(editor.Text(), c.after);
+        EXPECT_EQ(editor.blockCount(), c.after.count(QLatin1Char('\n')) + 1);
+        EXPECT_EQ(editor.Modified(), c.after != text);
+    }
+}
+
+// A save while the rest is coming in writes the whole text and stays
+// saved; a new text replaces the one still loading, and none of the old
+// one comes in after it.
+TEST(ProgramEditorLoad, SavingOrReplacingWhileLoading) {
+    const QString text = LongTape();
+    ProgramEditor editor;
+    editor.LoadText(text);
+    QTextCursor start(editor.document());
+    start.insertText(QStringLiteral("Q"));
+    ASSERT_TRUE(editor.Loading());
+    EXPECT_EQ(editor.Text(), QStringLiteral("Q") + text);
+    editor.MarkSaved();
+    WaitForLoad(editor);
+    EXPECT_FALSE(editor.Modified());
+    EXPECT_EQ(editor.Text(), QStringLiteral("Q") + text);
+    EXPECT_EQ(editor.MarkOfLine(0), Mark::Saved);
+
+    editor.LoadText(text);
+    ASSERT_TRUE(editor.Loading());
+    editor.LoadText(QStringLiteral("P\nQ"));
+    EXPECT_FALSE(editor.Loading());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor.Text(), QStringLiteral("P\nQ"));
+    EXPECT_EQ(editor.blockCount(), 2);
 }
 
 }  // namespace

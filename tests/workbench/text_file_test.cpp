@@ -149,7 +149,7 @@ TEST(TextFile, ReadFailuresSayWhyAndLeaveTheContentsAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TextFileContents contents{QStringLiteral("kept"), TextFormat{}};
+        TextFileContents contents{QStringLiteral("kept"), TextFormat{}, FileStamp{}};
         QString error;
         EXPECT_FALSE(ReadTextFile(c.path, contents, error));
         EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
@@ -194,6 +194,86 @@ TEST(TextFile, WriteFailuresSayWhyAndLeaveTheOldFileWhole) {
         EXPECT_EQ(QDir(folder.dir.path()).entryList(QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("old.txt")});
     }
+}
+
+// A write through a symbolic link replaces the file the link leads to,
+// link after link, and leaves every link in place; a link to a name not
+// there yet makes that file. Links that lead round in a circle, or to a
+// pipe, are refused and nothing is made.
+TEST(TextFile, AWriteThroughASymbolicLinkReplacesTheFileItLeadsTo) {
+    Folder folder;
+    ASSERT_TRUE(QDir(folder.dir.path()).mkdir(QStringLiteral("sub")));
+    const QString target = folder.Put(QStringLiteral("sub/target.txt"), "old text\n");
+    const QString pipe = folder.Path(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto link = [&folder](const char* name, const QString& to) {
+        EXPECT_TRUE(QFile::link(to, folder.Path(QString::fromLatin1(name))));
+        return folder.Path(QString::fromLatin1(name));
+    };
+    const QString relative = link("relative.txt", QStringLiteral("sub/target.txt"));
+    const QString chain = link("chain.txt", relative);
+    const QString dangling = link("dangling.txt", folder.Path(QStringLiteral("sub/new.txt")));
+    const QString toPipe = link("to-pipe.txt", pipe);
+    const QString circle = link("circle-a.txt", folder.Path(QStringLiteral("circle-b.txt")));
+    link("circle-b.txt", circle);
+
+    struct Case {
+        const char* name;
+        QString path;
+        QString text;
+        QString file;  // where the text must land; empty for a refusal
+        QString reason;
+    };
+    const std::vector<Case> cases = {
+        {"a link in the same folder", relative, QStringLiteral("one"), target, {}},
+        {"a link to a link", chain, QStringLiteral("two"), target, {}},
+        {"a link to a name not there yet", dangling, QStringLiteral("three"),
+         folder.Path(QStringLiteral("sub/new.txt")), {}},
+        {"a link to a pipe", toPipe, QStringLiteral("four"), {}, QStringLiteral("not an ordinary file")},
+        {"links in a circle", circle, QStringLiteral("five"), {}, QStringLiteral("circle")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = QDir(folder.dir.path()).entryList(QDir::AllEntries | QDir::System);
+        QString error;
+        EXPECT_EQ(WriteTextFile(c.path, c.text, TextFormat{}, error), !c.file.isEmpty());
+        EXPECT_TRUE(QFileInfo(c.path).isSymLink());
+        if (c.file.isEmpty()) {
+            EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
+            EXPECT_EQ(QDir(folder.dir.path()).entryList(QDir::AllEntries | QDir::System), before);
+        } else {
+            EXPECT_EQ(folder.Bytes(QDir(folder.dir.path()).relativeFilePath(c.file)), c.text.toUtf8() + "\n");
+        }
+    }
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
+    EXPECT_EQ(QDir(folder.Path(QStringLiteral("sub"))).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("new.txt"), QStringLiteral("target.txt")}))
+        << "no temporary file left beside the targets";
+}
+
+// A file's stamp tells a file rewritten since from the same file left
+// alone, whether its size or only its time changed.
+TEST(TextFile, AStampTellsAFileWrittenSince) {
+    Folder folder;
+    const QString path = folder.Put(QStringLiteral("a.txt"), "A 1 F\n");
+    const FileStamp first = StampOf(path);
+    EXPECT_TRUE(first.exists);
+    EXPECT_EQ(StampOf(path), first);
+    EXPECT_EQ(StampOf(folder.Path(QStringLiteral("missing.txt"))), FileStamp{});
+
+    TextFileContents contents;
+    QString error;
+    ASSERT_TRUE(ReadTextFile(path, contents, error));
+    EXPECT_EQ(contents.stamp, first);
+
+    folder.Put(QStringLiteral("a.txt"), "A 1 F\nZ F\n");
+    EXPECT_NE(StampOf(path), first) << "longer";
+    const FileStamp longer = StampOf(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(longer.modified.addSecs(-3600), QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_NE(StampOf(path), longer) << "same size, another time";
 }
 
 TEST(TextFile, ReadOnlyPaths) {
