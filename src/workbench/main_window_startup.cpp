@@ -28,9 +28,9 @@ void TfmMain::StartUp() {
     LayOut();
     const PrefsFile prefs = LoadPrefs(env_.prefsPath);
     const WindowPlaces places = ReadPlaces(prefs, PrimaryScreenSize());
-    recent_.Load(ReadRecent(prefs, [](const std::string& path) {
-        return QFileInfo::exists(QString::fromStdString(path));
-    }));
+    recent_.Load(ReadRecent(
+        prefs, [](const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); },
+        static_cast<std::size_t>(RecentFiles::MaxRecent)));
     RebuildRecentMenu();
     ReadOptions(prefs, settings_);
     ApplyPlaces(places);
