@@ -31,10 +31,11 @@ bool PaperWriter::Write(std::string_view text) {
 }
 
 bool PaperWriter::WriteFinishedLines(const TeleprinterPaper& paper) {
-    // The carriage never goes back up, so a line above it is final.
-    const auto finished = static_cast<std::size_t>(paper.Line - 1);
+    // The carriage never goes back up, so a line above it is final. Lines
+    // are counted from the top of the paper, torn-off ones included.
+    const auto finished = paper.DroppedLines + static_cast<std::uint64_t>(paper.Line - 1);
     for (; written_ < finished; ++written_) {
-        pending_ += ToUtf8(paper.Lines[written_]);
+        pending_ += ToUtf8(paper.Lines[static_cast<std::size_t>(written_ - paper.DroppedLines)]);
         pending_ += '\n';
     }
     if (pending_.empty()) return !failed_;
@@ -49,9 +50,10 @@ bool PaperWriter::WriteFinishedLines(const TeleprinterPaper& paper) {
 bool PaperWriter::WriteRest(const TeleprinterPaper& paper) {
     std::string text = std::move(pending_);
     pending_.clear();
-    for (; written_ < paper.Lines.size(); ++written_) {
-        text += ToUtf8(paper.Lines[written_]);
-        if (written_ + 1 < paper.Lines.size()) text += '\n';
+    const std::uint64_t end = paper.DroppedLines + paper.Lines.size();
+    for (; written_ < end; ++written_) {
+        text += ToUtf8(paper.Lines[static_cast<std::size_t>(written_ - paper.DroppedLines)]);
+        if (written_ + 1 < end) text += '\n';
     }
     return Write(text);
 }

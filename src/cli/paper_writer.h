@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -40,7 +41,7 @@ private:
 
     std::ostream& out_;
     std::string pending_;           // finished lines not yet written
-    std::size_t written_ = 0;       // lines finished
+    std::uint64_t written_ = 0;     // lines finished
     std::chrono::steady_clock::time_point lastWrite_ = std::chrono::steady_clock::now();
     bool failed_ = false;
     int errno_ = 0;
