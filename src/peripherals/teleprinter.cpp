@@ -165,12 +165,13 @@ std::string ToUtf8(const std::u32string& text) {
 
 std::u32string DroppedLinesNotice(const TeleprinterPaper& paper) {
     if (paper.DroppedLines == 0) return {};
-    // In square brackets, a comment to the tape reader: saved output read
-    // back as a tape is not spoilt by it.
+    // Short enough to read whole in the pane at its smallest. In square
+    // brackets, a comment to the tape reader: saved output read back as a
+    // tape is not spoilt by it.
     const std::string count = std::to_string(paper.DroppedLines);
-    std::u32string notice = U"[Earlier output dropped: the first ";
+    std::u32string notice = U"[";
     notice.append(count.begin(), count.end());
-    notice += paper.DroppedLines == 1 ? U" line]" : U" lines]";
+    notice += paper.DroppedLines == 1 ? U" earlier line dropped]" : U" earlier lines dropped]";
     return notice;
 }
 

@@ -799,7 +799,8 @@ TEST(EdsacForm, AnEndlessPrinterAtFullSpeedKeepsThePaneBounded) {
     auto* pane = rig.Child<QPlainTextEdit>(QStringLiteral("memoEdsacOutput"));
     EXPECT_EQ(pane->toPlainText().toStdString(), printer.OutputText());
     EXPECT_LE(pane->document()->blockCount(), 51);
-    EXPECT_TRUE(pane->toPlainText().startsWith(QStringLiteral("[Earlier output dropped: the first ")));
+    EXPECT_TRUE(pane->toPlainText().startsWith(
+        QStringLiteral("[%1 earlier lines dropped]\n").arg(printer.Paper().DroppedLines)));
     m.Running = false;
 }
 

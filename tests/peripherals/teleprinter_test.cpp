@@ -126,7 +126,7 @@ TEST_F(TeleprinterTest, KeepsOnlyTheLastLinesAndSaysHowManyWent) {
     EXPECT_EQ(LinesOf(short3), (std::vector<std::u32string>{U"  C", U"   X", U"B   ZA"}));
     EXPECT_EQ(short3.Paper().DroppedLines, 2u);
     EXPECT_EQ(short3.Paper().Line, 3);
-    EXPECT_EQ(short3.OutputText(), "[Earlier output dropped: the first 2 lines]\n  C\n   X\nB   ZA");
+    EXPECT_EQ(short3.OutputText(), "[2 earlier lines dropped]\n  C\n   X\nB   ZA");
 
     short3.SetLiteralOutput(true);
     PrintAll(short3, {0, 1, 2, 3, 4, 5, 6, 7, 8});
@@ -143,7 +143,7 @@ TEST_F(TeleprinterTest, KeepsOnlyTheLastLinesAndSaysHowManyWent) {
     Teleprinter one(host, 0);
     EXPECT_EQ(one.KeptLines(), 1u) << "the print line is always kept";
     PrintAll(one, {kA, kLF, kB});
-    EXPECT_EQ(one.OutputText(), "[Earlier output dropped: the first 1 line]\n B");
+    EXPECT_EQ(one.OutputText(), "[1 earlier line dropped]\n B");
 }
 
 // Long lines count for more than one: the paper holds no more text than
