@@ -37,7 +37,9 @@ struct Span {
     std::int64_t from, to;  // to is one past the end
 };
 
-std::int64_t Overlap(Span a, Span b) { return std::max<std::int64_t>(0, std::min(a.to, b.to) - std::max(a.from, b.from)); }
+std::int64_t Overlap(Span a, Span b) {
+    return std::max<std::int64_t>(0, std::min(a.to, b.to) - std::max(a.from, b.from));
+}
 
 std::int64_t Gap(Span a, Span b) { return std::max<std::int64_t>({0, b.from - a.to, a.from - b.to}); }
 
@@ -70,9 +72,10 @@ int Within(std::int64_t start, std::int64_t length, Span area) {
     return static_cast<int>(std::clamp(start, area.from, std::max(area.from, area.to - length)));
 }
 
-// A length cut to the area's, the frame's part of it kept.
-int Cut(std::int64_t length, std::int64_t frame, std::int64_t area) {
-    return static_cast<int>(std::clamp(length, frame, std::max(frame, area)) - frame);
+// A window's own length once its length with `bar` (the title bar's part,
+// never cut) is cut to the area's.
+int Cut(std::int64_t length, std::int64_t bar, std::int64_t area) {
+    return static_cast<int>(std::clamp(length, bar, std::max(bar, area)) - bar);
 }
 
 }  // namespace

@@ -101,8 +101,10 @@ TEST(WordEntry, AMessageQuotesOnlyTheStartOfALongEntry) {
     };
     const Case cases[] = {
         {"12345678901234567890", "The integer 12345678901234567890 is out of range: a word holds -65536 to 65535"},
-        {"123456789012345678901", "The integer 12345678901234567890\u2026 is out of range: a word holds -65536 to 65535"},
-        {"0." + std::string(100000, '9'), "The fraction 0.999999999999999999\u2026 is out of range: a word holds -1 up to 1"},
+        {"123456789012345678901",
+         "The integer 12345678901234567890\u2026 is out of range: a word holds -65536 to 65535"},
+        {"0." + std::string(100000, '9'),
+         "The fraction 0.999999999999999999\u2026 is out of range: a word holds -1 up to 1"},
         {"7x" + std::string(100000, '7'), "Cannot read \"7x777777777777777777\u2026\" as a number"},
         {e20 + "\xc3\xa9", "Cannot read \"" + e20 + "\u2026\": an order begins with its letter (such as A 5 F)"},
         {e20, "Cannot read \"" + e20 + "\": an order begins with its letter (such as A 5 F)"},
