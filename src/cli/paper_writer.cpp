@@ -31,15 +31,16 @@ bool PaperWriter::Write(std::string_view text) {
 }
 
 bool PaperWriter::WriteFinishedLines(Teleprinter& teleprinter) {
-    // The carriage never goes back up, so a line above it is final.
-    const auto& lines = teleprinter.Paper().Lines;
-    if (lines.size() > 1) {
-        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-            pending_ += ToUtf8(lines[i]);
-            pending_ += '\n';
-        }
-        teleprinter.DropFinishedLines();
+    // The carriage never goes back up, so a line above it is final. Lines
+    // are counted from the top of the paper, torn-off ones included, so
+    // none is lost should the paper's own bound tear some off first.
+    const TeleprinterPaper& paper = teleprinter.Paper();
+    const auto finished = paper.DroppedLines + static_cast<std::uint64_t>(paper.Line - 1);
+    for (; written_ < finished; ++written_) {
+        pending_ += ToUtf8(paper.Lines[static_cast<std::size_t>(written_ - paper.DroppedLines)]);
+        pending_ += '\n';
     }
+    teleprinter.DropFinishedLines();
     if (pending_.empty()) return !failed_;
     const auto now = std::chrono::steady_clock::now();
     if (pending_.size() < kFlushBytes && now - lastWrite_ < kFlushDelay) return !failed_;
@@ -50,12 +51,13 @@ bool PaperWriter::WriteFinishedLines(Teleprinter& teleprinter) {
 }
 
 bool PaperWriter::WriteRest(const Teleprinter& teleprinter) {
+    const TeleprinterPaper& paper = teleprinter.Paper();
     std::string text = std::move(pending_);
     pending_.clear();
-    const auto& lines = teleprinter.Paper().Lines;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        text += ToUtf8(lines[i]);
-        if (i + 1 < lines.size()) text += '\n';
+    const std::uint64_t end = paper.DroppedLines + paper.Lines.size();
+    for (; written_ < end; ++written_) {
+        text += ToUtf8(paper.Lines[static_cast<std::size_t>(written_ - paper.DroppedLines)]);
+        if (written_ + 1 < end) text += '\n';
     }
     return Write(text);
 }

@@ -19,7 +19,22 @@ constexpr double kUnit = 65536.0;  // 2^16: one in the fraction's last digit is 
 WordEntry Fail(std::string error) { return {false, 0, std::move(error)}; }
 WordEntry Word(std::int32_t word) { return {true, word & kMask17, {}}; }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// A message quotes no more of an entry than shows which one it means: an
+// entry may be pasted text of any length.
+constexpr std::size_t kShownCharacters = 20;
+
+// The entry's first characters (of UTF-8, never cut within one), with an
+// ellipsis when there is more.
+std::string Shown(std::string_view text) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(text[i]) & 0xc0) != 0x80;
+        if (starts && characters++ == kShownCharacters) return std::string(text.substr(0, i)) + "\u2026";
+    }
+    return std::string(text);
+}
+
+std::string Quoted(std::string_view text) { return "\"" + Shown(text) + "\""; }
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
@@ -47,7 +62,7 @@ WordEntry ReadInteger(std::string_view text, bool negative, std::string_view dig
     }
     if (negative) value = -value;
     if (value < kLowestInteger || value > kHighestInteger)
-        return Fail("The integer " + std::string(text) + " is out of range: a word holds -65536 to 65535");
+        return Fail("The integer " + Shown(text) + " is out of range: a word holds -65536 to 65535");
     return Word(static_cast<std::int32_t>(value));
 }
 
@@ -70,7 +85,7 @@ WordEntry ReadFraction(std::string_view text, bool negative, std::string_view di
     if (negative) value = -value;
     const double units = std::nearbyint(value * kUnit);
     if (units < -kUnit || units >= kUnit)
-        return Fail("The fraction " + std::string(text) + " is out of range: a word holds -1 up to 1");
+        return Fail("The fraction " + Shown(text) + " is out of range: a word holds -1 up to 1");
     return Word(static_cast<std::int32_t>(units));
 }
 

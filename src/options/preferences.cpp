@@ -39,11 +39,11 @@ std::int64_t EntryIndex(std::string_view key) {
     return n;
 }
 
-// The indices of the stored entries below count, in order. The file is
-// asked only for keys it holds: a stored count may be huge, and a missing
-// key's default path "Error" stands for no file at all (it must not find a
-// file of that name in whatever the current folder is).
-std::vector<std::int64_t> StoredEntries(const PrefsFile& prefs, std::int32_t count) {
+// The indices of the first `most` stored entries below count, in order.
+// The file is asked only for keys it holds: a stored count may be huge, and
+// a missing key's default path "Error" stands for no file at all (it must
+// not find a file of that name in whatever the current folder is).
+std::vector<std::int64_t> StoredEntries(const PrefsFile& prefs, std::int32_t count, std::size_t most) {
     std::vector<std::int64_t> indices;
     for (const std::string& key : prefs.KeysOf(kRecent)) {
         const std::int64_t i = EntryIndex(key);
@@ -51,6 +51,7 @@ std::vector<std::int64_t> StoredEntries(const PrefsFile& prefs, std::int32_t cou
     }
     std::sort(indices.begin(), indices.end());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    if (indices.size() > most) indices.resize(most);
     return indices;
 }
 
@@ -107,9 +108,10 @@ WindowPlaces ReadPlaces(const PrefsFile& prefs, ScreenSize screen) {
 }
 
 std::vector<RecentEntry> ReadRecent(const PrefsFile& prefs,
-                                    const std::function<bool(const std::string&)>& fileExists) {
+                                    const std::function<bool(const std::string&)>& fileExists,
+                                    std::size_t most) {
     std::vector<RecentEntry> entries;
-    for (std::int64_t i : StoredEntries(prefs, prefs.ReadInt(kRecent, "Num", 0))) {
+    for (std::int64_t i : StoredEntries(prefs, prefs.ReadInt(kRecent, "Num", 0), most)) {
         std::string path = prefs.ReadString(kRecent, FileKey(i), {});
         if (!fileExists(path)) continue;
         entries.push_back({std::move(path), prefs.ReadString(kRecent, CoordsKey(i), kDefaultCoords)});

@@ -3,6 +3,7 @@
 // with their defaults and written in the file's own order and spelling.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,10 +42,12 @@ void ReadOptions(const PrefsFile& prefs, Settings& settings);
 // (1300 at most), the machine window centred for its size at scale 100.
 WindowPlaces ReadPlaces(const PrefsFile& prefs, ScreenSize screen);
 
-// The stored entries whose files exist, in stored order; no limit on their
-// number here.
+// Of the first `most` stored entries, those whose files exist, in stored
+// order. Entries past them are not looked at: a list that can show `most`
+// has no use for them, and a damaged file may hold any number.
 std::vector<RecentEntry> ReadRecent(const PrefsFile& prefs,
-                                    const std::function<bool(const std::string&)>& fileExists);
+                                    const std::function<bool(const std::string&)>& fileExists,
+                                    std::size_t most);
 
 // The window places, then the recent list (only when there is one).
 void WritePrefs(PrefsFile& prefs, const WindowPlaces& places, const std::vector<RecentEntry>& recent);

@@ -2,6 +2,8 @@
 
 #include "host/host.h"
 
+#include <limits>
+
 namespace edsac {
 
 namespace {
@@ -57,8 +59,7 @@ void Teleprinter::PrintNormal(int code) {
             return;
         case kLineFeed:
             host_.PlaySoundEffect(kSoundLineFeed);
-            paper_.Lines.emplace_back();
-            ++paper_.Line;
+            FeedLine();
             return;
         default:
             break;
@@ -69,32 +70,67 @@ void Teleprinter::PrintNormal(int code) {
     }
     // A space moves the carriage and leaves what stands under it visible.
     if (code != kSpace) PrintCharacter(OutputCharacter(code, shift_));
-    ++paper_.Column;
-    if (++printColumnCount_ >= kHorizontalScrollColumn) paper_.HorizontalScrollBar = true;
+    if (paper_.Column < kRightMargin) ++paper_.Column;
+    if (printColumnCount_ < std::numeric_limits<int>::max()) ++printColumnCount_;
+    if (printColumnCount_ >= kHorizontalScrollColumn) paper_.HorizontalScrollBar = true;
     host_.PlaySoundEffect(code == kSpace ? kSoundSpace : kSoundPrint);
 }
 
 void Teleprinter::PrintCharacter(char32_t c) {
     std::u32string& line = paper_.Lines[paper_.Line - 1];
     const auto at = static_cast<std::size_t>(paper_.Column - 1);
+    const std::size_t before = line.size();
     if (line.size() <= at) line.resize(at + 1, U' ');
     line[at] = c;
+    characters_ += line.size() - before;
 }
 
 void Teleprinter::PrintLiteral(int code) {
     std::u32string& line = paper_.Lines[paper_.Line - 1];
     const auto at = static_cast<std::size_t>(paper_.Column - 1);
+    const std::size_t before = line.size();
     if (line.size() < at) line.resize(at, U' ');
     line.insert(at, 1, static_cast<char32_t>(kLiteralCodeTable[code]));
+    characters_ += line.size() - before;
     ++paper_.Column;
     // The print line is always the paper's last: a new line is added only
     // by moving down onto it.
     if (++literalGroupCount_ == 5) {
         literalGroupCount_ = 1;
-        paper_.Lines.emplace_back();
-        ++paper_.Line;
+        FeedLine();
         paper_.Column = 1;
     }
+}
+
+void Teleprinter::FeedLine() {
+    paper_.Lines.emplace_back();
+    ++paper_.Line;
+    DropLinesOverTheBound();
+}
+
+bool Teleprinter::DropLinesOverTheBound() {
+    const std::size_t keptCharacters = keptLines_ * kKeptCharactersPerLine;
+    bool dropped = false;
+    // The print line stays whatever its length: the margin bounds it.
+    while (paper_.Lines.size() > keptLines_ || (characters_ > keptCharacters && paper_.Lines.size() > 1)) {
+        characters_ -= paper_.Lines.front().size();
+        paper_.Lines.pop_front();
+        --paper_.Line;
+        ++paper_.DroppedLines;
+        dropped = true;
+    }
+    return dropped;
+}
+
+// The print line's number is an int.
+std::size_t Teleprinter::Bounded(std::size_t lines) {
+    constexpr auto kMost = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    return lines < 1 ? 1 : lines > kMost ? kMost : lines;
+}
+
+void Teleprinter::SetKeptLines(std::size_t lines) {
+    keptLines_ = Bounded(lines);
+    if (DropLinesOverTheBound()) host_.PaperChanged();
 }
 
 void Teleprinter::DiscardOutput() {
@@ -102,6 +138,7 @@ void Teleprinter::DiscardOutput() {
     const bool scrollBar = paper_.HorizontalScrollBar;
     paper_ = TeleprinterPaper{};
     paper_.HorizontalScrollBar = scrollBar;
+    characters_ = 0;
     printColumnCount_ = 0;
     literalGroupCount_ = 1;
     host_.PaperChanged();
@@ -126,8 +163,21 @@ std::string ToUtf8(const std::u32string& text) {
     return out;
 }
 
+std::u32string DroppedLinesNotice(const TeleprinterPaper& paper) {
+    if (paper.DroppedLines == 0) return {};
+    // Short enough to read whole in the pane at its smallest. In square
+    // brackets, a comment to the tape reader: saved output read back as a
+    // tape is not spoilt by it.
+    const std::string count = std::to_string(paper.DroppedLines);
+    std::u32string notice = U"[";
+    notice.append(count.begin(), count.end());
+    notice += paper.DroppedLines == 1 ? U" earlier line dropped]" : U" earlier lines dropped]";
+    return notice;
+}
+
 std::string Teleprinter::OutputText() const {
     std::string text;
+    if (paper_.DroppedLines) text = ToUtf8(DroppedLinesNotice(paper_)) + '\n';
     for (std::size_t i = 0; i < paper_.Lines.size(); ++i) {
         if (i) text += '\n';
         text += ToUtf8(paper_.Lines[i]);

@@ -4,8 +4,10 @@
 // printed over a written line replaces what stands there.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace edsac {
 
@@ -14,18 +16,42 @@ class Host;
 enum class TeleprinterShift { Letters, Figures };
 
 // The paper, as the output pane shows it. The print position is the
-// teleprinter's own and is kept apart from any caret of a view.
+// teleprinter's own and is kept apart from any caret of a view. Only the
+// latest lines are kept: the ones above them have been torn off, and
+// DroppedLines counts them, so that a line's number since the last discard
+// is DroppedLines + its index in Lines.
 struct TeleprinterPaper {
-    std::vector<std::u32string> Lines{U""};
-    int Line = 1;    // 1-based; always the last line
-    int Column = 1;  // 1-based; may lie beyond the end of its line
+    std::deque<std::u32string> Lines{U""};
+    std::uint64_t DroppedLines = 0;
+    int Line = 1;    // 1-based in Lines; always the last line
+    int Column = 1;  // 1-based, up to the right margin; may lie beyond the end of its line
     bool HasOutput = false;
     bool HorizontalScrollBar = false;  // on from the 35th character of a line
 };
 
 class Teleprinter {
 public:
-    explicit Teleprinter(Host& host) : host_(host) {}
+    // Enough to scroll back through any program's results, and little
+    // enough that a program printing for ever does not fill the memory.
+    static constexpr std::size_t kDesktopKeptLines = 100'000;
+    // Long lines take their room: the paper keeps no more text than this
+    // many characters a line would make of its kept lines.
+    static constexpr std::size_t kKeptCharactersPerLine = 80;
+    // Where the carriage stops; characters sent beyond print over the last
+    // column, as on a real machine, so that a program that never ends a
+    // line does not grow it for ever. Far wider than any real carriage.
+    static constexpr int kRightMargin = 10'000;
+
+    explicit Teleprinter(Host& host, std::size_t keptLines = kDesktopKeptLines) : host_(host) {
+        keptLines_ = Bounded(keptLines);
+    }
+
+    // The most lines the paper keeps, the print line included (at least
+    // one); lines above go as new ones come. A reader that streams the
+    // paper can keep as few as two, taking each finished line when the
+    // host hears that the paper changed.
+    void SetKeptLines(std::size_t lines);
+    std::size_t KeptLines() const { return keptLines_; }
 
     void PrintCode(int code);
     void DiscardOutput();
@@ -41,19 +67,28 @@ public:
     // off the paper: the print line becomes line 1. For edsac-run, which has
     // written them out and keeps none of the paper.
     void DropFinishedLines() {
+        const auto finished = paper_.Lines.size() - 1;
         paper_.Lines.erase(paper_.Lines.begin(), paper_.Lines.end() - 1);
+        paper_.DroppedLines += finished;
         paper_.Line = 1;
     }
-    // The paper's lines joined by "\n", in UTF-8.
+    // The paper's lines joined by "\n", in UTF-8, below the notice of what
+    // was dropped when lines were: what saving and printing the output give.
     std::string OutputText() const;
 
 private:
     void PrintNormal(int code);
     void PrintLiteral(int code);
     void PrintCharacter(char32_t c);
+    void FeedLine();
+    // True when lines went.
+    bool DropLinesOverTheBound();
+    static std::size_t Bounded(std::size_t lines);
 
     Host& host_;
     TeleprinterPaper paper_;
+    std::size_t keptLines_ = kDesktopKeptLines;
+    std::size_t characters_ = 0;  // on the kept paper
     TeleprinterShift shift_ = TeleprinterShift::Letters;
     bool literal_ = false;
     int printColumnCount_ = 0;
@@ -69,5 +104,9 @@ inline constexpr char kLiteralCodeTable[] = "PQWERTYUIOJ#SZK*.F@D!HNM&LXGABCV";
 
 // UTF-8 of a line of paper.
 std::string ToUtf8(const std::u32string& text);
+
+// The line that stands above the kept paper once lines were dropped, saying
+// how many; empty while none were.
+std::u32string DroppedLinesNotice(const TeleprinterPaper& paper);
 
 }  // namespace edsac

@@ -11,6 +11,7 @@
 #include "workbench/main_window.h"
 #include "workbench/program_editor.h"
 #include "workbench/save_folder.h"
+#include "workbench/screen_fit.h"
 #include "workbench/window_order.h"
 
 namespace edsac {
@@ -70,8 +71,10 @@ QString TfmMain::TapesFolder() const { return QString::fromStdString(env_.folder
 // itself, while a move just after showing lands on the client area and a
 // place read back would creep by the frame's size at every run.
 void TfmMain::PlaceEditor(TfmEdit& window, const WindowRect& rect) {
-    window.resize(rect.width, rect.height);
-    window.move(rect.left, rect.top);
+    const WindowPlace place = BringOntoScreen({QPoint(rect.left, rect.top), QSize(rect.width, rect.height)},
+                                              ExpectedTitleBar(this), ScreenAreas());
+    window.resize(place.size);
+    window.move(place.frameTopLeft);
 }
 
 TfmEdit* TfmMain::CreateEditor(const WindowRect& place) {

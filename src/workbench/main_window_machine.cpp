@@ -65,7 +65,8 @@ void TfmMain::ShowTapeStop() {
     // for place: nothing is pointed at rather than the wrong character.
     const std::string text = editor->TapeText();
     if (TapeFromText(text) != machine.tape.InputTape()) return;
-    const std::size_t offset = TextOffsetOfTapeIndex(text, TapeStopIndex(machine.tape));
+    const bool illegal = machine.machine.LastStop() == StopReason::IllegalCharacter;
+    const std::size_t offset = TextOffsetOfTapeIndex(text, TapeStopIndex(machine.tape, illegal));
     // The document counts characters; the tape, bytes of the file's encoding.
     const QString before = editor->Format.encoding == TextFormat::Encoding::Latin1
                                ? QString::fromLatin1(text.data(), static_cast<qsizetype>(offset))

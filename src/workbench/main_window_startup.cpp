@@ -8,9 +8,11 @@
 #include <QScreen>
 
 #include "machine_window/edsac_form.h"
+#include "machine_window/machine_window_layout.h"
 #include "workbench/dialogs.h"
 #include "workbench/main_window.h"
 #include "workbench/prefs_storage.h"
+#include "workbench/screen_fit.h"
 #include "workbench/window_order.h"
 
 namespace edsac {
@@ -28,15 +30,19 @@ void TfmMain::StartUp() {
     LayOut();
     const PrefsFile prefs = LoadPrefs(env_.prefsPath);
     const WindowPlaces places = ReadPlaces(prefs, PrimaryScreenSize());
-    recent_.Load(ReadRecent(prefs, [](const std::string& path) {
-        return QFileInfo::exists(QString::fromStdString(path));
-    }));
+    recent_.Load(ReadRecent(
+        prefs, [](const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); },
+        static_cast<std::size_t>(RecentFiles::MaxRecent)));
     RebuildRecentMenu();
     ReadOptions(prefs, settings_);
     ApplyPlaces(places);
     show();
 
-    edsacForm_->move(places.edsacLeft, places.edsacTop);
+    // Its size is its scale's; only its place is kept.
+    const QSize machine = ComputeLayout(settings_.EdsacFormScaleFactor, false).ClientSize;
+    edsacForm_->move(
+        BringOntoScreen({QPoint(places.edsacLeft, places.edsacTop), machine}, ExpectedTitleBar(this), ScreenAreas())
+            .frameTopLeft);
     edsacForm_->FormShow();
     edsacForm_->SetOutputFontSize(settings_.EdsacFontSize);
     cmboIOs_->setCurrentIndex(settings_.InitialOrders - 1);
@@ -55,8 +61,14 @@ void TfmMain::StartUp() {
 
 void TfmMain::ApplyPlaces(const WindowPlaces& places) {
     // Before the first show, so that the frame lands there (see PlaceEditor).
-    resize(std::max(places.toolbarWidth, minimumWidth()), height());
-    move(places.toolbarLeft, places.toolbarTop);
+    // A place from a damaged file, or from a screen no longer there, is
+    // brought onto a screen now, so that it is also saved so.
+    const WindowPlace strip =
+        BringOntoScreen({QPoint(places.toolbarLeft, places.toolbarTop),
+                         QSize(std::max(places.toolbarWidth, minimumWidth()), height())},
+                        ExpectedTitleBar(nullptr), ScreenAreas());
+    resize(strip.size.width(), height());
+    move(strip.frameTopLeft);
 }
 
 WindowPlaces TfmMain::CurrentPlaces() const {

@@ -6,15 +6,16 @@
 
 namespace edsac {
 
-void RecentFiles::Load(std::vector<RecentEntry> entries) { entries_ = std::move(entries); }
+void RecentFiles::Load(std::vector<RecentEntry> entries) {
+    entries_ = std::move(entries);
+    if (entries_.size() > static_cast<std::size_t>(MaxRecent)) entries_.resize(MaxRecent);
+}
 
 void RecentFiles::AddRecent(const std::string& path, const std::string& coords) {
     entries_.insert(entries_.begin(), RecentEntry{path, coords});
     entries_.erase(std::remove_if(entries_.begin() + 1, entries_.end(),
                                   [&](const RecentEntry& e) { return e.path == path; }),
                    entries_.end());
-    // A list loaded longer than the limit is cut back too, so that the menu
-    // never shows more entries than the count that is saved.
     if (entries_.size() > static_cast<std::size_t>(MaxRecent)) entries_.resize(MaxRecent);
 }
 

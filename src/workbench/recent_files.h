@@ -13,8 +13,8 @@ class RecentFiles {
 public:
     static constexpr int MaxRecent = 8;
 
-    // The entries as read from the preferences file; however many there are,
-    // they all stay until the next addition.
+    // The entries as read from the preferences file, the first MaxRecent of
+    // them: the menu never shows more.
     void Load(std::vector<RecentEntry> entries);
 
     // The file goes on top with these coords; an older entry for the same

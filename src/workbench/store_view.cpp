@@ -56,6 +56,9 @@ TfmStore::TfmStore(Edsac& machine, const Settings& settings, std::function<void(
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("laStoreMessage"));
     message_->setWordWrap(true);
+    // The message fits the window, never the window the message: a word
+    // too long to wrap is cut at the window's edge.
+    message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QPalette p = message_->palette();
     p.setColor(QPalette::WindowText, QColor(128, 0, 0));
     message_->setPalette(p);

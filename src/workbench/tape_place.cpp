@@ -6,10 +6,12 @@ namespace edsac {
 
 // The reader's position is 1-based and names the next byte to read: after
 // an illegal byte it stands one past that byte, at the end one past the end.
-std::size_t TapeStopIndex(const TapeReader& reader) {
+// The two meet when the illegal byte is the tape's last, so the position
+// alone cannot tell them apart.
+std::size_t TapeStopIndex(const TapeReader& reader, bool illegalCharacter) {
     const std::size_t length = reader.InputTape().size();
     const std::int32_t position = reader.TapePosition();
-    if (position < 2 || static_cast<std::size_t>(position) > length) return length;
+    if (!illegalCharacter || position < 2 || static_cast<std::size_t>(position) > length + 1) return length;
     return static_cast<std::size_t>(position) - 2;
 }
 

@@ -11,8 +11,8 @@ namespace edsac {
 class TapeReader;
 
 // The index in `tape` of the byte the reader stopped at: the byte it found
-// illegal, or the tape's length at its end.
-std::size_t TapeStopIndex(const TapeReader& reader);
+// illegal when `illegalCharacter`, or else the tape's length, its end.
+std::size_t TapeStopIndex(const TapeReader& reader, bool illegalCharacter);
 
 // The offset in `text` of the byte that became the tape's byte at
 // `tapeIndex`; a line break's CR and LF both map to the text's line break,

@@ -1,11 +1,13 @@
 // The paper written as the teleprinter prints it, each finished line taken
 // off the paper once written: what reaches standard output is the whole
-// paper, and the paper itself never holds more than the line being printed.
+// paper, and the paper itself never holds more than the line being printed,
+// even when its own bound has torn lines off first.
 #include "cli/paper_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "host/host.h"
 #include "peripherals/teleprinter.h"
@@ -52,6 +54,27 @@ TEST(PaperWriter, WritesEveryLineAndKeepsOnlyThePrintLine) {
         EXPECT_EQ(out.str(), reference.OutputText());
         EXPECT_GT(reference.Paper().Lines.size(), 5000u);
     }
+}
+
+TEST(PaperWriter, WritesEveryLineOfAPaperThatKeepsOnlyTheLast) {
+    constexpr int kFigures = 11, kCarriageReturn = 18, kLineFeed = 24;
+    Host host;
+    Teleprinter printer(host, 2);
+    std::ostringstream out;
+    PaperWriter writer(out);
+    std::string expected;
+    printer.PrintCode(kFigures);
+    for (int line = 0; line < 300; ++line) {
+        for (int code : {line % 10, (line / 10) % 10, kCarriageReturn, kLineFeed}) {
+            printer.PrintCode(code);
+            ASSERT_TRUE(writer.WriteFinishedLines(printer));
+        }
+        expected += std::to_string(line % 10) + std::to_string((line / 10) % 10) + "\n";
+    }
+    printer.PrintCode(7);
+    ASSERT_TRUE(writer.WriteRest(printer));
+    EXPECT_GT(printer.Paper().DroppedLines, 250u);
+    EXPECT_EQ(out.str(), expected + "7");
 }
 
 }  // namespace

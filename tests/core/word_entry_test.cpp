@@ -87,6 +87,34 @@ TEST(WordEntry, SaysWhyATextCannotBeRead) {
     }
 }
 
+// An entry may be pasted text of any length; the message quotes its first
+// twenty characters, never cutting one of UTF-8 in two.
+TEST(WordEntry, AMessageQuotesOnlyTheStartOfALongEntry) {
+    const std::string e20 = [] {
+        std::string s;
+        for (int i = 0; i < 20; ++i) s += "\xc3\xa9";
+        return s;
+    }();
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"12345678901234567890", "The integer 12345678901234567890 is out of range: a word holds -65536 to 65535"},
+        {"123456789012345678901",
+         "The integer 12345678901234567890\u2026 is out of range: a word holds -65536 to 65535"},
+        {"0." + std::string(100000, '9'),
+         "The fraction 0.999999999999999999\u2026 is out of range: a word holds -1 up to 1"},
+        {"7x" + std::string(100000, '7'), "Cannot read \"7x777777777777777777\u2026\" as a number"},
+        {e20 + "\xc3\xa9", "Cannot read \"" + e20 + "\u2026\": an order begins with its letter (such as A 5 F)"},
+        {e20, "Cannot read \"" + e20 + "\": an order begins with its letter (such as A 5 F)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 30));
+        EXPECT_EQ(ReadWordEntry(c.text, 2).error, c.error);
+    }
+}
+
 // What the store view shows in a cell, typed back into it, is the word
 // again: every short word as an integer and as a six-digit fraction, and
 // every order word as an order under either initial orders. The digit

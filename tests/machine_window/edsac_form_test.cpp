@@ -37,12 +37,14 @@
 #include "display/geometry_values.h"
 #include "display/monitor_display.h"
 #include "machine_window/machine_window_layout.h"
+#include "machine_window/output_pane.h"
 #include "machine_window/panel_picture.h"
 #include "machine_window/program_source.h"
 #include "machine_window/stop_lamp.h"
 #include "machine_window/symbol_font.h"
 #include "options/settings.h"
 #include "qt_print.h"
+#include "../support/recording_host.h"
 
 static void PrintTo(const QColor& c, std::ostream* os) {
     *os << "QColor(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
@@ -59,7 +61,7 @@ const QColor kLampLit(255, 0, 0);
 const QColor kLampDim(128, 0, 0);
 
 // Teleprinter codes.
-constexpr int kLetterA = 28, kSpace = 20, kCarriageReturn = 18;
+constexpr int kLetterA = 28, kSpace = 20, kCarriageReturn = 18, kLineFeed = 24;
 
 // A program the window's Start copies onto the tape.
 class TextProgram final : public ProgramSource {
@@ -747,6 +749,59 @@ TEST(EdsacForm, OutputPaneFollowsThePaperWhateverIsPrinted) {
         printer.PrintCode(static_cast<int>(next() % 32));
         ASSERT_EQ(rig.PaneText().toStdString(), printer.OutputText()) << "after code " << i;
     }
+}
+
+// The pane keeps what the paper keeps. Synced after a few codes or after
+// many, with more lines torn off the paper between two syncs than it keeps,
+// it reads as the paper's saved text, notice line and all, and never holds
+// more lines than the paper.
+TEST(EdsacForm, OutputPaneKeepsWhatThePaperKeeps) {
+    test::RecordingHost host;
+    constexpr std::size_t kKept = 6;
+    Teleprinter printer(host, kKept);
+    OutputPane pane(nullptr);
+    std::uint32_t seed = 1953;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    std::uint64_t mostDroppedAtOnce = 0;
+    for (int i = 0; i < 400; ++i) {
+        const std::uint32_t r = next();
+        if (r % 41 == 0) printer.SetLiteralOutput(!printer.LiteralOutput());
+        if (r % 151 == 0) printer.DiscardOutput();
+        const std::uint64_t droppedBefore = printer.Paper().DroppedLines;
+        const int codes = static_cast<int>(r % 7 == 0 ? next() % 60 : next() % 4);
+        for (int c = 0; c < codes; ++c) printer.PrintCode(next() % 3 == 0 ? kLineFeed : static_cast<int>(next() % 32));
+        if (printer.Paper().DroppedLines > droppedBefore)
+            mostDroppedAtOnce = std::max(mostDroppedAtOnce, printer.Paper().DroppedLines - droppedBefore);
+        pane.Sync(printer.Paper());
+        ASSERT_EQ(pane.toPlainText().toStdString(), printer.OutputText()) << "after sync " << i;
+        ASSERT_LE(static_cast<std::size_t>(pane.document()->blockCount()), kKept + 1) << "after sync " << i;
+    }
+    EXPECT_GT(mostDroppedAtOnce, kKept) << "the fixture should tear off more than the pane shows at once";
+}
+
+// At Full Speed the pane catches up once a tick, after thousands of lines.
+TEST(EdsacForm, AnEndlessPrinterAtFullSpeedKeepsThePaneBounded) {
+    FormRig rig;
+    rig.settings.FullSpeed = true;
+    rig.form->FormShow();
+    Teleprinter& printer = rig.form->Machine().teleprinter;
+    printer.SetKeptLines(50);
+    MachineState& m = rig.State();
+    const std::int32_t program[] = {MakeOrder(FunctionCode::O, 4, false), MakeOrder(FunctionCode::O, 5, false),
+                                    MakeOrder(FunctionCode::O, 6, false), MakeOrder(FunctionCode::E, 0, false),
+                                    kLetterA << 12, kCarriageReturn << 12, kLineFeed << 12};
+    std::copy(std::begin(program), std::end(program), m.Store.begin());
+    m.SequenceControlTank = 0;
+    m.Running = true;
+    m.Halted = false;
+    for (int tick = 0; tick < 5; ++tick) rig.form->Timer1Timer();
+    EXPECT_GT(printer.Paper().DroppedLines, 1000u);
+    auto* pane = rig.Child<QPlainTextEdit>(QStringLiteral("memoEdsacOutput"));
+    EXPECT_EQ(pane->toPlainText().toStdString(), printer.OutputText());
+    EXPECT_LE(pane->document()->blockCount(), 51);
+    EXPECT_TRUE(pane->toPlainText().startsWith(
+        QStringLiteral("[%1 earlier lines dropped]\n").arg(printer.Paper().DroppedLines)));
+    m.Running = false;
 }
 
 // ---------------------------------------------------------------------------

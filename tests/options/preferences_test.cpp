@@ -15,6 +15,9 @@
 namespace edsac {
 namespace {
 
+// The room in the recent-file menu.
+constexpr std::size_t kRoom = 8;
+
 // Files that exist, for the recent list; every path asked about is noted.
 struct FakeDisk {
     std::set<std::string> files;
@@ -70,7 +73,7 @@ TEST(Preferences, NoFileGivesTheDefaultOptionsAndNoRecentFiles) {
     EXPECT_EQ(s, PreferenceDefaults());
 
     FakeDisk disk;
-    EXPECT_TRUE(ReadRecent(PrefsFile(), disk.Exists()).empty());
+    EXPECT_TRUE(ReadRecent(PrefsFile(), disk.Exists(), kRoom).empty());
     EXPECT_TRUE(disk.asked.empty());
 }
 
@@ -151,7 +154,7 @@ TEST(Preferences, RecentEntriesWhoseFilesAreGoneAreSkipped) {
         "file0=/t/a.txt\nfile0Coords=0120030004000500\n"
         "file1=/t/b.txt\nfile1Coords=0200001003550320\n"
         "file2=/t/c.txt\n");
-    EXPECT_EQ(ReadRecent(f, disk.Exists()),
+    EXPECT_EQ(ReadRecent(f, disk.Exists(), kRoom),
               (std::vector<RecentEntry>{{"/t/a.txt", "0120030004000500"}, {"/t/c.txt", "200001003550320"}}));
 }
 
@@ -178,12 +181,32 @@ TEST(Preferences, RecentCountBoundsWhatIsReadButOnlyStoredKeysAreAsked) {
     for (const RecentCase& c : cases) {
         FakeDisk disk{{"/a", "/b", "/c", "/x", "Error"}, {}};
         std::vector<std::string> paths;
-        for (const RecentEntry& e : ReadRecent(PrefsFile::FromText(c.text), disk.Exists()))
+        for (const RecentEntry& e : ReadRecent(PrefsFile::FromText(c.text), disk.Exists(), kRoom))
             paths.push_back(e.path);
         EXPECT_EQ(paths, c.paths) << c.name;
         EXPECT_LE(disk.asked.size(), 3u) << c.name;
         for (const std::string& asked : disk.asked) EXPECT_NE(asked, "Error") << c.name;
     }
+}
+
+// A damaged file may list any number of entries; only as many as the menu
+// holds are looked at, the first ones stored, and a missing file among
+// them leaves its place empty rather than calling up one from further on.
+TEST(Preferences, OnlyTheEntriesTheListHoldsAreRead) {
+    std::string text = "[Recent]\nnum=100000\n";
+    FakeDisk disk;
+    for (int i = 99999; i >= 0; --i) {  // stored out of order
+        const std::string path = "/t/" + std::to_string(i) + ".txt";
+        text += "file" + std::to_string(i) + "=" + path + "\n";
+        if (i != 2) disk.files.insert(path);
+    }
+    const std::vector<RecentEntry> read = ReadRecent(PrefsFile::FromText(text), disk.Exists(), kRoom);
+    std::vector<std::string> paths;
+    for (const RecentEntry& e : read) paths.push_back(e.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/t/0.txt", "/t/1.txt", "/t/3.txt", "/t/4.txt", "/t/5.txt",
+                                               "/t/6.txt", "/t/7.txt"}));
+    EXPECT_EQ(disk.asked.size(), kRoom);
+    EXPECT_TRUE(ReadRecent(PrefsFile::FromText(text), disk.Exists(), 0).empty());
 }
 
 // ---------------------------------------------------------------------------
@@ -212,7 +235,7 @@ TEST(Preferences, PlacesAndRecentListReadBackAsWritten) {
     EXPECT_EQ((std::vector<int>{p.toolbarTop, p.toolbarLeft, p.toolbarWidth, p.edsacTop, p.edsacLeft}),
               (std::vector<int>{12, -3, 1200, 345, 678}));
     FakeDisk disk{{"/t/a.txt", "/t/b c.txt", "/t/ä.txt"}, {}};
-    EXPECT_EQ(ReadRecent(f, disk.Exists()), recent);
+    EXPECT_EQ(ReadRecent(f, disk.Exists(), kRoom), recent);
 }
 
 TEST(Preferences, AnEmptyListLeavesTheOldRecentSectionAlone) {
@@ -229,14 +252,14 @@ TEST(Preferences, AShorterListLeavesStaleEntriesUnread) {
         std::string::npos)
         << f.ToText();
     FakeDisk disk{{"/a", "/b", "/c"}, {}};
-    EXPECT_EQ(ReadRecent(f, disk.Exists()), (std::vector<RecentEntry>{{"/c", "1"}}));
+    EXPECT_EQ(ReadRecent(f, disk.Exists(), kRoom), (std::vector<RecentEntry>{{"/c", "1"}}));
 }
 
 TEST(Preferences, APathWithALineBreakIsLeftOutOfTheFile) {
     PrefsFile f;
     WritePrefs(f, kPlaces, {{"/t/two\nlines.txt", ""}, {"/t/a.txt", "1"}});
     FakeDisk disk{{"/t/a.txt", "/t/two", "lines.txt"}, {}};
-    EXPECT_EQ(ReadRecent(f, disk.Exists()), (std::vector<RecentEntry>{{"/t/a.txt", "1"}}));
+    EXPECT_EQ(ReadRecent(f, disk.Exists(), kRoom), (std::vector<RecentEntry>{{"/t/a.txt", "1"}}));
 
     PrefsFile only;
     WritePrefs(only, kPlaces, {{"/t/cr\r.txt", ""}});

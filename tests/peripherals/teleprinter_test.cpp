@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../support/recording_host.h"
 
 namespace edsac {
@@ -10,12 +12,20 @@ namespace {
 enum : int { kA = 28, kB = 29, kC = 30, kX = 26, kZ = 13, kJ = 10, kBlankCode = 16 };
 constexpr int kFig = 11, kLet = 15, kCR = 18, kSp = 20, kLF = 24;
 
+void PrintAll(Teleprinter& tp, std::initializer_list<int> codes) {
+    for (int code : codes) tp.PrintCode(code);
+}
+
+std::vector<std::u32string> LinesOf(const Teleprinter& tp) {
+    return {tp.Paper().Lines.begin(), tp.Paper().Lines.end()};
+}
+
 class TeleprinterTest : public ::testing::Test {
 protected:
     void Print(std::initializer_list<int> codes) {
         for (int c : codes) tp.PrintCode(c);
     }
-    std::vector<std::u32string> Lines() const { return tp.Paper().Lines; }
+    std::vector<std::u32string> Lines() const { return LinesOf(tp); }
 
     test::RecordingHost host;
     Teleprinter tp{host};
@@ -42,7 +52,7 @@ TEST_F(TeleprinterTest, PrintsLettersFiguresAndCarriageMovements) {
     for (const auto& c : cases) {
         Teleprinter fresh(host);
         for (int code : c.codes) fresh.PrintCode(code);
-        EXPECT_EQ(fresh.Paper().Lines, c.lines);
+        EXPECT_EQ(LinesOf(fresh), c.lines);
         EXPECT_TRUE(fresh.Paper().HasOutput);
     }
 }
@@ -105,6 +115,126 @@ TEST_F(TeleprinterTest, ThePrintLineIsAlwaysTheLast) {
 TEST_F(TeleprinterTest, OutputTextIsUtf8LinesJoinedByNewlines) {
     Print({kFig, 21, kCR, kLF, kLet, kA});
     EXPECT_EQ(tp.OutputText(), "\xc2\xa3\nA");
+}
+
+// The paper keeps its last lines only; the print line is the last of them,
+// so overprinting and literal groups go on as before, and the text that is
+// saved and printed says what went.
+TEST_F(TeleprinterTest, KeepsOnlyTheLastLinesAndSaysHowManyWent) {
+    Teleprinter short3(host, 3);
+    PrintAll(short3, {kA, kLF, kB, kLF, kC, kLF, kX, kLF, kZ, kA, kCR, kB});
+    EXPECT_EQ(LinesOf(short3), (std::vector<std::u32string>{U"  C", U"   X", U"B   ZA"}));
+    EXPECT_EQ(short3.Paper().DroppedLines, 2u);
+    EXPECT_EQ(short3.Paper().Line, 3);
+    EXPECT_EQ(short3.OutputText(), "[2 earlier lines dropped]\n  C\n   X\nB   ZA");
+
+    short3.SetLiteralOutput(true);
+    PrintAll(short3, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(LinesOf(short3), (std::vector<std::u32string>{U"BPQWE   ZA", U"RTYU", U"I"}));
+    EXPECT_EQ(short3.Paper().DroppedLines, 4u);
+
+    short3.DiscardOutput();
+    EXPECT_EQ(short3.Paper().DroppedLines, 0u);
+    EXPECT_EQ(short3.OutputText(), "") << "a fresh sheet has no notice";
+    short3.SetLiteralOutput(false);
+    PrintAll(short3, {kA, kLF, kB});
+    EXPECT_EQ(short3.OutputText(), "A\n B") << "nothing dropped, nothing said";
+
+    Teleprinter one(host, 0);
+    EXPECT_EQ(one.KeptLines(), 1u) << "the print line is always kept";
+    PrintAll(one, {kA, kLF, kB});
+    EXPECT_EQ(one.OutputText(), "[1 earlier line dropped]\n B");
+}
+
+// Long lines count for more than one: the paper holds no more text than
+// its kept lines of 80 characters would, and the print line, however long,
+// is never torn off.
+TEST_F(TeleprinterTest, LongLinesAreKeptByTheirLength) {
+    Teleprinter short3(host, 3);  // room for 240 characters
+    auto line = [&](int length) {
+        for (int i = 0; i < length; ++i) short3.PrintCode(kA);
+        PrintAll(short3, {kCR, kLF});
+    };
+    line(200);
+    line(30);
+    EXPECT_EQ(short3.Paper().Lines.size(), 3u) << "230 characters in three lines";
+    line(20);
+    EXPECT_EQ(short3.Paper().Lines.size(), 3u);
+    EXPECT_EQ(short3.Paper().DroppedLines, 1u) << "the fourth line tore off the first";
+    line(230);
+    EXPECT_EQ(LinesOf(short3), (std::vector<std::u32string>{std::u32string(230, U'A'), U""}))
+        << "the 30 and the 20 went too";
+    for (int i = 0; i < 300; ++i) short3.PrintCode(kB);
+    EXPECT_EQ(short3.Paper().Lines.size(), 2u) << "no line goes until a line feed";
+    short3.PrintCode(kLF);
+    EXPECT_EQ(LinesOf(short3), (std::vector<std::u32string>{U""})) << "a finished line longer than the room goes";
+    EXPECT_EQ(short3.Paper().DroppedLines, 5u);
+}
+
+// A program that never ends a line meets the right margin: the carriage
+// stays in the last column and what comes prints over it.
+TEST_F(TeleprinterTest, TheCarriageStopsAtTheRightMargin) {
+    constexpr int kMargin = Teleprinter::kRightMargin;
+    for (int i = 0; i < kMargin + 100; ++i) tp.PrintCode(i % 2 ? kA : kSp);
+    EXPECT_EQ(tp.Paper().Column, kMargin);
+    EXPECT_EQ(tp.Paper().Lines.back().size(), static_cast<std::size_t>(kMargin));
+    EXPECT_EQ(tp.PrintColumnCount(), kMargin + 100);
+    PrintAll(tp, {kB, kC});
+    EXPECT_EQ(tp.Paper().Lines.back().size(), static_cast<std::size_t>(kMargin));
+    EXPECT_EQ(tp.Paper().Lines.back().back(), U'C');
+    PrintAll(tp, {kCR, kX});
+    EXPECT_EQ(tp.Paper().Lines.back().substr(0, 2), U"XA") << "a carriage return still returns";
+}
+
+// Lowering the bound tears the lines off at once, and the views hear of it.
+TEST(Teleprinter, ALowerBoundDropsAtOnce) {
+    struct PaperHost : test::RecordingHost {
+        void PaperChanged() override { ++paperChanges; }
+        int paperChanges = 0;
+    } host;
+    Teleprinter tp(host);
+    for (int i = 0; i < 10; ++i)
+        PrintAll(tp, {kA, kCR, kLF});
+    const int changes = host.paperChanges;
+    tp.SetKeptLines(4);
+    EXPECT_EQ(LinesOf(tp), (std::vector<std::u32string>{U"A", U"A", U"A", U""}));
+    EXPECT_EQ(tp.Paper().DroppedLines, 7u);
+    EXPECT_EQ(tp.Paper().Line, 4);
+    EXPECT_EQ(host.paperChanges, changes + 1);
+    tp.SetKeptLines(10);
+    EXPECT_EQ(host.paperChanges, changes + 1) << "a higher bound changes nothing on the paper";
+}
+
+// Whatever is printed, a bounded paper reads as the tail of an unbounded
+// one: the same last lines, numbered the same.
+TEST_F(TeleprinterTest, ABoundedPaperIsTheTailOfTheWholeOne) {
+    Teleprinter whole(host, 1'000'000);
+    Teleprinter bounded(host, 5);
+    std::uint32_t seed = 1951;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint32_t r = next();
+        if (r % 53 == 0) {
+            whole.SetLiteralOutput(!whole.LiteralOutput());
+            bounded.SetLiteralOutput(whole.LiteralOutput());
+        }
+        if (r % 4001 == 0) {
+            whole.DiscardOutput();
+            bounded.DiscardOutput();
+        }
+        // Line feeds often, so that lines go by the hundred between discards.
+        const int code = r % 3 == 0 ? kLF : static_cast<int>(next() % 32);
+        whole.PrintCode(code);
+        bounded.PrintCode(code);
+        const auto& all = whole.Paper().Lines;
+        const auto& kept = bounded.Paper().Lines;
+        ASSERT_LE(kept.size(), 5u);
+        ASSERT_EQ(bounded.Paper().DroppedLines + kept.size(), all.size()) << "after code " << i;
+        ASSERT_TRUE(std::equal(kept.begin(), kept.end(), all.end() - static_cast<std::ptrdiff_t>(kept.size())))
+            << "after code " << i;
+        ASSERT_EQ(static_cast<std::size_t>(bounded.Paper().Line), kept.size());
+        ASSERT_EQ(bounded.Paper().Column, whole.Paper().Column);
+    }
 }
 
 }  // namespace

@@ -112,6 +112,9 @@ TEST(MachineRuns, AStopOnTheTapeBringsItsEditorUpWithTheCaretWhereTheReaderStopp
         // that bytes and characters count differently before the stop.
         {"illegal character", "[\xc3\xa9t\xc3\xa9]\r\nT64K\nGK\r\nA 5 F\nT 6 q\r\nZF\n",
          "Illegal character on line number 5", 'q', 4},
+        {"illegal character, the tape's last byte", "T64K\nGK\r\nA 5 q", "Illegal character on line number 3", 'q', 2},
+        {"illegal character, the last before a line break", "T64K\nGK\r\nA 5 q\r\n",
+         "Illegal character on line number 3", 'q', 2},
         {"end of the tape", "T64K\r\nGK\nA 5 F\r\nT 6 F\n", "End of input tape encountered", 0, 3},
     };
     for (const TapeStopCase& c : cases) {

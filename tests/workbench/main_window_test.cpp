@@ -73,6 +73,26 @@ TEST(MainWindow, SwitchesReadFromThePreferencesAreInForceAfterStartUp) {
     EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("hsACC"))->isEnabled());
 }
 
+// A damaged preferences file listing a hundred thousand recent files,
+// all there: the menu holds the first eight, and the list saved at the end
+// is those eight.
+TEST(MainWindow, AHundredThousandRecentFilesGiveAMenuOfEight) {
+    WorkbenchRig rig(/*start=*/false);
+    QByteArray prefs = "[StartUp]\nAutoOpenRecent=0\n[Recent]\nnum=100000\n";
+    const QString tape = rig.WriteFile(QStringLiteral("tape.txt"), "ZF\n");
+    for (int i = 0; i < 100000; ++i)
+        prefs += "file" + QByteArray::number(i) + "=" + tape.toUtf8() + "\nfile" + QByteArray::number(i) +
+                 "Coords=" + QByteArray::number(i) + "\n";
+    rig.WriteFile(QStringLiteral("home/OrvantData/Orvant_Prefs.ini"), prefs);
+    rig.Start();
+    ASSERT_EQ(rig.main->RecentMenu()->actions().size(), 8);
+    rig.main->close();
+    rig.Settle();
+    const PrefsFile saved = ReadPrefsFile(rig.PrefsPath());
+    EXPECT_EQ(saved.ReadInt("Recent", "num", 0), 8);
+    EXPECT_EQ(saved.ReadString("Recent", "file7Coords", ""), "7");
+}
+
 TEST(MainWindow, PreferencesSurviveARestartAndTheNewestFileReopensWhereItWas) {
     WorkbenchRig rig;
     const QString tape = rig.WriteFile(QStringLiteral("tape.txt"), "T64K\n");

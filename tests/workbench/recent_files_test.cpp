@@ -1,5 +1,5 @@
-// The recent-file list: newest first, one entry per file, eight at most after
-// an addition, and the window places kept per file.
+// The recent-file list: newest first, one entry per file, eight at most,
+// and the window places kept per file.
 #include "workbench/recent_files.h"
 
 #include <gtest/gtest.h>
@@ -41,13 +41,15 @@ TEST(RecentFiles, NineFilesLeaveEightTheFirstGone) {
         << "a file already listed only moves";
 }
 
-TEST(RecentFiles, ALongLoadedListIsKeptUntilTheNextAddition) {
+// A list loaded from a damaged file keeps its first entries only, so the
+// menu never holds more than it can show.
+TEST(RecentFiles, ALongLoadedListKeepsItsFirstEight) {
     std::vector<RecentEntry> stored;
     for (int i = 0; i < 12; ++i) stored.push_back({"/t/" + std::to_string(i) + ".txt", std::to_string(i)});
     RecentFiles r;
     r.Load(stored);
-    EXPECT_EQ(r.Entries(), stored);
-    EXPECT_EQ(r.RecentCount(), 12);
+    EXPECT_EQ(r.Entries(), std::vector<RecentEntry>(stored.begin(), stored.begin() + RecentFiles::MaxRecent));
+    EXPECT_EQ(r.RecentCount(), RecentFiles::MaxRecent);
     r.AddRecent("/t/new.txt", "");
     EXPECT_EQ(r.RecentCount(), RecentFiles::MaxRecent);
     EXPECT_EQ(r.Entries()[0].path, "/t/new.txt");

@@ -208,6 +208,29 @@ TEST(StoreView, TypedCellsChangeTheStoreOnlyWhileTheMachineIsStopped) {
     }
 }
 
+// A refused entry of any length is quoted by its start, and no message,
+// however long a word it holds, widens the window.
+TEST(StoreView, ALongEntryNeitherFillsTheMessageNorWidensTheWindow) {
+    WorkbenchRig rig;
+    rig.main->miEdsacStoreClick();
+    rig.Settle();
+    TfmStore& view = rig.main->StoreView();
+    ASSERT_TRUE(view.isVisible());
+    const QSize before = view.size();
+    StoreModel& model = view.Model();
+
+    const QString entry = QStringLiteral("7x") + QString(99998, QLatin1Char('7'));
+    EXPECT_FALSE(model.setData(model.index(40, StoreModel::kIntegerColumn), entry, Qt::EditRole));
+    rig.Settle();
+    EXPECT_EQ(view.Message(), QStringLiteral("Cannot read \"7x777777777777777777\u2026\" as a number"));
+    EXPECT_EQ(view.size(), before);
+
+    view.ShowMessage(QString(5000, QLatin1Char('W')));
+    rig.Settle();
+    EXPECT_EQ(view.size(), before);
+    EXPECT_LE(view.minimumSizeHint().width(), before.width());
+}
+
 TEST(StoreView, AMarginClickSetsABreakpointTheRunStopsAtAndTheMenuAWatch) {
     WorkbenchRig rig;
     test::OpenSampleTape(rig, "Squares.txt");
