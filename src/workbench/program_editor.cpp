@@ -1,12 +1,12 @@
 #include "workbench/program_editor.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextBlock>
 
 #include <algorithm>
+
+#include "fonts/tape_font.h"
 
 namespace edsac {
 
@@ -43,15 +43,6 @@ bool MenusComeFirst(const QKeyEvent& key) {
     return key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F10;
 }
 
-// The family is taken as the system resolves it: a name the system maps to
-// a fixed-pitch font of another name (Courier New to a metric twin) is
-// fine, while a name it lacks resolves to its proportional default.
-QFont FixedFontFor(const QString& family) {
-    const QFont font(family);
-    if (QFontInfo(font).fixedPitch()) return font;
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
-}
-
 }  // namespace
 
 class ProgramEditor::Gutter final : public QWidget {
@@ -79,8 +70,7 @@ ProgramEditor::ProgramEditor(QWidget* parent) : QPlainTextEdit(parent), gutter_(
 }
 
 void ProgramEditor::SetEditorFont(const QString& family, int pointSize) {
-    QFont font = FixedFontFor(family);
-    if (pointSize > 0) font.setPointSize(pointSize);
+    QFont font = TapeFont(family, pointSize);
     font.setUnderline(true);
     setFont(font);
 }
