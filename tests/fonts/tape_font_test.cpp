@@ -37,7 +37,8 @@ TEST(IsMonospaced, MeasuresTheFaceTheFamilyResolvesTo) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.family);
-        for (int points : {7, 9, 13, 24}) EXPECT_EQ(IsMonospaced(Family(c.family, points)), c.monospaced) << points;
+        for (int points : {7, 9, 13, 24})
+            EXPECT_EQ(IsMonospaced(Family(c.family, points)), c.monospaced) << points;
     }
 }
 
@@ -46,8 +47,7 @@ TEST(IsMonospaced, MeasuresTheFaceTheFamilyResolvesTo) {
 TEST(CarriedFace, IsTheCarriedFileAndMonospaced) {
     const QString family = CarriedMonospacedFamily();
     ASSERT_FALSE(family.isEmpty());
-    EXPECT_TRUE(QFontDatabase::applicationFontFamilies(0).contains(family) ||
-                QFontDatabase::families().contains(family));
+    EXPECT_TRUE(QFontDatabase::families().contains(family));
     QFile file(QStringLiteral(":/fonts/LiberationMono-Regular.ttf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QRawFont carried(file.readAll(), 12);

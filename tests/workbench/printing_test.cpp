@@ -203,7 +203,8 @@ TEST(Printing, LinesStandAtTheirPlaceOnThePaper) {
 // at the same size. Here "Courier New" is missing, as the test environment
 // has only the fonts in fonts/.
 TEST(Printing, ColumnsLineUpWhateverFamilyIsChosen) {
-    const QStringList lines = {QStringLiteral("iiiiiiii X"), QStringLiteral("WWWWWWWW X"), QStringLiteral("00000000 X")};
+    const QStringList lines = {QStringLiteral("iiiiiiii X"), QStringLiteral("WWWWWWWW X"),
+                               QStringLiteral("00000000 X")};
     for (const char* family : {"Courier New", "Liberation Serif", "No Such Family 8471", "Liberation Mono"}) {
         SCOPED_TRACE(family);
         PdfPrint pdf;

@@ -12,7 +12,7 @@ namespace edsac {
 namespace {
 
 // "U+207B U+25B8", as the characters may not show where the message does.
-QString CodePoints(const QString& characters) {
+QString CodePointNames(const QString& characters) {
     QStringList names;
     for (const char32_t c : characters.toUcs4())
         names.append(QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper());
@@ -46,7 +46,8 @@ HelpBooksReport WriteHelpBooks(const QString& sourceFolder, const QString& outpu
         for (const QString& name : source.missing)
             report.notes.append(QStringLiteral("%1: no file %2, left out").arg(book.source, name));
         if (const QString missing = CharactersWithoutAFace(source.markdown); !missing.isEmpty()) {
-            report.errors.append(QStringLiteral("%1: no carried font has %2").arg(book.source, CodePoints(missing)));
+            report.errors.append(
+                QStringLiteral("%1: no carried font has %2").arg(book.source, CodePointNames(missing)));
             continue;
         }
 
