@@ -3,7 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+
+#include "fonts/carried_faces.h"
 
 namespace edsac::test {
 
@@ -37,6 +41,13 @@ TestEnvironment::TestEnvironment() {
     SetFolder("XDG_RUNTIME_DIR", home + QStringLiteral("/runtime"));
     QFile::setPermissions(home + QStringLiteral("/runtime"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestEnvironment::AddFonts() const {
+    const QStringList failed = AddCarriedFaces();
+    if (failed.isEmpty()) return;
+    std::fprintf(stderr, "cannot add the fonts %s\n", qPrintable(failed.join(QLatin1Char(' '))));
+    std::exit(1);
 }
 
 }  // namespace edsac::test

@@ -12,7 +12,11 @@ namespace edsac::test {
 
 class TestEnvironment {
 public:
+    // Before the application.
     TestEnvironment();
+    // Once the application is made: the faces in fonts/, the only fonts the
+    // tests see. A face that cannot be added ends the run.
+    void AddFonts() const;
 
 private:
     QTemporaryDir home_;

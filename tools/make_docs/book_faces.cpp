@@ -2,84 +2,73 @@
 
 #include <QFile>
 #include <QFont>
-#include <QFontDatabase>
 #include <QRawFont>
 #include <vector>
+
+#include "fonts/carried_faces.h"
 
 namespace edsac {
 
 namespace {
 
-// Every face a book uses: its file in fonts/ and the style it is used in.
-struct CarriedFace {
-    const char* file;
+// Every style a book uses and the carried file it must be drawn from.
+struct Style {
     QString BookFaces::*role;
     bool bold, italic;
+    const char* resource;
 };
 
-const CarriedFace kFaces[] = {
-    {"LiberationSerif-Regular.ttf", &BookFaces::text, false, false},
-    {"LiberationSerif-Bold.ttf", &BookFaces::text, true, false},
-    {"LiberationSerif-Italic.ttf", &BookFaces::text, false, true},
-    {"LiberationSans-Regular.ttf", &BookFaces::heading, false, false},
-    {"LiberationSans-Bold.ttf", &BookFaces::heading, true, false},
-    {"LiberationMono-Regular.ttf", &BookFaces::code, false, false},
-    {"DejaVuSerif.ttf", &BookFaces::symbols, false, false},
+const Style kStyles[] = {
+    {&BookFaces::text, false, false, ":/fonts/LiberationSerif-Regular.ttf"},
+    {&BookFaces::text, true, false, ":/fonts/LiberationSerif-Bold.ttf"},
+    {&BookFaces::text, false, true, ":/fonts/LiberationSerif-Italic.ttf"},
+    {&BookFaces::heading, false, false, ":/fonts/LiberationSans-Regular.ttf"},
+    {&BookFaces::heading, true, false, ":/fonts/LiberationSans-Bold.ttf"},
+    {&BookFaces::code, false, false, ":/fonts/LiberationMono-Regular.ttf"},
+    {&BookFaces::symbols, false, false, ":/fonts/DejaVuSerif.ttf"},
 };
 
-QString FacePath(const char* file) { return QStringLiteral(EDSAC_FONTS_DIR "/") + QLatin1String(file); }
+QRawFont CarriedFile(const Style& style) {
+    QFile file(QLatin1String(style.resource));
+    return file.open(QIODevice::ReadOnly) ? QRawFont(file.readAll(), 12) : QRawFont();
+}
 
 // The header table holds the face's checksum and revision dates, so two
-// files with the same one are the same face.
-QByteArray HeaderOf(const QRawFont& face) { return face.fontTable("head"); }
-
-QString AddFace(const CarriedFace& face, BookFaces& faces) {
-    const QString path = FacePath(face.file);
-    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
-    if (families.isEmpty()) return QStringLiteral("cannot add the font %1").arg(path);
-    faces.*face.role = families.first();
+// faces with the same one are the same file.
+QString CheckStyle(const Style& style, const BookFaces& faces) {
+    const QRawFont carried = CarriedFile(style);
+    QFont asked(faces.*style.role);
+    asked.setBold(style.bold);
+    asked.setItalic(style.italic);
+    if (!carried.isValid() || QRawFont::fromFont(asked).fontTable("head") != carried.fontTable("head"))
+        return QStringLiteral("the font system gives another face for %1 than %2")
+            .arg(asked.toString(), QLatin1String(style.resource));
     return {};
-}
-
-QString CheckFace(const CarriedFace& face, const BookFaces& faces) {
-    const QString path = FacePath(face.file);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("cannot read the font %1").arg(path);
-    const QRawFont carried(file.readAll(), 12);
-    QFont asked(faces.*face.role);
-    asked.setBold(face.bold);
-    asked.setItalic(face.italic);
-    if (HeaderOf(QRawFont::fromFont(asked)) != HeaderOf(carried))
-        return QStringLiteral("the font system gives another face for %1 than %2").arg(asked.toString(), path);
-    return {};
-}
-
-std::vector<QRawFont> RawFaces() {
-    std::vector<QRawFont> raw;
-    for (const CarriedFace& face : kFaces) {
-        QFile file(FacePath(face.file));
-        if (file.open(QIODevice::ReadOnly)) raw.emplace_back(file.readAll(), 12);
-    }
-    return raw;
 }
 
 }  // namespace
 
 const BookFaces& LoadBookFaces() {
     static const BookFaces loaded = [] {
-        BookFaces faces;
-        for (const CarriedFace& face : kFaces)
-            if (const QString error = AddFace(face, faces); !error.isEmpty()) faces.errors.append(error);
+        BookFaces faces{QStringLiteral("Liberation Serif"), QStringLiteral("Liberation Sans"),
+                        QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Serif"), {}};
+        for (const QString& face : AddCarriedFaces())
+            faces.errors.append(QStringLiteral("cannot add the font %1").arg(face));
         if (!faces.errors.isEmpty()) return faces;
-        for (const CarriedFace& face : kFaces)
-            if (const QString error = CheckFace(face, faces); !error.isEmpty()) faces.errors.append(error);
+        for (const Style& style : kStyles)
+            if (const QString error = CheckStyle(style, faces); !error.isEmpty()) faces.errors.append(error);
         return faces;
     }();
     return loaded;
 }
 
 QString CharactersWithoutAFace(const QString& text) {
-    static const std::vector<QRawFont> faces = RawFaces();
+    static const std::vector<QRawFont> faces = [] {
+        LoadBookFaces();
+        std::vector<QRawFont> raw;
+        for (const Style& style : kStyles) raw.push_back(CarriedFile(style));
+        return raw;
+    }();
     QString missing;
     for (const char32_t c : text.toUcs4()) {
         if (c == U'\n' || c == U'\r' || c == U'\t') continue;

@@ -1,7 +1,9 @@
-// The faces the help books are set in: font files the project carries in
-// fonts/, added to the application's fonts by their paths. A face found by
-// family name alone could be any face of that name the machine has, and the
-// books would then come out differently from one machine to another.
+// The faces the help books are set in: the font files the project carries
+// in fonts/ (fonts/carried_faces.h). A face found by family name alone could
+// be any face of that name the machine has, and the books would then come
+// out differently from one machine to another; so each style is checked to
+// be drawn from its carried file, and make_docs shows the font system no
+// other fonts.
 #pragma once
 
 #include <QString>
@@ -20,8 +22,8 @@ struct BookFaces {
 };
 
 // Adds the carried faces to the application's fonts on the first call and
-// checks that each style asked for is drawn from its carried file. Needs a
-// GUI application.
+// checks that each style the books use is drawn from its carried file.
+// Needs a GUI application.
 const BookFaces& LoadBookFaces();
 
 // The characters of `text` that none of the book's faces has, each once, in

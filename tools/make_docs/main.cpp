@@ -7,8 +7,8 @@
 
 int main(int argc, char* argv[]) {
     // Fonts need a GUI application; no window is ever shown. The font system
-    // is shown only the fonts the project carries, so that no face of the
-    // machine's can stand in for one of them.
+    // is shown no fonts of the machine's, so that none can stand in for the
+    // faces the project carries.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("FONTCONFIG_FILE", EDSAC_FONTS_DIR "/fonts.conf");
     QGuiApplication app(argc, argv);
