@@ -5,7 +5,7 @@ EDSAC_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  fonts-liberation
+  fonts-liberation  # the lettering tools/panel_art draws; the tests and make_docs use fonts/ only
   poppler-utils
   dpkg-dev
 )

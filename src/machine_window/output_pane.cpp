@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "fonts/tape_font.h"
 #include "peripherals/teleprinter.h"
 
 namespace edsac {
@@ -26,11 +27,7 @@ OutputPane::OutputPane(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void OutputPane::SetFontSize(int pointSize) {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setPointSize(pointSize > 0 ? pointSize : 9);
-    setFont(f);
+    setFont(TapeFont(QStringLiteral("Courier New"), pointSize > 0 ? pointSize : 9));
 }
 
 void OutputPane::Sync(const TeleprinterPaper& paper) {

@@ -18,6 +18,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "fonts/tape_font.h"
+
 namespace edsac {
 namespace {
 
@@ -280,14 +282,14 @@ void TfmEdOptions::FillFontList() {
 }
 
 // Some names are known to the system only as another name for a font it
-// has: "Courier New", the preference default, is such a name here and
-// resolves to a fixed-pitch family the editors then show. Offering that
-// family keeps the font choosable; without it the list would stay hidden
-// for every user who never changed the default.
+// has: "Courier New", the preference default, is such a name on many
+// desktops and resolves to a monospaced family the editors then show.
+// Offering that family keeps the font choosable; without it the list would
+// stay hidden for every user who never changed the default.
 void TfmEdOptions::SelectAliasedFamily(const QString& name) {
-    const QFontInfo resolved{QFont(name)};
-    if (!resolved.fixedPitch()) return;
-    const int index = ComboBox2_->findText(resolved.family(), Qt::MatchExactly);
+    const QFont font(name);
+    if (!IsMonospaced(font)) return;
+    const int index = ComboBox2_->findText(QFontInfo(font).family(), Qt::MatchExactly);
     if (index >= 0) ComboBox2_->setCurrentIndex(index);
 }
 

@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "fonts/tape_font.h"
+
 namespace edsac {
 
 namespace {
@@ -29,9 +31,7 @@ void SelectDefaultPrinter(QPrinter& printer) {
 // The font is set once the job has begun: its size in dots depends on the
 // printer's resolution, which the painter only knows then.
 void PrepareCanvas(QPainter& painter, const QString& fontFamily) {
-    QFont font(fontFamily);
-    font.setPointSize(kFontPoints);
-    painter.setFont(font);
+    painter.setFont(TapeFont(fontFamily, kFontPoints));
     painter.setPen(QColor(Qt::black));
 }
 

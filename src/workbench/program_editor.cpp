@@ -1,7 +1,5 @@
 #include "workbench/program_editor.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -9,6 +7,7 @@
 
 #include <algorithm>
 
+#include "fonts/tape_font.h"
 #include "workbench/tail_loader.h"
 
 namespace edsac {
@@ -46,15 +45,6 @@ bool MenusComeFirst(const QKeyEvent& key) {
     return key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F10;
 }
 
-// The family is taken as the system resolves it: a name the system maps to
-// a fixed-pitch font of another name (Courier New to a metric twin) is
-// fine, while a name it lacks resolves to its proportional default.
-QFont FixedFontFor(const QString& family) {
-    const QFont font(family);
-    if (QFontInfo(font).fixedPitch()) return font;
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
-}
-
 }  // namespace
 
 class ProgramEditor::Gutter final : public QWidget {
@@ -83,8 +73,7 @@ ProgramEditor::ProgramEditor(QWidget* parent)
 }
 
 void ProgramEditor::SetEditorFont(const QString& family, int pointSize) {
-    QFont font = FixedFontFor(family);
-    if (pointSize > 0) font.setPointSize(pointSize);
+    QFont font = TapeFont(family, pointSize);
     font.setUnderline(true);
     setFont(font);
 }

@@ -17,8 +17,9 @@ public:
 
     explicit ProgramEditor(QWidget* parent = nullptr);
 
-    // A family the system lacks, or one that is not fixed-pitch, gives way to
-    // the system's fixed font; a size of 0 or less keeps that font's size.
+    // The tape font (fonts/tape_font.h): a family the system lacks, or one
+    // that is not monospaced, gives way to one that is; a size of 0 or less
+    // is the desktop's fixed font's size.
     void SetEditorFont(const QString& family, int pointSize);
 
     // Replaces the whole text: no undo history, not modified, no marks, the

@@ -1,6 +1,5 @@
 #include "workbench/store_view.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +10,7 @@
 
 #include "core/word_text.h"
 #include "display/clock_time.h"
+#include "fonts/tape_font.h"
 #include "workbench/screen_fit.h"
 #include "workbench/store_model.h"
 
@@ -45,7 +45,7 @@ TfmStore::TfmStore(Edsac& machine, const Settings& settings, std::function<void(
     : QWidget(parent, Qt::Window), machine_(machine), settings_(settings) {
     setObjectName(QStringLiteral("fmStore"));
     setWindowTitle(QStringLiteral("Store"));
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont fixed = TapeFont(QString(), 0);
 
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
@@ -95,7 +95,7 @@ TfmStore::TfmStore(Edsac& machine, const Settings& settings, std::function<void(
 }
 
 void TfmStore::CreateRegisters(QGridLayout* grid) {
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont fixed = TapeFont(QString(), 0);
     for (int i = 0; i < static_cast<int>(registers_.size()); ++i) {
         auto* name = new QLabel(QString::fromLatin1(kRegisterNames[i]), this);
         auto* value = new QLabel(this);

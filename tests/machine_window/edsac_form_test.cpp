@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QEnterEvent>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
@@ -36,6 +37,7 @@
 
 #include "display/geometry_values.h"
 #include "display/monitor_display.h"
+#include "fonts/tape_font.h"
 #include "machine_window/machine_window_layout.h"
 #include "machine_window/output_pane.h"
 #include "machine_window/panel_picture.h"
@@ -729,7 +731,7 @@ TEST(EdsacForm, OutputPaneFontFollowsTheSettingsSize) {
     for (const auto& [size, expected] : {std::pair{12, 12}, std::pair{7, 7}, std::pair{0, 9}}) {
         rig.form->SetOutputFontSize(size);
         EXPECT_EQ(pane->font().pointSize(), expected) << size;
-        EXPECT_TRUE(pane->font().fixedPitch());
+        EXPECT_TRUE(IsMonospaced(pane->font())) << QFontInfo(pane->font()).family().toStdString();
     }
 }
 

@@ -1,10 +1,12 @@
 // The main of every Qt test program: a widget application (enough for the
 // tests that only draw into images too) on the offscreen platform unless
 // another is named, so that neither the tests nor listing them at build time
-// need a display server.
+// need a display server, in the test environment of test_environment.h.
 #include <QApplication>
 #include <cstdio>
 #include <gtest/gtest.h>
+
+#include "test_environment.h"
 
 namespace {
 
@@ -28,9 +30,11 @@ void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
 }  // namespace
 
 int main(int argc, char** argv) {
+    const edsac::test::TestEnvironment environment;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     standardHandler = qInstallMessageHandler(QuietPlatformNotes);
     QApplication app(argc, argv);
+    environment.AddFonts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -202,10 +202,13 @@ TEST(OptionsDialogLayout, WindowControlsAndCaptionsAreTheDesigns) {
 
 // The places are fixed pixels in a window of fixed size, so a larger desktop
 // font is where captions would be cut short or controls pushed out of their
-// frames.
+// frames. The desktop font is a sans-serif face of the test environment's
+// (fonts/), from the design's 9 points up.
 TEST(OptionsDialogLayout, CaptionsFitAndControlsStayInsideTheirFramesAtDesktopFontSizes) {
-    const QFont desktop = QApplication::font();
-    for (double points : {desktop.pointSizeF(), 10.0, 11.0, 12.0}) {
+    const QFont before = QApplication::font();
+    const QFont desktop(QStringLiteral("Liberation Sans"), 9);
+    ASSERT_EQ(QFontInfo(desktop).family(), QStringLiteral("Liberation Sans"));
+    for (double points : {9.0, 10.0, 11.0, 12.0}) {
         SCOPED_TRACE(points);
         QFont font = desktop;
         font.setPointSizeF(points);
@@ -236,7 +239,7 @@ TEST(OptionsDialogLayout, CaptionsFitAndControlsStayInsideTheirFramesAtDesktopFo
             EXPECT_EQ(rig.dialog->font().pointSizeF(), points);
         }
     }
-    QApplication::setFont(desktop);
+    QApplication::setFont(before);
 }
 
 // ---- Filling on every opening ---------------------------------------------
@@ -344,27 +347,28 @@ TEST(OptionsDialogFill, FontListShowsOnlyWhenTheEditorFontIsInstalled) {
     }
 }
 
-// A name the system knows only as another name for a fixed-pitch family it
-// has (as "Courier New" usually is here) selects that family, so the
+// A name the system knows only as another name for a monospaced family it
+// has (as "Courier New" is on many desktops) selects that family, so the
 // default font stays choosable; a name that stands for a proportional font
-// leaves the list hidden.
-TEST(OptionsDialogFill, ANameForAnInstalledFixedFontSelectsThatFont) {
+// leaves the list hidden. In the test environment (fonts/) "monospace" is
+// another name for Liberation Mono, while "sans-serif" and "Courier New",
+// missing there, resolve to Liberation Sans.
+TEST(OptionsDialogFill, ANameForAnInstalledMonospacedFontSelectsThatFont) {
+    const QStringList families{"First Font", "Liberation Sans", "Liberation Mono", "Last Font"};
     const struct {
         const char* fontName;
-        bool fixed;
-    } kCases[] = {{"Courier New", true}, {"monospace", true}, {"sans-serif", false}};
+        int selected;  // -1: the list is hidden
+    } kCases[] = {{"monospace", 2}, {"sans-serif", -1}, {"Courier New", -1}, {"No Such Family 8471", -1}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.fontName);
-        const QFontInfo resolved{QFont(QString::fromLatin1(c.fontName))};
-        if (resolved.fixedPitch() != c.fixed) GTEST_SKIP() << "this system resolves the name otherwise";
         Settings start = PreferenceDefaults();
         start.FontName = c.fontName;
         DialogRig rig(start);
-        rig.families = QStringList{"First Font", resolved.family(), "Last Font"};
+        rig.families = families;
         rig.Open();
         auto* list = rig.Child<QComboBox>("ComboBox2");
-        EXPECT_EQ(list->isVisible(), c.fixed);
-        EXPECT_EQ(list->currentIndex(), c.fixed ? 1 : -1);
+        EXPECT_EQ(list->isVisible(), c.selected >= 0);
+        EXPECT_EQ(list->currentIndex(), c.selected);
     }
 }
 

@@ -37,7 +37,8 @@ constexpr double kMarginLeft = 30;  // points
 constexpr double kMarginTop = 20;
 constexpr double kX0 = 24;
 constexpr double kY0 = 48;
-// "Courier New" at 9 points, or any family metric-compatible with it: a
+// The tape font at 9 points: in the test environment, which has only the
+// fonts in fonts/, Liberation Mono, metric-compatible with "Courier New": a
 // column is 0.6 em, a line ascent plus descent, 1.133 em.
 constexpr double kColumn = 5.4;
 constexpr double kLine = 10.2;
@@ -194,6 +195,31 @@ TEST(Printing, LinesStandAtTheirPlaceOnThePaper) {
         EXPECT_NEAR(order.xMin, kMarginLeft + kX0 + 7 * kColumn, 0.1);
         EXPECT_EQ(second[0].text, QString::number(firstNumber[page] + 1));
         EXPECT_NEAR(second[0].yMin - number.yMin, kLine, 0.1);
+    }
+}
+
+// Tape text lines up in columns on paper whatever family is chosen: a
+// family that is missing or proportional gives way to a monospaced face,
+// at the same size. Here "Courier New" is missing, as the test environment
+// has only the fonts in fonts/.
+TEST(Printing, ColumnsLineUpWhateverFamilyIsChosen) {
+    const QStringList lines = {QStringLiteral("iiiiiiii X"), QStringLiteral("WWWWWWWW X"),
+                               QStringLiteral("00000000 X")};
+    for (const char* family : {"Courier New", "Liberation Serif", "No Such Family 8471", "Liberation Mono"}) {
+        SCOPED_TRACE(family);
+        PdfPrint pdf;
+        ASSERT_TRUE(edPrint(lines, QStringLiteral("Tape"), QString::fromLatin1(family), pdf.ToFile(pdf.Path()),
+                            pdf.error))
+            << pdf.error.toStdString();
+        const auto pages = PrintedPages(pdf.Path());
+        ASSERT_EQ(pages.size(), 1u);
+        ASSERT_EQ(pages[0].size(), 3u);
+        for (const PrintedLine& line : pages[0]) {
+            ASSERT_EQ(line.size(), 3u);
+            EXPECT_EQ(line[2].text, QStringLiteral("X"));
+            EXPECT_NEAR(line[1].xMin, kMarginLeft + kX0 + 7 * kColumn, 0.1) << line[1].text.toStdString();
+            EXPECT_NEAR(line[2].xMin, kMarginLeft + kX0 + 16 * kColumn, 0.1) << line[1].text.toStdString();
+        }
     }
 }
 

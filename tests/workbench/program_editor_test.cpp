@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "fonts/tape_font.h"
+
 namespace edsac {
 namespace {
 
@@ -433,42 +435,44 @@ TEST(ProgramEditorPaste, NothingToPasteChangesNothing) {
     QApplication::clipboard()->clear();
 }
 
-QString FirstFamily(bool fixedPitch) {
-    for (const QString& family : QFontDatabase::families()) {
-        const bool fixed = QFontInfo(QFont(family)).fixedPitch();
-        if (fixed == fixedPitch && QFontDatabase::isFixedPitch(family) == fixedPitch) return family;
-    }
-    return {};
-}
-
-TEST(ProgramEditorFont, IsUnderlinedFixedPitchOrTheSystemsFixedFont) {
-    const QString fixedFamily = FirstFamily(true);
-    const QString proportionalFamily = FirstFamily(false);
-    ASSERT_FALSE(fixedFamily.isEmpty());
-    ASSERT_FALSE(proportionalFamily.isEmpty());
-    const QString systemFixed = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-    struct Case {
-        QString family;
-        QString expected;
+// Tape text is set in a monospaced face, measured, at the size chosen: the
+// family chosen when it is one, else another (fonts/tape_font.h). The test
+// environment's fonts are those in fonts/, where "Courier New" and any other
+// missing name resolve to a proportional face.
+TEST(ProgramEditorFont, IsUnderlinedAndMonospacedAtTheChosenSizeWhateverTheFamily) {
+    const struct {
+        const char* family;
+        bool kept;
+    } kCases[] = {
+        {"Liberation Mono", true},
+        {"monospace", true},
+        {"Courier New", false},
+        {"No Such Family 8471", false},
+        {"Liberation Serif", false},
     };
-    const std::vector<Case> cases = {
-        {fixedFamily, fixedFamily},
-        {QStringLiteral("No Such Family 8471"), systemFixed},
-        {proportionalFamily, systemFixed},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.family.toStdString());
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.family);
         ProgramEditor editor;
         editor.LoadText(kFiveLines);
-        editor.SetEditorFont(c.family, 13);
-        EXPECT_EQ(editor.font().family(), c.expected);
+        editor.SetEditorFont(QString::fromLatin1(c.family), 13);
+        EXPECT_TRUE(IsMonospaced(editor.font())) << QFontInfo(editor.font()).family().toStdString();
+        if (c.kept) {
+            EXPECT_EQ(editor.font().family(), QString::fromLatin1(c.family));
+        }
         EXPECT_EQ(editor.font().pointSize(), 13);
+        EXPECT_EQ(QFontInfo(editor.font()).pointSize(), 13);
         EXPECT_TRUE(editor.font().underline());
-        EXPECT_TRUE(QFontInfo(editor.font()).fixedPitch());
         EXPECT_TRUE(editor.document()->defaultFont().underline());
         EXPECT_EQ(Marks(editor), (std::vector<Mark>{N, N, N, N, N}));
         EXPECT_FALSE(editor.Modified());
     }
+}
+
+TEST(ProgramEditorFont, ASizeOfNoneIsTheDesktopsFixedFontSize) {
+    ProgramEditor editor;
+    editor.SetEditorFont(QStringLiteral("Liberation Serif"), 0);
+    EXPECT_EQ(editor.font().pointSize(), QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSize());
+    EXPECT_TRUE(IsMonospaced(editor.font()));
 }
 
 // Lets the event loop run until the editor has taken in the whole text.

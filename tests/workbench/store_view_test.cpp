@@ -2,6 +2,8 @@
 // typed into, and breakpoints and watches set from its margin and menu.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -14,6 +16,7 @@
 #include <QTimer>
 
 #include "core/word_text.h"
+#include "fonts/tape_font.h"
 #include "machine_run_rig.h"
 #include "workbench/store_model.h"
 #include "workbench/store_view.h"
@@ -313,12 +316,31 @@ TEST(StoreView, ShowsFirstWhollyOnTheScreenAndThenWhereTheUserLeftIt) {
         << view.frameGeometry().top() << " " << view.frameGeometry().bottom();
     EXPECT_EQ(view.frameGeometry().right(), area.right()) << "against the right edge";
 
-    const QRect moved(40, 50, 400, 300);
+    // A place the window can take whatever its fonts: a little larger than
+    // the least its contents need.
+    const QSize least = view.minimumSizeHint().expandedTo(view.minimumSize());
+    const QRect moved(40, 50, least.width() + 24, least.height() + 16);
+    ASSERT_TRUE(area.contains(moved));
     view.setGeometry(moved);
+    ASSERT_EQ(view.geometry(), moved);
     view.hide();
     rig.main->miEdsacStoreClick();
     rig.Settle();
     EXPECT_EQ(view.geometry(), moved);
+}
+
+// Words line up in columns: the table and the registers are set in a
+// monospaced face, as the editors are, whatever the desktop's fixed font.
+TEST(StoreView, ShowsWordsAndRegistersInAMonospacedFace) {
+    WorkbenchRig rig;
+    TfmStore& view = rig.main->StoreView();
+    EXPECT_TRUE(IsMonospaced(view.Table()->font())) << QFontInfo(view.Table()->font()).family().toStdString();
+    for (const char* name :
+         {"laSequenceControl", "laOrderTank", "laAccumulator", "laMultiplier", "laMultiplicand", "laTime"}) {
+        const auto* value = view.findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(value, nullptr) << name;
+        EXPECT_TRUE(IsMonospaced(value->font())) << name;
+    }
 }
 
 // A stop whose row is in sight leaves every row where it was, so a

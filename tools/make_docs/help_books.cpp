@@ -3,10 +3,23 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include "book_faces.h"
 #include "markdown_includes.h"
 #include "pdf_book.h"
 
 namespace edsac {
+
+namespace {
+
+// "U+207B U+25B8", as the characters may not show where the message does.
+QString CodePointNames(const QString& characters) {
+    QStringList names;
+    for (const char32_t c : characters.toUcs4())
+        names.append(QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper());
+    return names.join(QLatin1Char(' '));
+}
+
+}  // namespace
 
 const std::vector<HelpBook>& HelpBooks() {
     static const std::vector<HelpBook> books = {
@@ -20,6 +33,8 @@ const std::vector<HelpBook>& HelpBooks() {
 
 HelpBooksReport WriteHelpBooks(const QString& sourceFolder, const QString& outputFolder) {
     HelpBooksReport report;
+    report.errors = LoadBookFaces().errors;
+    if (!report.errors.isEmpty()) return report;
     const QDir out(outputFolder);
     for (const HelpBook& book : HelpBooks()) {
         const AssembledMarkdown source = AssembleMarkdown(sourceFolder, book.source);
@@ -30,6 +45,11 @@ HelpBooksReport WriteHelpBooks(const QString& sourceFolder, const QString& outpu
         }
         for (const QString& name : source.missing)
             report.notes.append(QStringLiteral("%1: no file %2, left out").arg(book.source, name));
+        if (const QString missing = CharactersWithoutAFace(source.markdown); !missing.isEmpty()) {
+            report.errors.append(
+                QStringLiteral("%1: no carried font has %2").arg(book.source, CodePointNames(missing)));
+            continue;
+        }
 
         const QString path = out.filePath(book.output);
         QSaveFile file(path);

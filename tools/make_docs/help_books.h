@@ -19,11 +19,14 @@ const std::vector<HelpBook>& HelpBooks();
 struct HelpBooksReport {
     QStringList written;  // paths of the PDFs written
     QStringList notes;    // included files that were missing: the PDFs are made without them
-    QStringList errors;   // a source that cannot be read or a PDF that cannot be written
+    // A carried font that cannot be used, a source that cannot be read or has
+    // a character no carried font has, or a PDF that cannot be written.
+    QStringList errors;
 };
 
 // Writes every help document from `sourceFolder` (the docs/ folder) into
-// `outputFolder`. A book with an error is not written; the others are.
+// `outputFolder`. A book with an error is not written; the others are,
+// unless a carried font cannot be used: then none is.
 HelpBooksReport WriteHelpBooks(const QString& sourceFolder, const QString& outputFolder);
 
 }  // namespace edsac

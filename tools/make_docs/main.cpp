@@ -6,8 +6,11 @@
 #include "help_books.h"
 
 int main(int argc, char* argv[]) {
-    // Fonts need a GUI application; no window is ever shown.
+    // Fonts need a GUI application; no window is ever shown. The font system
+    // is shown no fonts of the machine's, so that none can stand in for the
+    // faces the project carries.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("FONTCONFIG_FILE", EDSAC_FONTS_DIR "/fonts.conf");
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     if (argc != 3) {

@@ -18,15 +18,18 @@
 #include <memory>
 #include <vector>
 
+#include "book_faces.h"
+
 namespace edsac {
 
 namespace {
 
-// Faces that the build machines install with the project's packages; the
-// PDF embeds them, so the reader needs none of them.
-const QString kTextFace = QStringLiteral("Liberation Serif");
-const QString kHeadingFace = QStringLiteral("Liberation Sans");
-const QString kCodeFace = QStringLiteral("Liberation Mono");
+// The faces the project carries (book_faces.h), each followed by the one
+// that has the few signs it lacks; the PDF embeds them, so the reader needs
+// none of them.
+QStringList TextFaces() { return {LoadBookFaces().text, LoadBookFaces().symbols}; }
+QStringList HeadingFaces() { return {LoadBookFaces().heading, LoadBookFaces().symbols}; }
+QStringList CodeFaces() { return {LoadBookFaces().code, LoadBookFaces().symbols}; }
 constexpr qreal kTextPoints = 10.5;
 constexpr qreal kCodePoints = 8.8;
 
@@ -48,8 +51,8 @@ bool IsCodeBlock(const QTextBlock& block) {
     return f.hasProperty(QTextFormat::BlockCodeFence) || f.hasProperty(QTextFormat::BlockCodeLanguage);
 }
 
-void SetFace(QTextCharFormat& f, const QString& face, qreal points) {
-    f.setFontFamilies(QStringList{face});
+void SetFace(QTextCharFormat& f, const QStringList& faces, qreal points) {
+    f.setFontFamilies(faces);
     f.setFontPointSize(points);
 }
 
@@ -89,7 +92,7 @@ void StyleHeading(QTextDocument& doc, const QTextBlock& block, bool first) {
     if (level <= 2 && !first) bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     c.setBlockFormat(bf);
     ChangeFragments(doc, block, [level](QTextCharFormat& f) {
-        SetFace(f, kHeadingFace, HeadingPoints(level));
+        SetFace(f, HeadingFaces(), HeadingPoints(level));
         f.setFontWeight(QFont::Bold);
         f.clearProperty(QTextFormat::FontSizeAdjustment);
         f.setForeground(level <= 2 ? QColor(0x1d, 0x33, 0x57) : QColor(Qt::black));
@@ -126,7 +129,7 @@ void StyleCodeBlock(QTextDocument& doc, const QTextBlock& block, qreal points) {
     bf.setNonBreakableLines(false);
     c.setBlockFormat(bf);
     ChangeFragments(doc, block, [points](QTextCharFormat& f) {
-        SetFace(f, kCodeFace, points);
+        SetFace(f, CodeFaces(), points);
         f.setFontFixedPitch(true);
     });
 }
@@ -135,9 +138,9 @@ void StyleText(QTextDocument& doc, const QTextBlock& block) {
     ChangeFragments(doc, block, [](QTextCharFormat& f) {
         // Inline code comes marked fixed-pitch from the Markdown reader.
         if (f.fontFixedPitch())
-            SetFace(f, kCodeFace, kCodePoints + 0.5);
+            SetFace(f, CodeFaces(), kCodePoints + 0.5);
         else
-            f.setFontFamilies(QStringList{kTextFace});
+            f.setFontFamilies(TextFaces());
     });
 }
 
@@ -235,7 +238,7 @@ std::vector<int> InsertContents(QTextDocument& doc, const std::vector<Chapter>& 
     head.setBottomMargin(6);
     c.setBlockFormat(head);
     QTextCharFormat headFont;
-    SetFace(headFont, kHeadingFace, 13);
+    SetFace(headFont, HeadingFaces(), 13);
     headFont.setFontWeight(QFont::Bold);
     c.insertText(QStringLiteral("Contents"), headFont);
 
@@ -243,7 +246,7 @@ std::vector<int> InsertContents(QTextDocument& doc, const std::vector<Chapter>& 
     entry.setTabPositions({QTextOption::Tab(width, QTextOption::RightTab)});
     entry.setBottomMargin(2);
     QTextCharFormat entryFont;
-    SetFace(entryFont, kTextFace, kTextPoints);
+    SetFace(entryFont, TextFaces(), kTextPoints);
     for (const Chapter& chapter : chapters) {
         c.insertBlock(entry, entryFont);
         c.insertText(chapter.title + QLatin1Char('\t') + kNumberPlaceholder);
@@ -320,7 +323,8 @@ void FixVaryingFields(QByteArray& pdf) {
 void DrawRunningHead(QPainter& p, const QRectF& page, const QRectF& body, const QString& title,
                      const QString& chapter, qreal dotsPerMm) {
     p.save();
-    QFont f(kHeadingFace);
+    QFont f;
+    f.setFamilies(HeadingFaces());
     f.setPointSizeF(8);
     p.setFont(f);
     p.setPen(QColor(0x55, 0x55, 0x55));
@@ -335,7 +339,8 @@ void DrawRunningHead(QPainter& p, const QRectF& page, const QRectF& body, const 
 
 void DrawPageNumber(QPainter& p, const QRectF& page, const QRectF& body, int number, qreal dotsPerMm) {
     p.save();
-    QFont f(kTextFace);
+    QFont f;
+    f.setFamilies(TextFaces());
     f.setPointSizeF(9);
     p.setFont(f);
     p.setPen(Qt::black);
@@ -369,7 +374,8 @@ QByteArray RenderPdfBook(const QString& markdown, const QString& title) {
     source.replace(kContentsLine, kContentsMark);
 
     QTextDocument doc;
-    QFont text(kTextFace);
+    QFont text;
+    text.setFamilies(TextFaces());
     text.setPointSizeF(kTextPoints);
     doc.setDefaultFont(text);
     doc.setMarkdown(source, QTextDocument::MarkdownDialectGitHub);
