@@ -1,5 +1,6 @@
 #include "cli/paper_writer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 
@@ -36,6 +37,9 @@ bool PaperWriter::WriteFinishedLines(Teleprinter& teleprinter) {
     // none is lost should the paper's own bound tear some off first.
     const TeleprinterPaper& paper = teleprinter.Paper();
     const auto finished = paper.DroppedLines + static_cast<std::uint64_t>(paper.Line - 1);
+    // Lines torn off unwritten are gone; carry on from the first one kept
+    // rather than read past the paper.
+    written_ = std::max(written_, paper.DroppedLines);
     for (; written_ < finished; ++written_) {
         pending_ += ToUtf8(paper.Lines[static_cast<std::size_t>(written_ - paper.DroppedLines)]);
         pending_ += '\n';

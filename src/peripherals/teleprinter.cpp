@@ -122,6 +122,15 @@ bool Teleprinter::DropLinesOverTheBound() {
     return dropped;
 }
 
+void Teleprinter::DropFinishedLines() {
+    while (paper_.Lines.size() > 1) {
+        characters_ -= paper_.Lines.front().size();
+        paper_.Lines.pop_front();
+        ++paper_.DroppedLines;
+    }
+    paper_.Line = 1;
+}
+
 // The print line's number is an int.
 std::size_t Teleprinter::Bounded(std::size_t lines) {
     constexpr auto kMost = static_cast<std::size_t>(std::numeric_limits<int>::max());

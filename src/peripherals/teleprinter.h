@@ -66,12 +66,7 @@ public:
     // Takes the lines above the print line, which no later code can change,
     // off the paper: the print line becomes line 1. For edsac-run, which has
     // written them out and keeps none of the paper.
-    void DropFinishedLines() {
-        const auto finished = paper_.Lines.size() - 1;
-        paper_.Lines.erase(paper_.Lines.begin(), paper_.Lines.end() - 1);
-        paper_.DroppedLines += finished;
-        paper_.Line = 1;
-    }
+    void DropFinishedLines();
     // The paper's lines joined by "\n", in UTF-8, below the notice of what
     // was dropped when lines were: what saving and printing the output give.
     std::string OutputText() const;

@@ -72,6 +72,11 @@ ProgramEditor::ProgramEditor(QWidget* parent)
     UpdateGutterWidth();
 }
 
+// The loader watches the whole application's events; it must stop before
+// the editor it asks about is half taken apart, not when Qt deletes the
+// children after the editor's own parts have gone.
+ProgramEditor::~ProgramEditor() { tail_->Cancel(); }
+
 void ProgramEditor::SetEditorFont(const QString& family, int pointSize) {
     QFont font = TapeFont(family, pointSize);
     font.setUnderline(true);

@@ -16,6 +16,7 @@ public:
     enum class LineMark { None, Changed, Saved };
 
     explicit ProgramEditor(QWidget* parent = nullptr);
+    ~ProgramEditor() override;
 
     // The tape font (fonts/tape_font.h): a family the system lacks, or one
     // that is not monospaced, gives way to one that is; a size of 0 or less
