@@ -60,6 +60,18 @@ QRect CellRect(const TfmStore& view, int row, int column) {
     return table->visualRect(index);
 }
 
+// Opens a row's context menu and picks its watch item, as a user would.
+void ChooseWatchFromTheRowMenu(TfmStore& view, int row) {
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith(QLatin1String("Watch Cell"))) a->trigger();
+        menu->close();
+    });
+    emit view.Table()->customContextMenuRequested(CellRect(view, row, StoreModel::kAddressColumn).center());
+}
+
 // The editor a double-click opened; closed editors linger hidden until
 // they are deleted.
 QLineEdit* OpenEditor(const QTableView& table) {
@@ -281,15 +293,7 @@ TEST(StoreView, AMarginClickSetsABreakpointTheRunStopsAtAndTheMenuAWatch) {
     machine.state.Store[900] = MakeOrder(FunctionCode::U, cell, false);
     machine.state.Store[901] = MakeOrder(FunctionCode::Z, 0, false);
     machine.state.SequenceControlTank = 900;
-    QTimer::singleShot(0, [] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        for (QAction* a : menu->actions())
-            if (a->text().startsWith(QLatin1String("Watch Cell"))) a->trigger();
-        menu->close();
-    });
-    const QRect row = CellRect(view, cell, StoreModel::kAddressColumn);
-    emit table->customContextMenuRequested(row.center());
+    ChooseWatchFromTheRowMenu(view, cell);
     rig.Settle();
     ASSERT_TRUE(machine.machine.Points().Watch(cell));
     EXPECT_FALSE(machine.machine.Points().Breakpoint(cell));
@@ -450,14 +454,7 @@ TEST(StoreView, TakingOneMarkOffARowKeepsTheOther) {
                               CellRect(view, c.row, StoreModel::kMarkColumn).center());
         };
         auto toggleWatchFromTheMenu = [&] {
-            QTimer::singleShot(0, [] {
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (!menu) return;
-                for (QAction* a : menu->actions())
-                    if (a->text().startsWith(QLatin1String("Watch Cell"))) a->trigger();
-                menu->close();
-            });
-            emit table->customContextMenuRequested(CellRect(view, c.row, StoreModel::kAddressColumn).center());
+            ChooseWatchFromTheRowMenu(view, c.row);
             rig.Settle();
         };
         auto mark = [&](int row) {
