@@ -57,13 +57,12 @@ TEST(PaperWriter, WritesEveryLineAndKeepsOnlyThePrintLine) {
 }
 
 TEST(PaperWriter, WritesEveryLineOfAPaperThatKeepsOnlyTheLast) {
-    constexpr int kFigures = 11, kCarriageReturn = 18, kLineFeed = 24;
     Host host;
     Teleprinter printer(host, 2);
     std::ostringstream out;
     PaperWriter writer(out);
     std::string expected;
-    printer.PrintCode(kFigures);
+    printer.PrintCode(kFigureShift);
     for (int line = 0; line < 300; ++line) {
         for (int code : {line % 10, (line / 10) % 10, kCarriageReturn, kLineFeed}) {
             printer.PrintCode(code);
