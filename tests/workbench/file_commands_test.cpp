@@ -163,7 +163,12 @@ TEST(FileCommands, ALongTapeIsWholeForTheMachineAndForSavingWhileItComesIn) {
         bytes += "A " + QByteArray::number(line) + " F\r\n";
     WorkbenchRig rig;
     const QString path = rig.WriteFile(QStringLiteral("long.txt"), bytes);
-    TfmEdit* w = rig.Open(path);
+    // Opened without letting the event loop run, which on a fast machine
+    // takes in the rest within a few turns.
+    rig.dialogs.openNames.push_back(path);
+    rig.main->miFileOpenClick();
+    TfmEdit* w = rig.main->CurrentEditor();
+    ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->EditMemo->Loading());
     EXPECT_EQ(QByteArray::fromStdString(w->TapeText()), QByteArray(bytes).replace("\r\n", "\n").chopped(1));
     const QString copy = rig.Path(QStringLiteral("copy.txt"));
