@@ -113,22 +113,21 @@ bool Teleprinter::DropLinesOverTheBound() {
     bool dropped = false;
     // The print line stays whatever its length: the margin bounds it.
     while (paper_.Lines.size() > keptLines_ || (characters_ > keptCharacters && paper_.Lines.size() > 1)) {
-        characters_ -= paper_.Lines.front().size();
-        paper_.Lines.pop_front();
-        --paper_.Line;
-        ++paper_.DroppedLines;
+        TearOffTopLine();
         dropped = true;
     }
     return dropped;
 }
 
 void Teleprinter::DropFinishedLines() {
-    while (paper_.Lines.size() > 1) {
-        characters_ -= paper_.Lines.front().size();
-        paper_.Lines.pop_front();
-        ++paper_.DroppedLines;
-    }
-    paper_.Line = 1;
+    while (paper_.Lines.size() > 1) TearOffTopLine();
+}
+
+void Teleprinter::TearOffTopLine() {
+    characters_ -= paper_.Lines.front().size();
+    paper_.Lines.pop_front();
+    --paper_.Line;
+    ++paper_.DroppedLines;
 }
 
 // The print line's number is an int.

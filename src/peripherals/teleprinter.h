@@ -47,9 +47,7 @@ public:
     }
 
     // The most lines the paper keeps, the print line included (at least
-    // one); lines above go as new ones come. A reader that streams the
-    // paper can keep as few as two, taking each finished line when the
-    // host hears that the paper changed.
+    // one); lines above go as new ones come.
     void SetKeptLines(std::size_t lines);
     std::size_t KeptLines() const { return keptLines_; }
 
@@ -78,6 +76,7 @@ private:
     void FeedLine();
     // True when lines went.
     bool DropLinesOverTheBound();
+    void TearOffTopLine();
     static std::size_t Bounded(std::size_t lines);
 
     Host& host_;
