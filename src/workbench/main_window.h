@@ -1,9 +1,11 @@
 // The main window: a narrow strip across the top of the screen with the
 // menus, the tool buttons and find box, the machine switches, the library
-// tabs and the status bar. It routes each command to the part that does
-// it, keeps the commands' enabled states and ticks up to date, and runs the
-// program's start-up and shut-down. It owns the machine window, the editor
-// windows and the Options dialog.
+// tabs and the status bar. It coordinates the parts that do the work (the
+// editor windows, the file commands and recent files, the library menus,
+// the preferences store), builds its menus and tool buttons from the
+// command tables, keeps the commands' enabled states and ticks up to date,
+// and runs the program's start-up and shut-down. It owns the machine
+// window and the Options dialog.
 #pragma once
 
 #include <QMainWindow>
@@ -18,9 +20,13 @@
 #include "options/preferences.h"
 #include "options/program_folders.h"
 #include "options/settings.h"
+#include "workbench/command_table.h"
 #include "workbench/coords.h"
 #include "workbench/edit_window.h"
-#include "workbench/recent_files.h"
+#include "workbench/editor_windows.h"
+#include "workbench/file_commands.h"
+#include "workbench/library_menus.h"
+#include "workbench/preferences_store.h"
 
 class QAction;
 class QCheckBox;
@@ -68,46 +74,21 @@ public:
     // The start-up sequence: places from the preferences, the machine
     // window's first show, the library, the newest recent file.
     void StartUp();
+    // Every command's enabled state and tick, from the command tables.
     void UpdateMenus();
 
-    // File commands.
-    TfmEdit* miFileNewClick();
-    void miFileOpenClick();
-    void OpenFile(const QString& path);  // Open, once the dialog has chosen
-    void miFileInsertClick();
-    bool miFileSaveClick();
-    bool miFileSaveAsClick();
-    void miFileCloseClick();
-    void miFileExitClick();
+    // The parts the window coordinates.
+    EditorWindows& Editors() { return *editors_; }
+    FileCommands& Files() { return *files_; }
+    LibraryMenus& Library() { return *library_; }
+    // A file named on the command line.
+    void OpenFile(const QString& path);
+    // Find in the current program: the Find box's V (forward) and Λ.
+    void Find(bool forward);
+    // The preferences at shut-down: places and the recent list.
+    bool WritePrefsToFile();
+
     void miEdsacSaveAsClick();
-    void RecentClick(int entry);
-    void AddRecent(const QString& path, const QString& coords);
-    int WindowPresent(const QString& path);
-    // Files dropped on the machine window, in the order given.
-    void FormDropFiles(const QStringList& paths);
-
-    // Find in the current program.
-    void sbDownClick();
-    void sbUpClick();
-
-    // The Window menu, rebuilt each time it opens.
-    void miWindowClick();
-
-    // The library: menus and tabs built from the catalogues at start-up.
-    void LibrarySetup();
-    void LoadSubroutine(const QString& code);
-    // From the menu the routine also becomes the machine's input tape.
-    void LoadPostmortem(const QString& code, bool asInputTape);
-    QTabWidget* LibraryTabs() const { return PC_; }
-    QMenu* LibraryMenu() const { return libraryMenu_; }
-
-    void PrintProgram();
-    void PrintOutput();
-    void edPrint(const QString& text, const QString& title);
-    void ShowHelpDocument(const QString& fileName);
-    void ShowAbout();
-
-    void miEdsacOptionsClick();
     // The store view, shown and brought to the front.
     void miEdsacStoreClick();
     void SetFullSpeed(bool on);
@@ -121,29 +102,18 @@ public:
     // After every tick and console command: the store view follows.
     void MachineChanged();
 
-    // The Options dialog's editor-font Apply: every open editor window.
-    void ApplyEditorFont(bool withFontName);
-    // Writes the options to the preferences file; false (and an error box)
-    // when the file could not be written.
-    bool WriteOptionsToFile(const Settings& values);
-    // The preferences at shut-down: places and the recent list.
-    bool WritePrefsToFile();
-
     // ProgramSource: the current editor's text is the machine's tape.
     ProgramId CurrentProgram() override;
     std::string CurrentProgramText() override;
 
-    TfmEdit* CurrentEditor() const { return currentEditor_; }
+    TfmEdit* CurrentEditor() const { return editors_->Current(); }
     bool ProgramPresent() const;
     TEdsacForm& EdsacForm() { return *edsacForm_; }
     TfmEdOptions& OptionsDialog() { return *optionsDialog_; }
     TfmEdAbout& AboutWindow() { return *aboutWindow_; }
     TfmStore& StoreView() { return *storeView_; }
     WindowOrder& Order() { return *windowOrder_; }
-    const RecentFiles& Recent() const { return recent_; }
-    QMenu* RecentMenu() const { return recentMenu_; }
     QMenu* WindowMenu() const { return windowMenu_; }
-    int UntitledCounter() const { return untitledCounter_; }
     QString HintText() const;
     // A command by its menu caption ("Save", "Initial Orders 1"...).
     QAction* Action(const QString& caption) const;
@@ -153,51 +123,57 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // What the command tables' enabled-when and checked-when read.
+    struct Conditions {
+        Predicate programPresent, modified, undoAvailable, redoAvailable, selection, pasteable;
+        Predicate clockRunning, outputPresent;
+        Predicate initialOrders1, initialOrders2, fullSpeed;
+    };
+
     // TfmEdit::Owner.
     bool EditorCloseQuery(TfmEdit& window) override;
     void EditorClosed(TfmEdit& window) override;
     void EditorChanged(TfmEdit& window) override;
     void EditorContextMenu(TfmEdit& window, const QPoint& globalPos) override;
 
-    void CreateMenus();
-    void CreateFirstRow(QWidget* central);
+    void CreateParts();
+    Conditions MakeConditions();
+    // The command tables (main_window_menus.cpp).
+    std::vector<MenuRow> MenuRows(const Conditions& when);
+    MenuRow FileMenu(const Conditions& when);
+    MenuRow EditMenu(const Conditions& when);
+    MenuRow EdsacMenu(const Conditions& when);
+    MenuRow ConsoleMenu();
+    MenuRow DialMenu();
+    MenuRow HelpMenu();
+    std::vector<ToolRow> ToolRows(const Conditions& when);
+    void CreateFirstRow(QWidget* central, const Conditions& when);
     void CreateSecondRow(QWidget* central);
     void CreateLibraryArea(QWidget* central);
     void CreateMachineWindow();
     void CreateOptionsDialog();
     void CreateStoreView();
-    TfmEdit* EditorOfProgram(ProgramId program) const;
     void LayOut();
     void PlaceLibrary();
     void ApplyPlaces(const WindowPlaces& places);
     WindowPlaces CurrentPlaces() const;
-    void RebuildRecentMenu();
 
-    void WindowActivated(QWidget* window);
+    // The current editor when a program is present, else null.
+    TfmEdit* ProgramWindow() const;
     void SetMemo(const QString& caption);
     void SetNoProgram();
-    TfmEdit* CreateEditor(const WindowRect& place = kDefaultEditorRect);
-    void PlaceEditor(TfmEdit& window, const WindowRect& rect);
-    bool LoadInto(TfmEdit& window, const QString& path);
-    void NameOpenedWindow(TfmEdit& window, const QString& path, const QString& coords);
-    bool SaveWindow(TfmEdit& window);
-    bool SaveWindowAs(TfmEdit& window);
-    // `preferred` when the user may write it, else the last folder saved
-    // into, else the documents folder.
-    QString SaveFolder(const QString& preferred) const;
     bool FormCloseQuery();
-    void BringWindowToFront(const QString& fileName);
-    void Find(bool forward);
     // A refused command says why in the status bar, since its beep alone
     // is lost on a desktop without sound. Refuse plays the beep as well.
     void ShowRefusal(const QString& reason);
     void Refuse(const QString& reason);
     void EditCommand(const std::function<void(TfmEdit&)>& command);
     void SelectInitialOrders(int initialOrders);
-    QString TapesFolder() const;
-    QString RoutinePath(const char* folder, const QString& code) const;
-    QWidget* AddLibraryTab(const QString& name);
-    QToolButton* AddLibraryButton(QWidget* tab, int index, const QString& code, const QString& hint);
+    void miEdsacOptionsClick();
+    void PrintProgram();
+    void PrintOutput();
+    void edPrint(const QString& text, const QString& title);
+    void ShowHelpDocument(const QString& fileName);
 
     Settings& settings_;
     WorkbenchEnvironment env_;
@@ -205,37 +181,22 @@ private:
     Dialogs* dialogs_;
 
     WindowOrder* windowOrder_ = nullptr;
+    std::unique_ptr<EditorWindows> editors_;
+    std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<LibraryMenus> library_;
+    std::unique_ptr<PreferencesStore> prefs_;
+    CommandStates commandStates_;
     TEdsacForm* edsacForm_ = nullptr;
     TfmEdOptions* optionsDialog_ = nullptr;
     TfmEdAbout* aboutWindow_ = nullptr;
     TfmStore* storeView_ = nullptr;
-    QPointer<TfmEdit> currentEditor_;
-    int untitledCounter_ = 1;
-    RecentFiles recent_;
-    bool openFolderSet_ = false, insertFolderSet_ = false;
-    QString openFolder_, insertFolder_, saveFolder_;
     bool clipboardHasText_ = false;
     // The last breakpoint or watch stop told in the status bar, cleared
     // from it when the machine runs again.
     QString stopMessage_;
-    // Every subroutine entry's menu item and button, enabled together.
-    std::vector<std::pair<QAction*, QToolButton*>> libraryTable_;
 
-    // Menus.
-    QMenu *recentMenu_ = nullptr, *windowMenu_ = nullptr, *libraryMenu_ = nullptr;
-    QAction *miFileInsert_ = nullptr, *miFileSave_ = nullptr, *miFileSaveAs_ = nullptr, *miFileClose_ = nullptr,
-            *miFilePrint_ = nullptr;
-    QAction *miEditUndo_ = nullptr, *miEditRedo_ = nullptr, *miEditCut_ = nullptr, *miEditCopy_ = nullptr,
-            *miEditPaste_ = nullptr, *miEditDelete_ = nullptr, *miEditSelectAll_ = nullptr;
-    QAction *miEdsacIO1_ = nullptr, *miEdsacIO2_ = nullptr, *miEdsacDiscardOutput_ = nullptr,
-            *miEdsacLiteralOutput_ = nullptr, *miEdsacFullSpeed_ = nullptr;
-
-    // Controls.
-    QToolButton *sbNew_ = nullptr, *sbOpen_ = nullptr, *sbSave_ = nullptr, *sbPrint_ = nullptr,
-                *sbOptions_ = nullptr, *sbClock_ = nullptr, *sbDiscardEdsacOutput_ = nullptr, *sbFeed_ = nullptr,
-                *sbUndo_ = nullptr, *sbRedo_ = nullptr, *sbDown_ = nullptr, *sbUp_ = nullptr,
-                *sbEdTutorialGuide_ = nullptr, *sbEdDocumentation_ = nullptr, *sbStore_ = nullptr,
-                *sbFullSpeed_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    QList<QAction*> editActions_;  // the Edit menu's, for the editors' context menus
     QLineEdit* Edit1_ = nullptr;
     QComboBox* cmboIOs_ = nullptr;
     QCheckBox *cbStopBell_ = nullptr, *cbRealTime_ = nullptr, *cbSound_ = nullptr, *cbHints_ = nullptr,
@@ -243,8 +204,6 @@ private:
     QTabWidget* PC_ = nullptr;
     QLabel* stSRlib_ = nullptr;
     QStatusBar* StatusBar_ = nullptr;
-    QWidget* Panel1_ = nullptr;
-    QWidget* EdsacPanel_ = nullptr;
 };
 
 }  // namespace edsac

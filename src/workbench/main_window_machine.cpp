@@ -47,19 +47,11 @@ void TfmMain::MachineChanged() {
     storeView_->Follow();
 }
 
-TfmEdit* TfmMain::EditorOfProgram(ProgramId program) const {
-    for (QWidget* w : windowOrder_->Windows()) {
-        auto* editor = dynamic_cast<TfmEdit*>(w);
-        if (editor && !editor->Closed() && reinterpret_cast<ProgramId>(editor) == program) return editor;
-    }
-    return nullptr;
-}
-
 void TfmMain::ShowTapeStop() {
     const Edsac& machine = edsacForm_->Machine();
     const ProgramId loaded = machine.console.LoadedEditor();
     if (loaded == 0 || loaded != CurrentProgram()) return;
-    TfmEdit* editor = EditorOfProgram(loaded);
+    TfmEdit* editor = editors_->OfProgram(loaded);
     if (!editor) return;
     // A text edited since the tape was punched no longer matches it place
     // for place: nothing is pointed at rather than the wrong character.

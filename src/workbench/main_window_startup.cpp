@@ -1,8 +1,7 @@
-// Start-up and shut-down of the program, and the preferences file they read
-// and write.
+// Start-up and shut-down of the program: the preferences store's places,
+// recent list and options applied, and the places written back.
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,9 +10,7 @@
 #include "machine_window/machine_window_layout.h"
 #include "workbench/dialogs.h"
 #include "workbench/main_window.h"
-#include "workbench/prefs_storage.h"
 #include "workbench/screen_fit.h"
-#include "workbench/window_order.h"
 
 namespace edsac {
 
@@ -28,13 +25,9 @@ ScreenSize PrimaryScreenSize() {
 
 void TfmMain::StartUp() {
     LayOut();
-    const PrefsFile prefs = LoadPrefs(env_.prefsPath);
-    const WindowPlaces places = ReadPlaces(prefs, PrimaryScreenSize());
-    recent_.Load(ReadRecent(
-        prefs, [](const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); },
-        static_cast<std::size_t>(RecentFiles::MaxRecent)));
-    RebuildRecentMenu();
-    ReadOptions(prefs, settings_);
+    PreferencesStore::StartUpPrefs prefs = prefs_->ReadAtStartUp(settings_, PrimaryScreenSize());
+    const WindowPlaces& places = prefs.places;
+    files_->LoadRecent(std::move(prefs.recent));
     ApplyPlaces(places);
     show();
 
@@ -47,20 +40,22 @@ void TfmMain::StartUp() {
     edsacForm_->SetOutputFontSize(settings_.EdsacFontSize);
     cmboIOs_->setCurrentIndex(settings_.InitialOrders - 1);
 
-    const QString tapes = TapesFolder();
+    const QString tapes = files_->TapesFolder();
     if (QFileInfo(tapes).isDir())
-        LibrarySetup();
+        library_->Setup();
     else
         dialogs_->Abort(QStringLiteral("Cannot find directory \"Edsac Tapes\"") + tapes);
 
-    if (recent_.RecentCount() > 0 && settings_.AutoOpenRecent &&
-        QFileInfo::exists(QString::fromStdString(recent_.Entries().front().path)))
-        RecentClick(0);
+    const RecentFiles& recent = files_->Recent();
+    if (recent.RecentCount() > 0 && settings_.AutoOpenRecent &&
+        QFileInfo::exists(QString::fromStdString(recent.Entries().front().path)))
+        files_->OpenRecent(0);
     UpdateMenus();
 }
 
 void TfmMain::ApplyPlaces(const WindowPlaces& places) {
-    // Before the first show, so that the frame lands there (see PlaceEditor).
+    // Before the first show, so that the frame lands there (see
+    // EditorWindows::Place).
     // A place from a damaged file, or from a screen no longer there, is
     // brought onto a screen now, so that it is also saved so.
     const WindowPlace strip =
@@ -78,11 +73,8 @@ WindowPlaces TfmMain::CurrentPlaces() const {
 }
 
 bool TfmMain::FormCloseQuery() {
-    for (QWidget* window : windowOrder_->Windows()) {
-        if (window == this || window->windowTitle() == QLatin1String("Edsac")) continue;
-        auto* editor = dynamic_cast<TfmEdit*>(window);
-        if (editor && !EditorCloseQuery(*editor)) return false;
-    }
+    for (TfmEdit* editor : editors_->All())
+        if (!files_->QueryClose(*editor)) return false;
     return true;
 }
 
@@ -96,22 +88,6 @@ void TfmMain::closeEvent(QCloseEvent* event) {
     env_.quit();
 }
 
-bool TfmMain::WritePrefsToFile() {
-    PrefsFile prefs = LoadPrefs(env_.prefsPath);
-    WritePrefs(prefs, CurrentPlaces(), recent_.Entries());
-    QString error;
-    if (SavePrefs(env_.prefsPath, prefs, error)) return true;
-    dialogs_->Error(QStringLiteral("Cannot write the preferences file %1:\n%2").arg(env_.prefsPath, error));
-    return false;
-}
-
-bool TfmMain::WriteOptionsToFile(const Settings& values) {
-    PrefsFile prefs = LoadPrefs(env_.prefsPath);
-    WriteOptions(prefs, values);
-    QString error;
-    if (SavePrefs(env_.prefsPath, prefs, error)) return true;
-    dialogs_->Error(QStringLiteral("Cannot write the preferences file %1:\n%2").arg(env_.prefsPath, error));
-    return false;
-}
+bool TfmMain::WritePrefsToFile() { return prefs_->WritePlaces(CurrentPlaces(), files_->Recent().Entries()); }
 
 }  // namespace edsac

@@ -34,13 +34,13 @@ TEST(EditorWindows, UntitledNumberingThroughNewOpenReopenAndDrop) {
     // Reopening from the recent list gives its number back.
     opened->close();
     rig.Settle();
-    rig.main->RecentClick(0);
+    rig.main->Files().OpenRecent(0);
     rig.Settle();
     EXPECT_EQ(rig.main->CurrentEditor()->FileName, a);
     EXPECT_EQ(rig.New()->Caption(), QStringLiteral("Untitled 5"));
 
     // A drop takes a number, as a created window does.
-    rig.main->FormDropFiles({b});
+    rig.main->Files().DropFiles({b});
     rig.Settle();
     EXPECT_EQ(rig.main->CurrentEditor()->Caption(), QStringLiteral("prog.old"));
     EXPECT_EQ(rig.New()->Caption(), QStringLiteral("Untitled 7"));
@@ -101,7 +101,7 @@ TEST(EditorWindows, AFileWithAnotherExtensionIsNeverTheNextProgram) {
     rig.Settle();
     EXPECT_EQ(rig.Memo(), QStringLiteral("Output From: Untitled 1"));
     EXPECT_EQ(rig.main->CurrentEditor(), first);
-    rig.main->miWindowClick();
+    emit rig.main->WindowMenu()->aboutToShow();  // as when the menu opens
     QStringList listed;
     for (QAction* a : rig.main->WindowMenu()->actions()) listed << a->text();
     EXPECT_FALSE(listed.contains(QStringLiteral("notes")));

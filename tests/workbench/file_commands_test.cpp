@@ -15,9 +15,9 @@ namespace {
 
 using test::WorkbenchRig;
 
-QStringList RecentPaths(const TfmMain& main) {
+QStringList RecentPaths(const FileCommands& files) {
     QStringList paths;
-    for (const RecentEntry& e : main.Recent().Entries()) paths << QString::fromStdString(e.path);
+    for (const RecentEntry& e : files.Recent().Entries()) paths << QString::fromStdString(e.path);
     return paths;
 }
 
@@ -31,15 +31,15 @@ TEST(FileCommands, OpenStartsInTheTapesFolderAndAnOpenFileIsOnlyBroughtForward) 
     EXPECT_EQ(wa->EditMemo->toPlainText(), QStringLiteral("A"));
     EXPECT_EQ(rig.Memo(), QStringLiteral("Output From: a"));
     rig.Open(b);
-    const int counter = rig.main->UntitledCounter();
+    const int counter = rig.main->Editors().UntitledCounter();
     EXPECT_EQ(rig.Open(a), wa);
-    EXPECT_EQ(rig.main->UntitledCounter(), counter);
-    EXPECT_EQ(RecentPaths(*rig.main), (QStringList{b, a})) << "bringing forward leaves the list alone";
+    EXPECT_EQ(rig.main->Editors().UntitledCounter(), counter);
+    EXPECT_EQ(RecentPaths(rig.main->Files()), (QStringList{b, a})) << "bringing forward leaves the list alone";
 
     wa->close();
     rig.Settle();
     rig.Open(a);
-    EXPECT_EQ(RecentPaths(*rig.main), (QStringList{a, b}));
+    EXPECT_EQ(RecentPaths(rig.main->Files()), (QStringList{a, b}));
 }
 
 TEST(FileCommands, NineFilesLeaveEightRecentEntries) {
@@ -47,11 +47,11 @@ TEST(FileCommands, NineFilesLeaveEightRecentEntries) {
     QStringList paths;
     for (int i = 1; i <= 9; ++i) paths << rig.WriteFile(QStringLiteral("f%1.txt").arg(i), "Z\n");
     for (const QString& p : paths) rig.Open(p);
-    const QStringList recent = RecentPaths(*rig.main);
+    const QStringList recent = RecentPaths(rig.main->Files());
     ASSERT_EQ(recent.size(), 8);
     EXPECT_EQ(recent.front(), paths.back());
     EXPECT_FALSE(recent.contains(paths.front()));
-    EXPECT_EQ(rig.main->RecentMenu()->actions().size(), 8);
+    EXPECT_EQ(rig.main->Files().RecentMenu()->actions().size(), 8);
 }
 
 TEST(FileCommands, SaveKeepsTheFilesEncodingAndLineBreaks) {
@@ -73,7 +73,7 @@ TEST(FileCommands, SaveKeepsTheFilesEncodingAndLineBreaks) {
         TfmEdit* w = rig.Open(path);
         rig.Type(w, QStringLiteral("X"));
         EXPECT_TRUE(rig.Enabled("Save"));
-        EXPECT_TRUE(rig.main->miFileSaveClick());
+        EXPECT_TRUE(rig.main->Files().Save());
         EXPECT_EQ(WorkbenchRig::ReadFile(path), c.after);
         EXPECT_FALSE(rig.Enabled("Save"));
         EXPECT_TRUE(rig.dialogs.shown.empty());
@@ -86,7 +86,7 @@ TEST(FileCommands, AFailedSaveLeavesTheOldFileWholeAndTheWindowModified) {
     TfmEdit* w = rig.Open(path);
     // A Latin-1 file cannot hold a Greek letter: the save is refused.
     rig.Type(w, QString(QChar(0x03bb)));
-    EXPECT_FALSE(rig.main->miFileSaveClick());
+    EXPECT_FALSE(rig.main->Files().Save());
     EXPECT_EQ(WorkbenchRig::ReadFile(path), QByteArray("[caf\xe9]\n"));
     EXPECT_TRUE(w->EditMemo->document()->isModified());
     EXPECT_TRUE(rig.Enabled("Save"));
@@ -96,7 +96,7 @@ TEST(FileCommands, AFailedSaveLeavesTheOldFileWholeAndTheWindowModified) {
     // Save As into a folder that does not exist fails the same way, and the
     // window keeps its name.
     rig.dialogs.saveNames.push_back(rig.Path(QStringLiteral("no/such/folder/x.txt")));
-    EXPECT_FALSE(rig.main->miFileSaveAsClick());
+    EXPECT_FALSE(rig.main->Files().SaveAs());
     EXPECT_EQ(w->FileName, path);
     EXPECT_EQ(w->Caption(), QStringLiteral("latin"));
     EXPECT_EQ(rig.dialogs.Texts("error").size(), 2u);
@@ -111,14 +111,14 @@ TEST(FileCommands, SaveThroughASymbolicLinkKeepsTheLink) {
     ASSERT_TRUE(QFile::link(target, link));
     TfmEdit* w = rig.Open(link);
     rig.Type(w, QStringLiteral("X"));
-    EXPECT_TRUE(rig.main->miFileSaveClick());
+    EXPECT_TRUE(rig.main->Files().Save());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(WorkbenchRig::ReadFile(target), QByteArray("T 64 KX\n"));
     EXPECT_TRUE(rig.dialogs.shown.empty());
 
     // Saved once, the file is known as it now is: no question the next time.
     rig.Type(w, QStringLiteral("Y"));
-    EXPECT_TRUE(rig.main->miFileSaveClick());
+    EXPECT_TRUE(rig.main->Files().Save());
     EXPECT_EQ(WorkbenchRig::ReadFile(target), QByteArray("T 64 KXY\n"));
     EXPECT_TRUE(rig.dialogs.shown.empty());
 }
@@ -133,7 +133,7 @@ TEST(FileCommands, SaveAsksBeforeReplacingAFileChangedOnDisk) {
     rig.WriteFile(QStringLiteral("prog.txt"), "written elsewhere\n");
 
     rig.dialogs.answers.push_back(Answer::No);
-    EXPECT_FALSE(rig.main->miFileSaveClick());
+    EXPECT_FALSE(rig.main->Files().Save());
     ASSERT_EQ(rig.dialogs.Texts("question").size(), 1u);
     EXPECT_EQ(rig.dialogs.Texts("question")[0],
               path + QStringLiteral(" has changed on disk since it was opened or last saved.\n"
@@ -143,13 +143,13 @@ TEST(FileCommands, SaveAsksBeforeReplacingAFileChangedOnDisk) {
     EXPECT_TRUE(rig.Enabled("Save"));
 
     rig.dialogs.answers.push_back(Answer::Yes);
-    EXPECT_TRUE(rig.main->miFileSaveClick());
+    EXPECT_TRUE(rig.main->Files().Save());
     EXPECT_EQ(rig.dialogs.Texts("question").size(), 2u);
     EXPECT_EQ(WorkbenchRig::ReadFile(path), QByteArray("AX\n"));
     EXPECT_FALSE(w->EditMemo->Modified());
 
     rig.Type(w, QStringLiteral("Y"));
-    EXPECT_TRUE(rig.main->miFileSaveClick());
+    EXPECT_TRUE(rig.main->Files().Save());
     EXPECT_EQ(rig.dialogs.Texts("question").size(), 2u) << "saved here last: nothing to ask";
     EXPECT_EQ(WorkbenchRig::ReadFile(path), QByteArray("AXY\n"));
     EXPECT_TRUE(rig.dialogs.Texts("error").empty());
@@ -166,14 +166,14 @@ TEST(FileCommands, ALongTapeIsWholeForTheMachineAndForSavingWhileItComesIn) {
     // Opened without letting the event loop run, which on a fast machine
     // takes in the rest within a few turns.
     rig.dialogs.openNames.push_back(path);
-    rig.main->miFileOpenClick();
+    rig.main->Files().Open();
     TfmEdit* w = rig.main->CurrentEditor();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->EditMemo->Loading());
     EXPECT_EQ(QByteArray::fromStdString(w->TapeText()), QByteArray(bytes).replace("\r\n", "\n").chopped(1));
     const QString copy = rig.Path(QStringLiteral("copy.txt"));
     rig.dialogs.saveNames.push_back(copy);
-    EXPECT_TRUE(rig.main->miFileSaveAsClick());
+    EXPECT_TRUE(rig.main->Files().SaveAs());
     EXPECT_EQ(WorkbenchRig::ReadFile(copy), bytes);
 }
 
@@ -191,14 +191,14 @@ TEST(FileCommands, SaveAsNamesTheWindowAfterTheFile) {
         const QString target = rig.Path(QString::fromLatin1(c.typed));
         rig.dialogs.saveNames.push_back(target);
         // Save on a never-saved window runs Save As.
-        EXPECT_TRUE(rig.main->miFileSaveClick());
+        EXPECT_TRUE(rig.main->Files().Save());
         EXPECT_EQ(rig.dialogs.saveRequests.at(0).fileName, QStringLiteral("Untitled 1.txt"));
         EXPECT_EQ(rig.dialogs.saveRequests.at(0).folder, rig.TapesFolder() + QLatin1Char('/'));
         EXPECT_EQ(w->Caption(), QString::fromLatin1(c.caption));
         EXPECT_EQ(rig.Memo(), QStringLiteral("Output From: ") + QString::fromLatin1(c.caption));
         EXPECT_EQ(w->FileName, target);
         EXPECT_EQ(WorkbenchRig::ReadFile(target), QByteArray("T64K\n"));
-        EXPECT_EQ(RecentPaths(*rig.main).value(0), target);
+        EXPECT_EQ(RecentPaths(rig.main->Files()).value(0), target);
         EXPECT_EQ(w->EditMemo->MarkOfLine(0), ProgramEditor::LineMark::Saved);
     }
 }
@@ -208,7 +208,7 @@ TEST(FileCommands, CancelledSaveAsLeavesTheWindowAsItWas) {
     TfmEdit* w = rig.New();
     rig.Type(w, QStringLiteral("A"));
     rig.dialogs.saveNames.push_back(QString());
-    EXPECT_FALSE(rig.main->miFileSaveClick());
+    EXPECT_FALSE(rig.main->Files().Save());
     EXPECT_EQ(w->FileName, QStringLiteral("@Untitled 1.txt"));
     EXPECT_TRUE(w->EditMemo->document()->isModified());
 }
@@ -222,7 +222,7 @@ TEST(FileCommands, InsertPutsTheFileAtTheCaretAsOneUndoableEdit) {
     cursor.setPosition(1);
     w->EditMemo->setTextCursor(cursor);
     rig.dialogs.openNames.push_back(part);
-    rig.main->miFileInsertClick();
+    rig.main->Files().Insert();
     EXPECT_EQ(rig.dialogs.openRequests.at(0).title, QStringLiteral("Insert file"));
     EXPECT_EQ(w->EditMemo->toPlainText(), QStringLiteral("AB1\nB2C"));
     w->EditMemo->undo();
@@ -253,9 +253,9 @@ TEST(FileCommands, ClosingRecordsTheWindowPlaceAndReopeningUsesIt) {
     w->close();
     rig.Settle();
     ASSERT_EQ(placed, QPoint(300, 120));
-    EXPECT_EQ(rig.main->Recent().Entries().at(0).coords, "0120030004000500");
+    EXPECT_EQ(rig.main->Files().Recent().Entries().at(0).coords, "0120030004000500");
 
-    rig.main->RecentClick(0);
+    rig.main->Files().OpenRecent(0);
     rig.Settle();
     TfmEdit* again = rig.main->CurrentEditor();
     ASSERT_NE(again, w);
@@ -278,7 +278,7 @@ TEST(FileCommands, ReopenedWindowIsKeptOnScreen) {
     prefs.close();
     rig.settings = Settings();
     rig.Start();
-    rig.main->RecentClick(0);
+    rig.main->Files().OpenRecent(0);
     rig.Settle();
     EXPECT_EQ(rig.main->CurrentEditor()->pos().x(), 10);
     EXPECT_EQ(rig.main->CurrentEditor()->size(), QSize(500, 400));
@@ -290,13 +290,13 @@ TEST(FileCommands, ARecentFileThatIsGoneSoundsAndStaysListed) {
     rig.Open(gone)->close();
     rig.Settle();
     QFile::remove(gone);
-    const int counter = rig.main->UntitledCounter();
+    const int counter = rig.main->Editors().UntitledCounter();
     rig.sounds.clear();
-    rig.main->RecentClick(0);
+    rig.main->Files().OpenRecent(0);
     EXPECT_EQ(rig.sounds, std::vector<int>{0});
     EXPECT_EQ(rig.dialogs.Texts("error"), std::vector<QString>{QStringLiteral("Cannot find file:  ") + gone});
-    EXPECT_EQ(RecentPaths(*rig.main), QStringList{gone});
-    EXPECT_EQ(rig.main->UntitledCounter(), counter);
+    EXPECT_EQ(RecentPaths(rig.main->Files()), QStringList{gone});
+    EXPECT_EQ(rig.main->Editors().UntitledCounter(), counter);
 }
 
 TEST(FileCommands, DroppedFilesOpenInOrderSkippingFoldersAndUnreadableOnes) {
@@ -306,25 +306,25 @@ TEST(FileCommands, DroppedFilesOpenInOrderSkippingFoldersAndUnreadableOnes) {
     const QString three = rig.WriteFile(QStringLiteral("drop/third.txt"), "T\n");
     const QString folder = rig.Path(QStringLiteral("drop"));
     const QString missing = rig.Path(QStringLiteral("drop/missing.txt"));
-    rig.main->FormDropFiles({one, folder, two, missing, three});
+    rig.main->Files().DropFiles({one, folder, two, missing, three});
     rig.Settle();
 
     TfmEdit* current = rig.main->CurrentEditor();
     EXPECT_EQ(current->FileName, three);
     EXPECT_EQ(current->Caption(), QStringLiteral("third"));
     EXPECT_EQ(rig.Memo(), QStringLiteral("Output From: third"));
-    EXPECT_EQ(RecentPaths(*rig.main), (QStringList{three, two, one}));
+    EXPECT_EQ(RecentPaths(rig.main->Files()), (QStringList{three, two, one}));
     const std::vector<QString> errors = rig.dialogs.Texts("error");
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_TRUE(errors[0].contains(folder));
     EXPECT_TRUE(errors[1].contains(missing));
-    EXPECT_EQ(rig.main->UntitledCounter(), 4) << "three windows made";
+    EXPECT_EQ(rig.main->Editors().UntitledCounter(), 4) << "three windows made";
 }
 
 TEST(FileCommands, AThreeCharacterDropGivesAnEmptyCaption) {
     WorkbenchRig rig;
     const QString abc = rig.WriteFile(QStringLiteral("abc"), "A\n");
-    rig.main->FormDropFiles({abc});
+    rig.main->Files().DropFiles({abc});
     rig.Settle();
     EXPECT_EQ(rig.main->CurrentEditor()->Caption(), QString());
     EXPECT_EQ(rig.Memo(), QStringLiteral("Output From: "));
@@ -342,7 +342,7 @@ TEST(FileCommands, SavingStartsInAFolderTheUserMayWrite) {
     QDir().mkpath(other);
     auto saveAsStartsIn = [&rig](const QString& answer) {
         rig.dialogs.saveNames.push_back(answer);
-        rig.main->miFileSaveAsClick();
+        rig.main->Files().SaveAs();
         return rig.dialogs.saveRequests.back().folder;
     };
     auto outputSaveStartsIn = [&rig](const QString& answer) {

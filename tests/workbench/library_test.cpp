@@ -33,17 +33,17 @@ struct LibraryRig {
         rig.WriteFile(QStringLiteral("bin/Edsac Tapes/") + name, bytes);
     }
     QToolButton* Button(int tab, int index) {
-        return rig.main->LibraryTabs()->widget(tab)->findChildren<QToolButton*>().value(index);
+        return rig.main->Library().Tabs()->widget(tab)->findChildren<QToolButton*>().value(index);
     }
-    QMenu* Submenu(int index) { return rig.main->LibraryMenu()->actions().at(index)->menu(); }
+    QMenu* Submenu(int index) { return rig.main->Library().Menu()->actions().at(index)->menu(); }
 };
 
 TEST(Library, MenusAndTabsFollowTheCatalogues) {
     LibraryRig lib;
     QStringList menus;
-    for (QAction* a : lib.rig.main->LibraryMenu()->actions()) menus << a->text();
+    for (QAction* a : lib.rig.main->Library().Menu()->actions()) menus << a->text();
     EXPECT_EQ(menus, (QStringList{"Input", "Printing", "Postmortem Routines"}));
-    QTabWidget* tabs = lib.rig.main->LibraryTabs();
+    QTabWidget* tabs = lib.rig.main->Library().Tabs();
     ASSERT_EQ(tabs->count(), 3);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Input"));
     EXPECT_EQ(tabs->tabText(2), QStringLiteral("Postmortem Routines"));
@@ -59,9 +59,9 @@ TEST(Library, MenusAndTabsFollowTheCatalogues) {
 
 TEST(Library, TheSixthTabIsShownWithFiveCategories) {
     LibraryRig lib(5);
-    EXPECT_EQ(lib.rig.main->LibraryTabs()->count(), 6);
-    EXPECT_EQ(lib.rig.main->LibraryTabs()->currentIndex(), 5);
-    EXPECT_EQ(lib.rig.main->LibraryTabs()->tabText(5), QStringLiteral("Postmortem Routines"));
+    EXPECT_EQ(lib.rig.main->Library().Tabs()->count(), 6);
+    EXPECT_EQ(lib.rig.main->Library().Tabs()->currentIndex(), 5);
+    EXPECT_EQ(lib.rig.main->Library().Tabs()->tabText(5), QStringLiteral("Postmortem Routines"));
 }
 
 TEST(Library, SubroutinesNeedAProgramAndInsertAtTheCaretAfterAYes) {

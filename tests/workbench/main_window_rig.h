@@ -97,13 +97,13 @@ struct WorkbenchRig {
     }
 
     TfmEdit* New() {
-        TfmEdit* w = main->miFileNewClick();
+        TfmEdit* w = main->Files().New();
         Settle();
         return w;
     }
     TfmEdit* Open(const QString& path) {
         dialogs.openNames.push_back(path);
-        main->miFileOpenClick();
+        main->Files().Open();
         Settle();
         return main->CurrentEditor();
     }

@@ -34,7 +34,7 @@ TEST(MainWindow, StartsWithDefaultsWhenThereIsNoPreferencesFile) {
     EXPECT_EQ(rig.main->width(), std::min(screen.width() - 100, 1300));
     EXPECT_EQ(rig.main->EdsacForm().pos(), QPoint((screen.width() - 614) / 2, (screen.height() - 386) / 2));
     EXPECT_TRUE(rig.main->EdsacForm().isVisible());
-    EXPECT_TRUE(rig.main->Recent().Entries().empty());
+    EXPECT_TRUE(rig.main->Files().Recent().Entries().empty());
     EXPECT_TRUE(rig.settings.Sound);
     EXPECT_TRUE(rig.settings.ShortTanks);
     EXPECT_EQ(rig.settings.InitialOrders, 2);
@@ -85,7 +85,7 @@ TEST(MainWindow, AHundredThousandRecentFilesGiveAMenuOfEight) {
                  "Coords=" + QByteArray::number(i) + "\n";
     rig.WriteFile(QStringLiteral("home/OrvantData/Orvant_Prefs.ini"), prefs);
     rig.Start();
-    ASSERT_EQ(rig.main->RecentMenu()->actions().size(), 8);
+    ASSERT_EQ(rig.main->Files().RecentMenu()->actions().size(), 8);
     rig.main->close();
     rig.Settle();
     const PrefsFile saved = ReadPrefsFile(rig.PrefsPath());
@@ -125,7 +125,7 @@ TEST(MainWindow, PreferencesSurviveARestartAndTheNewestFileReopensWhereItWas) {
     EXPECT_EQ(reopened->Caption(), QStringLiteral("tape"));
     EXPECT_EQ(reopened->size(), QSize(400, 300));
     EXPECT_EQ(reopened->pos(), editorPlace);
-    EXPECT_EQ(rig.main->UntitledCounter(), 1) << "a reopened file takes no number";
+    EXPECT_EQ(rig.main->Editors().UntitledCounter(), 1) << "a reopened file takes no number";
 }
 
 TEST(MainWindow, CommandStatesFollowTheCurrentProgram) {
@@ -170,7 +170,7 @@ TEST(MainWindow, CommandStatesFollowTheCurrentProgram) {
     rig.main->Action(QStringLiteral("Undo"))->trigger();
     check({"undone", true, false, false, true, false, true, true});
     rig.dialogs.answers.push_back(Answer::No);
-    rig.main->miFileCloseClick();
+    rig.main->Files().Close();
     rig.Settle();
     check({"last window closed", false, false, false, false, false, false, false});
 }
@@ -184,17 +184,17 @@ TEST(MainWindow, FindGoesUpAndDownWithoutWrapping) {
     c.setPosition(0);
     w->EditMemo->setTextCursor(c);
     rig.sounds.clear();
-    rig.main->sbDownClick();
+    rig.main->Find(true);
     EXPECT_EQ(w->EditMemo->textCursor().selectionStart(), 0);
-    rig.main->sbDownClick();
+    rig.main->Find(true);
     EXPECT_EQ(w->EditMemo->textCursor().selectionStart(), 13);
-    rig.main->sbDownClick();  // only before the caret now
+    rig.main->Find(true);  // only before the caret now
     EXPECT_EQ(w->EditMemo->textCursor().selectionStart(), 13);
     EXPECT_EQ(rig.sounds, std::vector<int>{0});
-    rig.main->sbUpClick();
+    rig.main->Find(false);
     EXPECT_EQ(w->EditMemo->textCursor().selectionStart(), 0);
     rig.main->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("zzz"));
-    rig.main->sbUpClick();
+    rig.main->Find(false);
     EXPECT_EQ(rig.sounds, (std::vector<int>{0, 0}));
 }
 
@@ -217,16 +217,16 @@ TEST(MainWindow, ARefusalSaysWhyInTheStatusBar) {
             rig.main->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QString::fromLatin1(text));
             rig.sounds.clear();
             if (forward)
-                rig.main->sbDownClick();
+                rig.main->Find(true);
             else
-                rig.main->sbUpClick();
+                rig.main->Find(false);
         };
     };
     const Case cases[] = {
         {"nothing below", find("a 5", true), "Not found after the caret: a 5"},
         {"nothing above", find("64", false), "Not found before the caret: 64"},
         {"an empty box", find("", true), "Find: type the text to find in the Find box"},
-        {"no program", [](WorkbenchRig& rig) { rig.main->sbUpClick(); }, "Find: no program is open"},
+        {"no program", [](WorkbenchRig& rig) { rig.main->Find(false); }, "Find: no program is open"},
         {"Reset before any run", [](WorkbenchRig& rig) { rig.Action(QStringLiteral("Reset"))->trigger(); },
          "Reset: there is no stopped run to go on with; press Start"},
         {"Clear while running",
@@ -263,7 +263,7 @@ TEST(MainWindow, WindowMenuListsProgramsMostRecentFirstAndTicksTheFirst) {
     rig.Settle();
     rig.Activate(&rig.main->EdsacForm());
     rig.Activate(a);
-    rig.main->miWindowClick();
+    emit rig.main->WindowMenu()->aboutToShow();  // as when the menu opens
     QStringList captions;
     QList<bool> ticks;
     for (QAction* entry : rig.main->WindowMenu()->actions()) {
@@ -431,7 +431,7 @@ TEST(MainWindow, EditorFontApplyReachesTxtWindowsOnly) {
     TfmEdit* txt = rig.Open(upper);
     TfmEdit* dat = rig.Open(other);
     rig.settings.FontSize = 14;
-    rig.main->ApplyEditorFont(false);
+    rig.main->Editors().ApplyFont(false);
     EXPECT_EQ(untitled->EditMemo->font().pointSize(), 14);
     EXPECT_EQ(txt->EditMemo->font().pointSize(), 14);
     EXPECT_EQ(dat->EditMemo->font().pointSize(), 9);

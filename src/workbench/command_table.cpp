@@ -1,0 +1,133 @@
+#include "workbench/command_table.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+namespace edsac {
+
+namespace {
+
+const QColor kMaroon(128, 0, 0);
+
+QAction* AddCommand(QMenu* menu, const MenuRow& row, QObject* context, CommandStates& states) {
+    QAction* a = menu->addAction(row.caption);
+    if (!row.key.isEmpty()) {
+        a->setShortcut(row.key);
+        // Shortcuts act from every window of the program.
+        a->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    if (!row.hint.isEmpty()) a->setToolTip(row.hint);
+    if (row.toggle || row.checkedWhen) a->setCheckable(true);
+    if (row.run) QObject::connect(a, &QAction::triggered, context, [run = row.run] { run(); });
+    if (row.toggle) QObject::connect(a, &QAction::triggered, context, row.toggle);
+    if (row.enabledWhen || row.checkedWhen) states.Follow(a, row.enabledWhen, row.checkedWhen);
+    return a;
+}
+
+void FillMenu(QMenu* menu, const MenuRow& spec, QObject* context, CommandStates& states) {
+    if (!spec.objectName.isEmpty()) menu->setObjectName(spec.objectName);
+    for (const MenuRow& row : spec.rows) {
+        switch (row.kind) {
+            case MenuRow::Kind::Command: AddCommand(menu, row, context, states); break;
+            case MenuRow::Kind::Separator: menu->addSeparator(); break;
+            case MenuRow::Kind::Submenu: FillMenu(menu->addMenu(row.caption), row, context, states); break;
+        }
+    }
+    if (spec.made) spec.made(menu);
+}
+
+QToolButton* MakeButton(QWidget* parent, const ToolRow& row) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(row.name));
+    b->setAutoRaise(true);
+    b->setGeometry(row.left, row.top, row.width, 22);
+    b->setIconSize(QSize(16, 16));
+    b->setToolTip(row.hint);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+void MaroonCaption(QToolButton* b, const QString& caption, int pointSize) {
+    b->setText(caption);
+    QFont f = b->font();
+    f.setBold(true);
+    if (pointSize > 0) f.setPointSize(pointSize);
+    b->setFont(f);
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, kMaroon);
+    b->setPalette(p);
+}
+
+}  // namespace
+
+void CommandStates::Follow(QAction* action, Predicate enabledWhen, Predicate checkedWhen) {
+    entries_.push_back({action, nullptr, std::move(enabledWhen), std::move(checkedWhen)});
+}
+
+void CommandStates::Follow(QAbstractButton* button, Predicate enabledWhen, Predicate checkedWhen) {
+    entries_.push_back({nullptr, button, std::move(enabledWhen), std::move(checkedWhen)});
+}
+
+void CommandStates::Update() const {
+    for (const Entry& e : entries_) {
+        if (e.enabledWhen) {
+            const bool on = e.enabledWhen();
+            if (e.action) e.action->setEnabled(on);
+            if (e.button) e.button->setEnabled(on);
+        }
+        if (!e.checkedWhen) continue;
+        // Only a change: a switch's own handler runs on every change.
+        const bool ticked = e.checkedWhen();
+        if (e.action && e.action->isChecked() != ticked) e.action->setChecked(ticked);
+        if (e.button && e.button->isChecked() != ticked) e.button->setChecked(ticked);
+    }
+}
+
+MenuRow Command(const QString& caption, const QKeySequence& key, std::function<void()> run, Predicate enabledWhen) {
+    MenuRow row;
+    row.caption = caption;
+    row.key = key;
+    row.run = std::move(run);
+    row.enabledWhen = std::move(enabledWhen);
+    return row;
+}
+
+MenuRow Separator() {
+    MenuRow row;
+    row.kind = MenuRow::Kind::Separator;
+    return row;
+}
+
+MenuRow Submenu(const QString& caption, std::vector<MenuRow> rows, const QString& objectName,
+                std::function<void(QMenu*)> made) {
+    MenuRow row;
+    row.kind = MenuRow::Kind::Submenu;
+    row.caption = caption;
+    row.rows = std::move(rows);
+    row.objectName = objectName;
+    row.made = std::move(made);
+    return row;
+}
+
+void BuildMenuBar(QMenuBar* bar, const std::vector<MenuRow>& menus, QObject* context, CommandStates& states) {
+    for (const MenuRow& menu : menus) FillMenu(bar->addMenu(menu.caption), menu, context, states);
+}
+
+void BuildToolButtons(QWidget* row, const std::vector<ToolRow>& buttons, QObject* context, CommandStates& states) {
+    for (const ToolRow& spec : buttons) {
+        QToolButton* b = MakeButton(row, spec);
+        if (spec.picture) b->setIcon(ToolIcon(*spec.picture));
+        else MaroonCaption(b, spec.caption, spec.captionPointSize);
+        if (!spec.startsEnabled) b->setEnabled(false);
+        if (spec.toggle) {
+            b->setCheckable(true);
+            QObject::connect(b, &QToolButton::toggled, context, spec.toggle);
+        }
+        if (spec.run) QObject::connect(b, &QToolButton::clicked, context, [run = spec.run] { run(); });
+        if (spec.enabledWhen || spec.checkedWhen) states.Follow(b, spec.enabledWhen, spec.checkedWhen);
+    }
+}
+
+}  // namespace edsac

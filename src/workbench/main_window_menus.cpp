@@ -1,0 +1,243 @@
+// The main window's command tables: its menus and tool buttons, each row
+// with its caption, shortcut or picture, handler and the conditions that
+// enable or tick it. UpdateMenus evaluates the conditions.
+#include <QAction>
+#include <QMenu>
+
+#include "machine_window/edsac_form.h"
+#include "workbench/about_window.h"
+#include "workbench/main_window.h"
+#include "workbench/program_editor.h"
+
+namespace edsac {
+
+namespace {
+
+QKeySequence Key(const char* text) { return QKeySequence(QString::fromLatin1(text)); }
+
+void Undo(TfmEdit& w) { w.EditMemo->undo(); }
+void Redo(TfmEdit& w) { w.EditMemo->redo(); }
+void Cut(TfmEdit& w) { w.EditMemo->cut(); }
+void Copy(TfmEdit& w) { w.EditMemo->copy(); }
+void Paste(TfmEdit& w) { w.EditMemo->paste(); }
+void Delete(TfmEdit& w) { w.EditMemo->textCursor().removeSelectedText(); }
+void SelectAll(TfmEdit& w) { w.EditMemo->selectAll(); }
+
+MenuRow Toggle(const QString& caption, std::function<void(bool)> toggle, Predicate checkedWhen = {}) {
+    MenuRow row;
+    row.caption = caption;
+    row.toggle = std::move(toggle);
+    row.checkedWhen = std::move(checkedWhen);
+    return row;
+}
+
+ToolRow Button(const char* name, int left, int top, const char* hint, ToolPicture picture,
+               std::function<void()> run, Predicate enabledWhen = {}) {
+    ToolRow row;
+    row.name = name;
+    row.left = left;
+    row.top = top;
+    row.hint = QString::fromLatin1(hint);
+    row.picture = picture;
+    row.run = std::move(run);
+    row.enabledWhen = std::move(enabledWhen);
+    return row;
+}
+
+ToolRow Captioned(const char* name, int left, int top, const char* hint, const QString& caption,
+                  std::function<void()> run) {
+    ToolRow row = Button(name, left, top, hint, ToolPicture::New, std::move(run));
+    row.picture.reset();
+    row.caption = caption;
+    return row;
+}
+
+ToolRow Switch(const char* name, int left, int top, const char* hint, ToolPicture picture,
+               std::function<void(bool)> toggle, Predicate checkedWhen) {
+    ToolRow row = Button(name, left, top, hint, picture, {});
+    row.toggle = std::move(toggle);
+    row.checkedWhen = std::move(checkedWhen);
+    return row;
+}
+
+ToolRow SmallCaption(ToolRow row, int width, int pointSize) {
+    row.width = width;
+    row.captionPointSize = pointSize;
+    return row;
+}
+
+// Enabled only once its condition holds, before the first UpdateMenus.
+ToolRow StartsDisabled(ToolRow row) {
+    row.startsEnabled = false;
+    return row;
+}
+
+MenuRow Ticked(const QString& caption, std::function<void()> run, Predicate checkedWhen) {
+    MenuRow row = Command(caption, QKeySequence(), std::move(run));
+    row.checkedWhen = std::move(checkedWhen);
+    return row;
+}
+
+}  // namespace
+
+TfmMain::Conditions TfmMain::MakeConditions() {
+    const auto memo = [this]() -> ProgramEditor* {
+        TfmEdit* window = ProgramWindow();
+        return window ? window->EditMemo : nullptr;
+    };
+    Conditions when;
+    when.programPresent = [this] { return ProgramPresent(); };
+    when.modified = [memo] { return memo() && memo()->document()->isModified(); };
+    when.undoAvailable = [memo] { return memo() && memo()->document()->isUndoAvailable(); };
+    when.redoAvailable = [memo] { return memo() && memo()->document()->isRedoAvailable(); };
+    when.selection = [memo] { return memo() && memo()->textCursor().hasSelection(); };
+    when.pasteable = [this] { return ProgramPresent() && clipboardHasText_; };
+    when.clockRunning = [this] { return edsacForm_->Machine().state.SimTime != 0; };
+    when.outputPresent = [this] { return edsacForm_->Machine().teleprinter.Paper().HasOutput; };
+    when.initialOrders1 = [this] { return settings_.InitialOrders == 1; };
+    when.initialOrders2 = [this] { return settings_.InitialOrders == 2; };
+    when.fullSpeed = [this] { return settings_.FullSpeed; };
+    return when;
+}
+
+std::vector<MenuRow> TfmMain::MenuRows(const Conditions& when) {
+    const auto library = [this](QMenu* menu) { library_->Attach(menu, PC_); };
+    const auto window = [this](QMenu* menu) {
+        windowMenu_ = menu;
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { editors_->FillWindowMenu(*menu); });
+    };
+    return {FileMenu(when),
+            EditMenu(when),
+            Submenu(QStringLiteral("Library"), {}, QStringLiteral("Subr"), library),
+            EdsacMenu(when),
+            Submenu(QStringLiteral("Window"), {}, QStringLiteral("miWindow"), window),
+            HelpMenu()};
+}
+
+MenuRow TfmMain::FileMenu(const Conditions& when) {
+    const auto recent = [this](QMenu* menu) { files_->SetRecentMenu(menu); };
+    return Submenu(QStringLiteral("File"),
+                   {Command(QStringLiteral("New"), Key("Ctrl+N"), [this] { files_->New(); }),
+                    Command(QStringLiteral("Open..."), Key("Ctrl+O"), [this] { files_->Open(); }),
+                    Submenu(QStringLiteral("Open Recent"), {}, QStringLiteral("Recent"), recent),
+                    Command(QStringLiteral("Insert..."), {}, [this] { files_->Insert(); }, when.programPresent),
+                    Command(QStringLiteral("Save"), Key("Ctrl+S"), [this] { files_->Save(); }, when.modified),
+                    Command(QStringLiteral("Save As..."), {}, [this] { files_->SaveAs(); }, when.programPresent),
+                    Command(QStringLiteral("Close"), Key("Ctrl+W"), [this] { files_->Close(); }, when.programPresent),
+                    Command(QStringLiteral("Print..."), Key("Ctrl+P"), [this] { PrintProgram(); }, when.programPresent),
+                    Command(QStringLiteral("Exit"), Key("Ctrl+Q"), [this] { close(); })});
+}
+
+MenuRow TfmMain::EditMenu(const Conditions& when) {
+    const auto edit = [this](void (*command)(TfmEdit&)) { return [this, command] { EditCommand(command); }; };
+    // The editors' context menus show the same commands.
+    const auto made = [this](QMenu* menu) {
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) editActions_ << a;
+    };
+    return Submenu(QStringLiteral("Edit"),
+                   {Command(QStringLiteral("Undo"), Key("Ctrl+Z"), edit(Undo), when.undoAvailable),
+                    Command(QStringLiteral("Redo"), Key("Ctrl+Y"), edit(Redo), when.redoAvailable),
+                    Separator(),
+                    Command(QStringLiteral("Cut"), Key("Ctrl+X"), edit(Cut), when.selection),
+                    Command(QStringLiteral("Copy"), Key("Ctrl+C"), edit(Copy), when.selection),
+                    Command(QStringLiteral("Paste"), Key("Ctrl+V"), edit(Paste), when.pasteable),
+                    Command(QStringLiteral("Delete"), QKeySequence(Qt::Key_Delete), edit(Delete), when.selection),
+                    Command(QStringLiteral("Select All"), Key("Ctrl+A"), edit(SelectAll), when.programPresent)},
+                   {}, made);
+}
+
+MenuRow TfmMain::EdsacMenu(const Conditions& when) {
+    return Submenu(
+        QStringLiteral("Edsac"),
+        {Ticked(QStringLiteral("Initial Orders 1"), [this] { SelectInitialOrders(1); }, when.initialOrders1),
+         Ticked(QStringLiteral("Initial Orders 2"), [this] { SelectInitialOrders(2); }, when.initialOrders2),
+         Separator(),
+         Command(QStringLiteral("Print Edsac Output"), {}, [this] { PrintOutput(); }),
+         Command(QStringLiteral("Save Edsac Output As ..."), {}, [this] { miEdsacSaveAsClick(); }),
+         Command(QStringLiteral("Discard Edsac Output"), {},
+                 [this] { edsacForm_->Machine().teleprinter.DiscardOutput(); }, when.outputPresent),
+         Toggle(QStringLiteral("Literal Output"),
+                [this](bool on) { edsacForm_->Machine().teleprinter.SetLiteralOutput(on); }),
+         Separator(),
+         Command(QStringLiteral("Store"), Key("Ctrl+M"), [this] { miEdsacStoreClick(); }),
+         Toggle(QStringLiteral("Full Speed"), [this](bool on) { SetFullSpeed(on); }, when.fullSpeed),
+         Separator(),
+         ConsoleMenu(),
+         DialMenu(),
+         Separator(),
+         Command(QStringLiteral("Options ..."), {}, [this] { miEdsacOptionsClick(); })});
+}
+
+MenuRow TfmMain::ConsoleMenu() {
+    const auto console = [this](void (Console::*command)()) {
+        return [this, command] { edsacForm_->ConsoleCommand(command); };
+    };
+    return Submenu(QStringLiteral("Console Command"),
+                   {Command(QStringLiteral("Clear"), Key("Ctrl+Shift+C"), console(&Console::Clear)),
+                    Command(QStringLiteral("Start"), Key("Ctrl+Shift+S"), console(&Console::Start)),
+                    Command(QStringLiteral("Reset"), Key("Ctrl+Shift+R"), console(&Console::Reset)),
+                    Command(QStringLiteral("Single E.P."), Key("Ctrl+Shift+X"), console(&Console::SingleEP)),
+                    Command(QStringLiteral("Stop"), Key("Ctrl+Shift+Z"), console(&Console::Stop)),
+                    Separator(),
+                    Command(QStringLiteral("Long Tank Up"), Key("Ctrl+Shift+U"), [this] { edsacForm_->LongTankUp(); }),
+                    Command(QStringLiteral("Long Tank Down"), Key("Ctrl+Shift+D"),
+                            [this] { edsacForm_->LongTankDown(); })});
+}
+
+MenuRow TfmMain::DialMenu() {
+    std::vector<MenuRow> digits;
+    for (int digit = 0; digit <= 9; ++digit) {
+        const QKeySequence key(digit == 0 ? Qt::Key_F10 : static_cast<Qt::Key>(Qt::Key_F1 + digit - 1));
+        // The dial's tenth hole gives ten pulses: digit 0 dials 10.
+        const int pulses = digit == 0 ? 10 : digit;
+        MenuRow row = Command(QStringLiteral("\"%1\"").arg(digit), key, [this, pulses] { edsacForm_->DoDial(pulses); });
+        row.hint = QString::number(digit);
+        digits.push_back(std::move(row));
+    }
+    return Submenu(QStringLiteral("Dial"), std::move(digits));
+}
+
+MenuRow TfmMain::HelpMenu() {
+    return Submenu(QStringLiteral("Help"),
+                   {Command(QStringLiteral("Tutorial Guide"), {},
+                            [this] { ShowHelpDocument(QStringLiteral("OrvantTG.pdf")); }),
+                    Command(QStringLiteral("Documentation"), {},
+                            [this] { ShowHelpDocument(QStringLiteral("OrvantDoc.pdf")); }),
+                    Separator(),
+                    Command(QStringLiteral("About"), {}, [this] { aboutWindow_->exec(); })});
+}
+
+std::vector<ToolRow> TfmMain::ToolRows(const Conditions& when) {
+    using P = ToolPicture;
+    const auto help = [this](const char* file) { return [this, file] { ShowHelpDocument(QString::fromLatin1(file)); }; };
+    return {
+        Button("sbNew", 5, 1, "New", P::New, [this] { files_->New(); }),
+        Button("sbOpen", 34, 1, "Open", P::Open, [this] { files_->Open(); }),
+        Button("sbSave", 63, 1, "Save", P::Save, [this] { files_->Save(); }, when.modified),
+        Button("sbPrint", 92, 1, "Print", P::Print, [this] { PrintProgram(); }, when.programPresent),
+        Button("sbOptions", 128, 0, "Options", P::Options, [this] { miEdsacOptionsClick(); }),
+        StartsDisabled(Button("sbClock", 160, 1, "Zeroize Clock", P::Clock,
+                              [this] {
+                                  edsacForm_->Machine().console.ZeroizeClock();
+                                  UpdateMenus();
+                              },
+                              when.clockRunning)),
+        StartsDisabled(Button("sbDiscardEdsacOutput", 192, 1, "Discard Output", P::DiscardOutput,
+                              [this] { edsacForm_->Machine().teleprinter.DiscardOutput(); }, when.outputPresent)),
+        SmallCaption(Captioned("sbFeed", 224, 1, "Linefeed", QStringLiteral("FEED"),
+                               [this] { edsacForm_->Machine().teleprinter.PrintCode(24); }),
+                     34, 7),
+        Button("sbUndo", 263, 2, "Undo", P::Undo, [this] { EditCommand(Undo); }, when.undoAvailable),
+        Button("sbRedo", 287, 2, "Redo", P::Redo, [this] { EditCommand(Redo); }, when.redoAvailable),
+        Captioned("sbDown", 439, 2, "Find down", QStringLiteral("V"), [this] { Find(true); }),
+        Captioned("sbUp", 461, 2, "Find up", QString(QChar(0x039B)), [this] { Find(false); }),
+        Button("sbEdTutorialGuide", 488, 1, "Tutorial Guide", P::TutorialGuide, help("OrvantTG.pdf")),
+        Button("sbEdDocumentation", 512, 1, "Documentation", P::Documentation, help("OrvantDoc.pdf")),
+        Button("sbStore", 541, 1, "Store", P::Store, [this] { miEdsacStoreClick(); }),
+        Switch("sbFullSpeed", 565, 1, "Full Speed", P::FullSpeed, [this](bool on) { SetFullSpeed(on); },
+               when.fullSpeed),
+    };
+}
+
+}  // namespace edsac
