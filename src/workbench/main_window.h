@@ -9,11 +9,8 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
-#include <array>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "machine_window/program_source.h"
@@ -38,7 +35,6 @@ class QUrl;
 class QMenu;
 class QStatusBar;
 class QTabWidget;
-class QToolButton;
 
 namespace edsac {
 

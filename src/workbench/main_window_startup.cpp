@@ -55,9 +55,9 @@ void TfmMain::StartUp() {
 
 void TfmMain::ApplyPlaces(const WindowPlaces& places) {
     // Before the first show, so that the frame lands there (see
-    // EditorWindows::Place).
-    // A place from a damaged file, or from a screen no longer there, is
-    // brought onto a screen now, so that it is also saved so.
+    // EditorWindows::Place). A place from a damaged file, or from a screen
+    // no longer there, is brought onto a screen now, so that it is also
+    // saved so.
     const WindowPlace strip =
         BringOntoScreen({QPoint(places.toolbarLeft, places.toolbarTop),
                          QSize(std::max(places.toolbarWidth, minimumWidth()), height())},

@@ -198,6 +198,22 @@ TEST(EditorWindows, ShutDownAsksEachModifiedWindowAndCancelKeepsEverything) {
     EXPECT_FALSE(one->Closed()) << "shut-down asks; it does not close";
 }
 
+// A program named like the machine window is still a program: its changes
+// are not lost at shut-down.
+TEST(EditorWindows, ShutDownAsksAboutAProgramTitledLikeTheMachineWindow) {
+    WorkbenchRig rig;
+    TfmEdit* w = rig.Open(rig.WriteFile(QStringLiteral("Edsac.txt"), "A\n"));
+    ASSERT_EQ(w->Caption(), QStringLiteral("Edsac"));
+    rig.Type(w, QStringLiteral("B"));
+
+    rig.dialogs.answers = {Answer::Cancel};
+    rig.main->close();
+    rig.Settle();
+    EXPECT_EQ(rig.dialogs.Texts("question"), std::vector<QString>{QStringLiteral("Save changes to Edsac?")});
+    EXPECT_EQ(rig.quits, 0);
+    EXPECT_TRUE(w->EditMemo->Modified());
+}
+
 // A clipboard that no program owns offers no format at all. The Paste
 // command is then disabled, so Ctrl+V and Shift+Insert reach the editor
 // itself; the command may still run when the clipboard emptied after the
