@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "desktop/desktop_controller.h"
 #include "machine_window/edsac_form.h"
 #include "workbench/about_window.h"
 #include "workbench/dialogs.h"
@@ -54,10 +55,11 @@ void MaroonCaption(QToolButton* b, const QString& caption, int pointSize, bool b
 
 }  // namespace
 
-TfmMain::TfmMain(Settings& settings, WorkbenchEnvironment environment)
+TfmMain::TfmMain(Settings& settings, DesktopController& controller, WorkbenchEnvironment environment)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       settings_(settings),
+      controller_(controller),
       env_(std::move(environment)) {
     if (!env_.dialogs) {
         ownDialogs_ = std::make_unique<QtDialogs>();
@@ -93,7 +95,7 @@ TfmMain::TfmMain(Settings& settings, WorkbenchEnvironment environment)
     });
 }
 
-TfmMain::~TfmMain() = default;
+TfmMain::~TfmMain() { controller_.SetProgramSource(nullptr); }
 
 void TfmMain::CreateFirstRow(QWidget* central) {
     Panel1_ = new QWidget(central);
@@ -120,18 +122,18 @@ void TfmMain::CreateFirstRow(QWidget* central) {
     sbClock_->setIcon(ToolIcon(ToolPicture::Clock));
     sbClock_->setEnabled(false);
     connect(sbClock_, &QToolButton::clicked, this, [this] {
-        edsacForm_->Machine().console.ZeroizeClock();
+        controller_.Machine().console.ZeroizeClock();
         UpdateMenus();
     });
     sbDiscardEdsacOutput_ = ToolButton(row, "sbDiscardEdsacOutput", 192, 1, QStringLiteral("Discard Output"));
     sbDiscardEdsacOutput_->setIcon(ToolIcon(ToolPicture::DiscardOutput));
     sbDiscardEdsacOutput_->setEnabled(false);
     connect(sbDiscardEdsacOutput_, &QToolButton::clicked, this,
-            [this] { edsacForm_->Machine().teleprinter.DiscardOutput(); });
+            [this] { controller_.Machine().teleprinter.DiscardOutput(); });
     sbFeed_ = ToolButton(row, "sbFeed", 224, 1, QStringLiteral("Linefeed"));
     sbFeed_->resize(34, 22);
     MaroonCaption(sbFeed_, QStringLiteral("FEED"), 7, true);
-    connect(sbFeed_, &QToolButton::clicked, this, [this] { edsacForm_->Machine().teleprinter.PrintCode(24); });
+    connect(sbFeed_, &QToolButton::clicked, this, [this] { controller_.Machine().teleprinter.PrintCode(24); });
     sbUndo_ = ToolButton(row, "sbUndo", 263, 2, QStringLiteral("Undo"));
     sbUndo_->setIcon(ToolIcon(ToolPicture::Undo));
     sbRedo_ = ToolButton(row, "sbRedo", 287, 2, QStringLiteral("Redo"));
@@ -196,7 +198,7 @@ void TfmMain::CreateSecondRow(QWidget* central) {
     cbStopBell_ = check("cbStopBell", "Stop Bell", 132, false);
     connect(cbStopBell_, &QCheckBox::toggled, this, [this](bool on) { settings_.StopBell = on; });
     cbRealTime_ = check("cbRealTime", "Real Time", 212, false);
-    connect(cbRealTime_, &QCheckBox::toggled, this, [this](bool on) { edsacForm_->SetRealTime(on); });
+    connect(cbRealTime_, &QCheckBox::toggled, this, [this](bool on) { controller_.SetRealTime(on); });
     cbSound_ = check("cbSound", "Sound", 300, true);
     connect(cbSound_, &QCheckBox::toggled, this, [this](bool on) { settings_.Sound = on; });
     cbHints_ = check("cbHints", "Hints", 372, false);
@@ -281,9 +283,9 @@ void TfmMain::CreateMenus() {
     add(machine, QStringLiteral("Print Edsac Output"), none, [this] { PrintOutput(); });
     add(machine, QStringLiteral("Save Edsac Output As ..."), none, [this] { miEdsacSaveAsClick(); });
     miEdsacDiscardOutput_ = add(machine, QStringLiteral("Discard Edsac Output"), none,
-                                [this] { edsacForm_->Machine().teleprinter.DiscardOutput(); });
+                                [this] { controller_.Machine().teleprinter.DiscardOutput(); });
     miEdsacLiteralOutput_ = add(machine, QStringLiteral("Literal Output"), none, [this] {
-        edsacForm_->Machine().teleprinter.SetLiteralOutput(miEdsacLiteralOutput_->isChecked());
+        controller_.Machine().teleprinter.SetLiteralOutput(miEdsacLiteralOutput_->isChecked());
     });
     miEdsacLiteralOutput_->setCheckable(true);
     machine->addSeparator();
@@ -301,7 +303,7 @@ void TfmMain::CreateMenus() {
     for (std::size_t i = 0; i < std::size(commands); ++i) {
         auto command = commands[i].second;
         add(console, QString::fromLatin1(commands[i].first), QKeySequence(QString::fromLatin1(keys[i])),
-            [this, command] { edsacForm_->ConsoleCommand(command); });
+            [this, command] { controller_.ConsoleCommand(command); });
     }
     console->addSeparator();
     add(console, QStringLiteral("Long Tank Up"), QKeySequence(QStringLiteral("Ctrl+Shift+U")),
@@ -315,7 +317,7 @@ void TfmMain::CreateMenus() {
         // The dial's tenth hole gives ten pulses: digit 0 dials 10.
         const int pulses = digit == 0 ? 10 : digit;
         QAction* item = add(dial, QStringLiteral("\"%1\"").arg(digit), key,
-                            [this, pulses] { edsacForm_->DoDial(pulses); });
+                            [this, pulses] { controller_.Dial(pulses); });
         item->setToolTip(QString::number(digit));
     }
     machine->addSeparator();
@@ -334,11 +336,6 @@ void TfmMain::CreateMenus() {
 
 void TfmMain::CreateMachineWindow() {
     MachineWindowServices services;
-    services.playSound = env_.playSound;
-    services.showError = [this](std::string_view message) {
-        dialogs_->Error(QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size())));
-    };
-    services.updateMenus = [this] { UpdateMenus(); };
     services.showHint = [this](const QString& text) {
         if (text.isEmpty())
             StatusBar_->clearMessage();
@@ -346,18 +343,10 @@ void TfmMain::CreateMachineWindow() {
             StatusBar_->showMessage(text);
     };
     services.filesDropped = [this](const QStringList& paths) { FormDropFiles(paths); };
-    services.stopPointReached = [this](std::string_view message) {
-        StopPointReached(QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size())));
-    };
-    services.commandRefused = [this](std::string_view reason) {
-        ShowRefusal(QString::fromLatin1(reason.data(), static_cast<qsizetype>(reason.size())));
-    };
-    services.tapeStopped = [this] { ShowTapeStop(); };
-    services.machineChanged = [this] { MachineChanged(); };
-    edsacForm_ = new TEdsacForm(settings_, std::move(services), this);
+    edsacForm_ = new TEdsacForm(controller_, std::move(services), this);
     edsacForm_->setWindowFlag(Qt::Window, true);
-    edsacForm_->SetProgramSource(this);
     windowOrder_->Add(edsacForm_);
+    ObserveController();
 }
 
 void TfmMain::CreateOptionsDialog() {

@@ -3,7 +3,7 @@
 // tabs and the status bar. It routes each command to the part that does
 // it, keeps the commands' enabled states and ticks up to date, and runs the
 // program's start-up and shut-down. It owns the machine window, the editor
-// windows and the Options dialog.
+// windows and the Options dialog; the machine is the desktop controller's.
 #pragma once
 
 #include <QMainWindow>
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "machine_window/program_source.h"
+#include "desktop/program_source.h"
 #include "options/preferences.h"
 #include "options/program_folders.h"
 #include "options/settings.h"
@@ -36,6 +36,7 @@ class QToolButton;
 
 namespace edsac {
 
+class DesktopController;
 class Dialogs;
 class TEdsacForm;
 class TfmEdAbout;
@@ -62,7 +63,7 @@ struct WorkbenchEnvironment {
 
 class TfmMain : public QMainWindow, public ProgramSource, private TfmEdit::Owner {
 public:
-    TfmMain(Settings& settings, WorkbenchEnvironment environment);
+    TfmMain(Settings& settings, DesktopController& controller, WorkbenchEnvironment environment);
     ~TfmMain() override;
 
     // The start-up sequence: places from the preferences, the machine
@@ -111,15 +112,10 @@ public:
     // The store view, shown and brought to the front.
     void miEdsacStoreClick();
     void SetFullSpeed(bool on);
-    // The machine stopped at a breakpoint or a watch: the message in the
-    // status bar and the store view, no box.
-    void StopPointReached(const QString& message);
     // The machine stopped on an illegal character or at the end of the
     // tape: when the tape is still the text of an editor window, that
     // window comes to the front with the caret where the reader stopped.
     void ShowTapeStop();
-    // After every tick and console command: the store view follows.
-    void MachineChanged();
 
     // The Options dialog's editor-font Apply: every open editor window.
     void ApplyEditorFont(bool withFontName);
@@ -136,6 +132,7 @@ public:
     TfmEdit* CurrentEditor() const { return currentEditor_; }
     bool ProgramPresent() const;
     TEdsacForm& EdsacForm() { return *edsacForm_; }
+    DesktopController& Controller() { return controller_; }
     TfmEdOptions& OptionsDialog() { return *optionsDialog_; }
     TfmEdAbout& AboutWindow() { return *aboutWindow_; }
     TfmStore& StoreView() { return *storeView_; }
@@ -164,6 +161,7 @@ private:
     void CreateSecondRow(QWidget* central);
     void CreateLibraryArea(QWidget* central);
     void CreateMachineWindow();
+    void ObserveController();
     void CreateOptionsDialog();
     void CreateStoreView();
     TfmEdit* EditorOfProgram(ProgramId program) const;
@@ -200,6 +198,7 @@ private:
     QToolButton* AddLibraryButton(QWidget* tab, int index, const QString& code, const QString& hint);
 
     Settings& settings_;
+    DesktopController& controller_;
     WorkbenchEnvironment env_;
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_;
@@ -215,9 +214,6 @@ private:
     bool openFolderSet_ = false, insertFolderSet_ = false;
     QString openFolder_, insertFolder_, saveFolder_;
     bool clipboardHasText_ = false;
-    // The last breakpoint or watch stop told in the status bar, cleared
-    // from it when the machine runs again.
-    QString stopMessage_;
     // Every subroutine entry's menu item and button, enabled together.
     std::vector<std::pair<QAction*, QToolButton*>> libraryTable_;
 

@@ -8,7 +8,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "machine_window/edsac_form.h"
+#include "desktop/desktop_controller.h"
 #include "workbench/about_window.h"
 #include "workbench/dialogs.h"
 #include "workbench/help_documents.h"
@@ -36,13 +36,11 @@ void SetChecked(QCheckBox* box, bool on) {
 
 }  // namespace
 
-bool TfmMain::ProgramPresent() const {
-    return currentEditor_ && edsacForm_->ProgramCaption() != QLatin1String(kNoProgram);
-}
+bool TfmMain::ProgramPresent() const { return currentEditor_ && controller_.ProgramPresent(); }
 
-void TfmMain::SetMemo(const QString& caption) { edsacForm_->SetProgramCaption(caption); }
+void TfmMain::SetMemo(const QString& caption) { controller_.SetProgram(caption); }
 
-void TfmMain::SetNoProgram() { edsacForm_->SetNoProgram(); }
+void TfmMain::SetNoProgram() { controller_.SetNoProgram(); }
 
 void TfmMain::UpdateMenus() {
     if (!edsacForm_) return;  // still being built
@@ -70,7 +68,7 @@ void TfmMain::UpdateMenus() {
     SetChecked(cbRealTime_, settings_.RealTime);
     SetChecked(cbHints_, settings_.Hints);
     SetChecked(cbShortTanks_, settings_.ShortTanks);
-    const Edsac& machine = edsacForm_->Machine();
+    const Edsac& machine = controller_.Machine();
     sbClock_->setEnabled(machine.state.SimTime != 0);
     const bool output = machine.teleprinter.Paper().HasOutput;
     sbDiscardEdsacOutput_->setEnabled(output);
@@ -235,7 +233,7 @@ void TfmMain::PrintProgram() {
 }
 
 void TfmMain::PrintOutput() {
-    edPrint(QString::fromStdString(edsacForm_->Machine().teleprinter.OutputText()), QStringLiteral("Edsac Output"));
+    edPrint(QString::fromStdString(controller_.Machine().teleprinter.OutputText()), QStringLiteral("Edsac Output"));
 }
 
 void TfmMain::edPrint(const QString& text, const QString& title) {

@@ -233,7 +233,7 @@ void TfmMain::miEdsacSaveAsClick() {
         {QString(), folder, QStringLiteral("Edsac Output.txt"), {QStringLiteral("Text File (*.txt)")}});
     if (!path.isEmpty()) {
         saveFolder_ = QFileInfo(path).absolutePath();
-        const std::string output = edsacForm_->Machine().teleprinter.OutputText();
+        const std::string output = controller_.Machine().teleprinter.OutputText();
         QString error;
         if (!WriteTextFile(path, QString::fromUtf8(output.data(), static_cast<qsizetype>(output.size())),
                            TextFormat{}, error))

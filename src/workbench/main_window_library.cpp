@@ -114,7 +114,7 @@ void TfmMain::LoadPostmortem(const QString& code, bool asInputTape) {
         const QByteArray bytes = contents.format.encoding == TextFormat::Encoding::Latin1
                                      ? contents.text.toLatin1()
                                      : contents.text.toUtf8();
-        edsacForm_->Machine().tape.SetTape(TapeFromText(std::string_view(bytes.constData(), bytes.size())));
+        controller_.Machine().tape.SetTape(TapeFromText(std::string_view(bytes.constData(), bytes.size())));
     }
     TfmEdit* window = CreateEditor();
     --untitledCounter_;  // a routine takes no Untitled number

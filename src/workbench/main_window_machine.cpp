@@ -5,7 +5,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "machine_window/edsac_form.h"
+#include "desktop/desktop_controller.h"
+#include "workbench/dialogs.h"
 #include "workbench/main_window.h"
 #include "workbench/program_editor.h"
 #include "workbench/store_view.h"
@@ -15,8 +16,29 @@
 namespace edsac {
 
 void TfmMain::CreateStoreView() {
-    storeView_ = new TfmStore(edsacForm_->Machine(), settings_, [this] { edsacForm_->ShowStoreChange(); }, this);
+    storeView_ = new TfmStore(controller_, settings_, this);
     windowOrder_->Add(storeView_);
+}
+
+// The controller's news that the main window tells: boxes, sounds, the
+// status bar and the command states.
+void TfmMain::ObserveController() {
+    DesktopController* c = &controller_;
+    controller_.SetProgramSource(this);
+    connect(c, &DesktopController::errorRaised, this, [this](const QString& message) { dialogs_->Error(message); });
+    connect(c, &DesktopController::soundRequested, this, [this](SoundEffectId effect) {
+        if (env_.playSound) env_.playSound(effect);
+    });
+    connect(c, &DesktopController::menusStale, this, [this] { UpdateMenus(); });
+    connect(c, &DesktopController::commandRefused, this, [this](const QString& reason) { ShowRefusal(reason); });
+    // A breakpoint's or a watch's stop is told in the status bar, no box,
+    // until the machine runs again.
+    connect(c, &DesktopController::stopPointReached, StatusBar_,
+            [this](const QString& message) { StatusBar_->showMessage(message); });
+    connect(c, &DesktopController::stopMessageWithdrawn, StatusBar_, [this](const QString& message) {
+        if (StatusBar_->currentMessage() == message) StatusBar_->clearMessage();
+    });
+    connect(c, &DesktopController::tapeStopped, this, [this] { ShowTapeStop(); });
 }
 
 void TfmMain::miEdsacStoreClick() {
@@ -32,21 +54,6 @@ void TfmMain::SetFullSpeed(bool on) {
     UpdateMenus();
 }
 
-void TfmMain::StopPointReached(const QString& message) {
-    stopMessage_ = message;
-    StatusBar_->showMessage(message);
-    storeView_->ShowStop(message);
-}
-
-void TfmMain::MachineChanged() {
-    if (!storeView_) return;  // still being built
-    if (!stopMessage_.isEmpty() && edsacForm_->Machine().state.Running) {
-        if (StatusBar_->currentMessage() == stopMessage_) StatusBar_->clearMessage();
-        stopMessage_.clear();
-    }
-    storeView_->Follow();
-}
-
 TfmEdit* TfmMain::EditorOfProgram(ProgramId program) const {
     for (QWidget* w : windowOrder_->Windows()) {
         auto* editor = dynamic_cast<TfmEdit*>(w);
@@ -56,7 +63,7 @@ TfmEdit* TfmMain::EditorOfProgram(ProgramId program) const {
 }
 
 void TfmMain::ShowTapeStop() {
-    const Edsac& machine = edsacForm_->Machine();
+    const Edsac& machine = controller_.Machine();
     const ProgramId loaded = machine.console.LoadedEditor();
     if (loaded == 0 || loaded != CurrentProgram()) return;
     TfmEdit* editor = EditorOfProgram(loaded);

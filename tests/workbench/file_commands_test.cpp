@@ -231,7 +231,7 @@ TEST(FileCommands, InsertPutsTheFileAtTheCaretAsOneUndoableEdit) {
 
 TEST(FileCommands, SavingTheOutputProposesItsNameAndKeepsThePane) {
     WorkbenchRig rig;
-    Teleprinter& tp = rig.main->EdsacForm().Machine().teleprinter;
+    Teleprinter& tp = rig.Controller().Machine().teleprinter;
     for (int code : {28, 20, 28}) tp.PrintCode(code);  // "A A"
     const QString target = rig.Path(QStringLiteral("out.txt"));
     rig.dialogs.saveNames.push_back(target);
