@@ -17,6 +17,7 @@
 #include "machine_window/edsac_form.h"
 #include "workbench/about_window.h"
 #include "workbench/dialogs.h"
+#include "workbench/machine_commands.h"
 #include "workbench/options_dialog.h"
 #include "workbench/program_editor.h"
 #include "workbench/store_view.h"
@@ -83,6 +84,7 @@ TfmMain::TfmMain(Settings& settings, DesktopController& controller, WorkbenchEnv
     CreateMenus();
     CreateMachineWindow();
     CreateStoreView();
+    CreateMachineCommands();
     aboutWindow_ = new TfmEdAbout(QStringLiteral(EDSAC_VERSION), env_.openUrl, this);
     windowOrder_->Add(aboutWindow_);
     CreateOptionsDialog();
@@ -121,19 +123,16 @@ void TfmMain::CreateFirstRow(QWidget* central) {
     sbClock_ = ToolButton(row, "sbClock", 160, 1, QStringLiteral("Zeroize Clock"));
     sbClock_->setIcon(ToolIcon(ToolPicture::Clock));
     sbClock_->setEnabled(false);
-    connect(sbClock_, &QToolButton::clicked, this, [this] {
-        controller_.Machine().console.ZeroizeClock();
-        UpdateMenus();
-    });
+    connect(sbClock_, &QToolButton::clicked, this, [this] { machineCommands_->ZeroizeClock(); });
     sbDiscardEdsacOutput_ = ToolButton(row, "sbDiscardEdsacOutput", 192, 1, QStringLiteral("Discard Output"));
     sbDiscardEdsacOutput_->setIcon(ToolIcon(ToolPicture::DiscardOutput));
     sbDiscardEdsacOutput_->setEnabled(false);
     connect(sbDiscardEdsacOutput_, &QToolButton::clicked, this,
-            [this] { controller_.Machine().teleprinter.DiscardOutput(); });
+            [this] { machineCommands_->DiscardOutput(); });
     sbFeed_ = ToolButton(row, "sbFeed", 224, 1, QStringLiteral("Linefeed"));
     sbFeed_->resize(34, 22);
     MaroonCaption(sbFeed_, QStringLiteral("FEED"), 7, true);
-    connect(sbFeed_, &QToolButton::clicked, this, [this] { controller_.Machine().teleprinter.PrintCode(24); });
+    connect(sbFeed_, &QToolButton::clicked, this, [this] { machineCommands_->Feed(); });
     sbUndo_ = ToolButton(row, "sbUndo", 263, 2, QStringLiteral("Undo"));
     sbUndo_->setIcon(ToolIcon(ToolPicture::Undo));
     sbRedo_ = ToolButton(row, "sbRedo", 287, 2, QStringLiteral("Redo"));
@@ -162,11 +161,11 @@ void TfmMain::CreateFirstRow(QWidget* central) {
             [this] { ShowHelpDocument(QStringLiteral("OrvantDoc.pdf")); });
     sbStore_ = ToolButton(row, "sbStore", 541, 1, QStringLiteral("Store"));
     sbStore_->setIcon(ToolIcon(ToolPicture::Store));
-    connect(sbStore_, &QToolButton::clicked, this, [this] { miEdsacStoreClick(); });
+    connect(sbStore_, &QToolButton::clicked, this, [this] { machineCommands_->OpenStore(); });
     sbFullSpeed_ = ToolButton(row, "sbFullSpeed", 565, 1, QStringLiteral("Full Speed"));
     sbFullSpeed_->setIcon(ToolIcon(ToolPicture::FullSpeed));
     sbFullSpeed_->setCheckable(true);
-    connect(sbFullSpeed_, &QToolButton::toggled, this, [this](bool on) { SetFullSpeed(on); });
+    connect(sbFullSpeed_, &QToolButton::toggled, this, [this](bool on) { machineCommands_->SetFullSpeed(on); });
 }
 
 void TfmMain::CreateSecondRow(QWidget* central) {
@@ -275,23 +274,22 @@ void TfmMain::CreateMenus() {
     libraryMenu_->setObjectName(QStringLiteral("Subr"));
 
     QMenu* machine = menuBar()->addMenu(QStringLiteral("Edsac"));
-    miEdsacIO1_ = add(machine, QStringLiteral("Initial Orders 1"), none, [this] { SelectInitialOrders(1); });
-    miEdsacIO2_ = add(machine, QStringLiteral("Initial Orders 2"), none, [this] { SelectInitialOrders(2); });
+    miEdsacIO1_ = add(machine, QStringLiteral("Initial Orders 1"), none, [this] { machineCommands_->SelectInitialOrders(1); });
+    miEdsacIO2_ = add(machine, QStringLiteral("Initial Orders 2"), none, [this] { machineCommands_->SelectInitialOrders(2); });
     miEdsacIO1_->setCheckable(true);
     miEdsacIO2_->setCheckable(true);
     machine->addSeparator();
-    add(machine, QStringLiteral("Print Edsac Output"), none, [this] { PrintOutput(); });
-    add(machine, QStringLiteral("Save Edsac Output As ..."), none, [this] { miEdsacSaveAsClick(); });
+    add(machine, QStringLiteral("Print Edsac Output"), none, [this] { machineCommands_->PrintOutput(); });
+    add(machine, QStringLiteral("Save Edsac Output As ..."), none, [this] { machineCommands_->SaveOutputAs(); });
     miEdsacDiscardOutput_ = add(machine, QStringLiteral("Discard Edsac Output"), none,
-                                [this] { controller_.Machine().teleprinter.DiscardOutput(); });
-    miEdsacLiteralOutput_ = add(machine, QStringLiteral("Literal Output"), none, [this] {
-        controller_.Machine().teleprinter.SetLiteralOutput(miEdsacLiteralOutput_->isChecked());
-    });
+                                [this] { machineCommands_->DiscardOutput(); });
+    miEdsacLiteralOutput_ = add(machine, QStringLiteral("Literal Output"), none,
+                                [this] { machineCommands_->SetLiteralOutput(miEdsacLiteralOutput_->isChecked()); });
     miEdsacLiteralOutput_->setCheckable(true);
     machine->addSeparator();
-    add(machine, QStringLiteral("Store"), QKeySequence(QStringLiteral("Ctrl+M")), [this] { miEdsacStoreClick(); });
+    add(machine, QStringLiteral("Store"), QKeySequence(QStringLiteral("Ctrl+M")), [this] { machineCommands_->OpenStore(); });
     miEdsacFullSpeed_ = add(machine, QStringLiteral("Full Speed"), none,
-                            [this] { SetFullSpeed(miEdsacFullSpeed_->isChecked()); });
+                            [this] { machineCommands_->SetFullSpeed(miEdsacFullSpeed_->isChecked()); });
     miEdsacFullSpeed_->setCheckable(true);
     machine->addSeparator();
 
@@ -303,21 +301,19 @@ void TfmMain::CreateMenus() {
     for (std::size_t i = 0; i < std::size(commands); ++i) {
         auto command = commands[i].second;
         add(console, QString::fromLatin1(commands[i].first), QKeySequence(QString::fromLatin1(keys[i])),
-            [this, command] { controller_.ConsoleCommand(command); });
+            [this, command] { machineCommands_->ConsoleCommand(command); });
     }
     console->addSeparator();
     add(console, QStringLiteral("Long Tank Up"), QKeySequence(QStringLiteral("Ctrl+Shift+U")),
-        [this] { edsacForm_->LongTankUp(); });
+        [this] { machineCommands_->LongTankUp(); });
     add(console, QStringLiteral("Long Tank Down"), QKeySequence(QStringLiteral("Ctrl+Shift+D")),
-        [this] { edsacForm_->LongTankDown(); });
+        [this] { machineCommands_->LongTankDown(); });
 
     QMenu* dial = machine->addMenu(QStringLiteral("Dial"));
     for (int digit = 0; digit <= 9; ++digit) {
         const QKeySequence key(digit == 0 ? Qt::Key_F10 : static_cast<Qt::Key>(Qt::Key_F1 + digit - 1));
-        // The dial's tenth hole gives ten pulses: digit 0 dials 10.
-        const int pulses = digit == 0 ? 10 : digit;
         QAction* item = add(dial, QStringLiteral("\"%1\"").arg(digit), key,
-                            [this, pulses] { controller_.Dial(pulses); });
+                            [this, digit] { machineCommands_->DialDigit(digit); });
         item->setToolTip(QString::number(digit));
     }
     machine->addSeparator();

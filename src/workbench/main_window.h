@@ -38,6 +38,7 @@ namespace edsac {
 
 class DesktopController;
 class Dialogs;
+class MachineCommands;
 class TEdsacForm;
 class TfmEdAbout;
 class TfmEdOptions;
@@ -80,7 +81,6 @@ public:
     bool miFileSaveAsClick();
     void miFileCloseClick();
     void miFileExitClick();
-    void miEdsacSaveAsClick();
     void RecentClick(int entry);
     void AddRecent(const QString& path, const QString& coords);
     int WindowPresent(const QString& path);
@@ -103,15 +103,11 @@ public:
     QMenu* LibraryMenu() const { return libraryMenu_; }
 
     void PrintProgram();
-    void PrintOutput();
     void edPrint(const QString& text, const QString& title);
     void ShowHelpDocument(const QString& fileName);
     void ShowAbout();
 
     void miEdsacOptionsClick();
-    // The store view, shown and brought to the front.
-    void miEdsacStoreClick();
-    void SetFullSpeed(bool on);
     // The machine stopped on an illegal character or at the end of the
     // tape: when the tape is still the text of an editor window, that
     // window comes to the front with the caret where the reader stopped.
@@ -133,6 +129,7 @@ public:
     bool ProgramPresent() const;
     TEdsacForm& EdsacForm() { return *edsacForm_; }
     DesktopController& Controller() { return controller_; }
+    MachineCommands& MachineMenu() { return *machineCommands_; }
     TfmEdOptions& OptionsDialog() { return *optionsDialog_; }
     TfmEdAbout& AboutWindow() { return *aboutWindow_; }
     TfmStore& StoreView() { return *storeView_; }
@@ -162,6 +159,7 @@ private:
     void CreateLibraryArea(QWidget* central);
     void CreateMachineWindow();
     void ObserveController();
+    void CreateMachineCommands();
     void CreateOptionsDialog();
     void CreateStoreView();
     TfmEdit* EditorOfProgram(ProgramId program) const;
@@ -191,7 +189,6 @@ private:
     void ShowRefusal(const QString& reason);
     void Refuse(const QString& reason);
     void EditCommand(const std::function<void(TfmEdit&)>& command);
-    void SelectInitialOrders(int initialOrders);
     QString TapesFolder() const;
     QString RoutinePath(const char* folder, const QString& code) const;
     QWidget* AddLibraryTab(const QString& name);
@@ -208,6 +205,7 @@ private:
     TfmEdOptions* optionsDialog_ = nullptr;
     TfmEdAbout* aboutWindow_ = nullptr;
     TfmStore* storeView_ = nullptr;
+    std::unique_ptr<MachineCommands> machineCommands_;
     QPointer<TfmEdit> currentEditor_;
     int untitledCounter_ = 1;
     RecentFiles recent_;

@@ -79,12 +79,6 @@ void TfmMain::UpdateMenus() {
     if (sbFullSpeed_->isChecked() != settings_.FullSpeed) sbFullSpeed_->setChecked(settings_.FullSpeed);
 }
 
-void TfmMain::SelectInitialOrders(int initialOrders) {
-    settings_.InitialOrders = initialOrders;
-    cmboIOs_->setCurrentIndex(initialOrders - 1);
-    UpdateMenus();
-}
-
 void TfmMain::WindowActivated(QWidget* window) {
     auto* editor = dynamic_cast<TfmEdit*>(window);
     if (!editor || editor->Closed()) return;
@@ -230,10 +224,6 @@ void TfmMain::ApplyEditorFont(bool withFontName) {
 void TfmMain::PrintProgram() {
     if (!currentEditor_ || !ProgramPresent()) return;
     edPrint(currentEditor_->EditMemo->Text(), currentEditor_->Caption());
-}
-
-void TfmMain::PrintOutput() {
-    edPrint(QString::fromStdString(controller_.Machine().teleprinter.OutputText()), QStringLiteral("Edsac Output"));
 }
 
 void TfmMain::edPrint(const QString& text, const QString& title) {

@@ -227,21 +227,6 @@ void TfmMain::miFileCloseClick() {
 
 void TfmMain::miFileExitClick() { close(); }
 
-void TfmMain::miEdsacSaveAsClick() {
-    const QString folder = SaveFolder(saveFolder_.isEmpty() ? TapesFolder() + QLatin1Char('/') : saveFolder_);
-    const QString path = dialogs_->SaveFileName(
-        {QString(), folder, QStringLiteral("Edsac Output.txt"), {QStringLiteral("Text File (*.txt)")}});
-    if (!path.isEmpty()) {
-        saveFolder_ = QFileInfo(path).absolutePath();
-        const std::string output = controller_.Machine().teleprinter.OutputText();
-        QString error;
-        if (!WriteTextFile(path, QString::fromUtf8(output.data(), static_cast<qsizetype>(output.size())),
-                           TextFormat{}, error))
-            dialogs_->Error(QStringLiteral("Cannot save %1:\n%2").arg(path, error));
-    }
-    UpdateMenus();
-}
-
 int TfmMain::WindowPresent(const QString& path) {
     const QList<QWidget*> order = windowOrder_->Windows();
     for (qsizetype i = order.size() - 1; i >= 0; --i) {

@@ -1,12 +1,15 @@
 // The machine as the workbench shows it beyond its own window: the store
-// view, the Full Speed switch, and the stops that point into the store or
-// the tape.
+// view, the machine commands, the controller's news, and the stops that
+// point into the tape.
 #include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QStatusBar>
 #include <QToolButton>
 
 #include "desktop/desktop_controller.h"
 #include "workbench/dialogs.h"
+#include "workbench/machine_commands.h"
 #include "workbench/main_window.h"
 #include "workbench/program_editor.h"
 #include "workbench/store_view.h"
@@ -18,6 +21,22 @@ namespace edsac {
 void TfmMain::CreateStoreView() {
     storeView_ = new TfmStore(controller_, settings_, this);
     windowOrder_->Add(storeView_);
+}
+
+void TfmMain::CreateMachineCommands() {
+    machineCommands_ = std::make_unique<MachineCommands>(MachineCommands::Parts{
+        .controller = controller_,
+        .settings = settings_,
+        .form = *edsacForm_,
+        .store = *storeView_,
+        .dialogs = *dialogs_,
+        .updateMenus = [this] { UpdateMenus(); },
+        .showInitialOrders = [this](int initialOrders) { cmboIOs_->setCurrentIndex(initialOrders - 1); },
+        .outputSaveFolder =
+            [this] { return SaveFolder(saveFolder_.isEmpty() ? TapesFolder() + QLatin1Char('/') : saveFolder_); },
+        .savedInto = [this](const QString& path) { saveFolder_ = QFileInfo(path).absolutePath(); },
+        .print = [this](const QString& text, const QString& title) { edPrint(text, title); },
+    });
 }
 
 // The controller's news that the main window tells: boxes, sounds, the
@@ -39,19 +58,6 @@ void TfmMain::ObserveController() {
         if (StatusBar_->currentMessage() == message) StatusBar_->clearMessage();
     });
     connect(c, &DesktopController::tapeStopped, this, [this] { ShowTapeStop(); });
-}
-
-void TfmMain::miEdsacStoreClick() {
-    if (storeView_->isMinimized()) storeView_->showNormal();
-    storeView_->show();
-    storeView_->raise();
-    storeView_->activateWindow();
-}
-
-void TfmMain::SetFullSpeed(bool on) {
-    if (settings_.FullSpeed == on) return;
-    settings_.FullSpeed = on;
-    UpdateMenus();
 }
 
 TfmEdit* TfmMain::EditorOfProgram(ProgramId program) const {

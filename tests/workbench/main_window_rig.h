@@ -22,6 +22,7 @@
 #include "options/settings.h"
 #include "scripted_dialogs.h"
 #include "workbench/edit_window.h"
+#include "workbench/machine_commands.h"
 #include "workbench/main_window.h"
 #include "workbench/program_editor.h"
 

@@ -155,7 +155,7 @@ TEST(StoreView, FollowsARunRowForRowAndReportsOnlyTheRowsThatChanged) {
 
 TEST(StoreView, TypedCellsChangeTheStoreOnlyWhileTheMachineIsStopped) {
     WorkbenchRig rig;
-    rig.main->miEdsacStoreClick();
+    rig.main->MachineMenu().OpenStore();
     rig.Settle();
     TfmStore& view = rig.main->StoreView();
     StoreModel& model = view.Model();
@@ -227,7 +227,7 @@ TEST(StoreView, TypedCellsChangeTheStoreOnlyWhileTheMachineIsStopped) {
 // however long a word it holds, widens the window.
 TEST(StoreView, ALongEntryNeitherFillsTheMessageNorWidensTheWindow) {
     WorkbenchRig rig;
-    rig.main->miEdsacStoreClick();
+    rig.main->MachineMenu().OpenStore();
     rig.Settle();
     TfmStore& view = rig.main->StoreView();
     ASSERT_TRUE(view.isVisible());
@@ -249,7 +249,7 @@ TEST(StoreView, ALongEntryNeitherFillsTheMessageNorWidensTheWindow) {
 TEST(StoreView, AMarginClickSetsABreakpointTheRunStopsAtAndTheMenuAWatch) {
     WorkbenchRig rig;
     test::OpenSampleTape(rig, "Squares.txt");
-    rig.main->miEdsacStoreClick();
+    rig.main->MachineMenu().OpenStore();
     rig.Settle();
     TfmStore& view = rig.main->StoreView();
     Edsac& machine = rig.Controller().Machine();
@@ -312,7 +312,7 @@ TEST(StoreView, ShowsFirstWhollyOnTheScreenAndThenWhereTheUserLeftIt) {
     WorkbenchRig rig;
     TfmStore& view = rig.main->StoreView();
     ASSERT_FALSE(view.isVisible());
-    rig.main->miEdsacStoreClick();
+    rig.main->MachineMenu().OpenStore();
     rig.Settle();
     ASSERT_TRUE(view.isVisible());
     const QRect area = view.screen()->availableGeometry();
@@ -328,7 +328,7 @@ TEST(StoreView, ShowsFirstWhollyOnTheScreenAndThenWhereTheUserLeftIt) {
     view.setGeometry(moved);
     ASSERT_EQ(view.geometry(), moved);
     view.hide();
-    rig.main->miEdsacStoreClick();
+    rig.main->MachineMenu().OpenStore();
     rig.Settle();
     EXPECT_EQ(view.geometry(), moved);
 }
@@ -352,7 +352,7 @@ TEST(StoreView, ShowsWordsAndRegistersInAMonospacedFace) {
 // other; a stop out of sight brings its row to the middle.
 TEST(StoreView, AStopInSightLeavesTheRowsWhereTheUserAimedAtThem) {
     WorkbenchRig rig;
-    rig.main->miEdsacStoreClick();
+    rig.main->MachineMenu().OpenStore();
     rig.Settle();
     TfmStore& view = rig.main->StoreView();
     StoreModel& model = view.Model();
@@ -440,7 +440,7 @@ TEST(StoreView, TakingOneMarkOffARowKeepsTheOther) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WorkbenchRig rig;
-        rig.main->miEdsacStoreClick();
+        rig.main->MachineMenu().OpenStore();
         rig.Settle();
         TfmStore& view = rig.main->StoreView();
         QTableView* table = view.Table();
