@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "core/edsac.h"
 #include "desktop/desktop_controller.h"
