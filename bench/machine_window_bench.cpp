@@ -1,9 +1,10 @@
-// One tick of the machine window's run timer at 200 per cent: a batch of 200
-// orders, each followed by the long-tank refresh and, with Short Tanks on,
-// the short-tank refresh, then the clock and the repaint request. The
-// program changes the store and the accumulator on every order, the busiest
-// the displays can be. The tick repeats every 20 ms and holds the user
-// interface while it runs, so it has to stay well below that.
+// One tick of the run timer, the controller's, with the machine window
+// showing it at 200 per cent: a batch of 200 orders, each followed by the
+// long-tank refresh and, with Short Tanks on, the short-tank refresh, then
+// the clock and the repaint request. The program changes the store and the
+// accumulator on every order, the busiest the displays can be. The tick
+// repeats every 20 ms and holds the user interface while it runs, so it has
+// to stay well below that.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -28,14 +29,15 @@ struct Rig {
         settings.EdsacFormScaleFactor = scale;
         settings.ShortTanks = shortTanks;
         settings.RealTime = false;
-        form = std::make_unique<TEdsacForm>(settings, MachineWindowServices{});
+        controller = std::make_unique<DesktopController>(settings);
+        form = std::make_unique<TEdsacForm>(*controller);
         form->FormShow();
         // The benchmark calls the tick itself.
-        form->RunTimer()->stop();
+        controller->RunTimer()->stop();
 
         // Every order writes a cell of tank 0 or the accumulator: a counter
         // and four copies that move through the tank, then back to the top.
-        MachineState& m = form->Machine().state;
+        MachineState& m = controller->Machine().state;
         m.Store[0] = 1;
         int a = 2;
         for (int copy = 0; copy < 4; ++copy) {
@@ -49,11 +51,12 @@ struct Rig {
         m.Running = true;
     }
     Settings settings;
+    std::unique_ptr<DesktopController> controller;
     std::unique_ptr<TEdsacForm> form;
 };
 
 void TickCounters(benchmark::State& state, const Rig& rig, std::uint64_t ordersBefore) {
-    const double orders = static_cast<double>(rig.form->Machine().console.OrdersObeyed() - ordersBefore);
+    const double orders = static_cast<double>(rig.controller->Machine().console.OrdersObeyed() - ordersBefore);
     state.counters["orders_per_tick"] = orders / static_cast<double>(state.iterations());
     state.SetItemsProcessed(static_cast<std::int64_t>(orders));
 }
@@ -61,13 +64,13 @@ void TickCounters(benchmark::State& state, const Rig& rig, std::uint64_t ordersB
 // Args: scale factor, Short Tanks on.
 void BM_Timer1Tick(benchmark::State& state) {
     Rig rig(static_cast<int>(state.range(0)), state.range(1) != 0);
-    const std::uint64_t before = rig.form->Machine().console.OrdersObeyed();
+    const std::uint64_t before = rig.controller->Machine().console.OrdersObeyed();
     for (auto _ : state) {
-        rig.form->Timer1Timer();
+        rig.controller->RunLoopTick();
         benchmark::DoNotOptimize(rig.form->Bitmap().constBits());
     }
-    rig.form->RunTimer()->stop();
-    if (!rig.form->Machine().state.Running) state.SkipWithError("the program stopped");
+    rig.controller->RunTimer()->stop();
+    if (!rig.controller->Machine().state.Running) state.SkipWithError("the program stopped");
     TickCounters(state, rig, before);
 }
 BENCHMARK(BM_Timer1Tick)
@@ -82,13 +85,13 @@ BENCHMARK(BM_Timer1Tick)
 void BM_Timer1TickAndPaint(benchmark::State& state) {
     Rig rig(static_cast<int>(state.range(0)), true);
     QWidget* picture = rig.form->findChild<QWidget*>(QStringLiteral("imMediumScreen"));
-    const std::uint64_t before = rig.form->Machine().console.OrdersObeyed();
+    const std::uint64_t before = rig.controller->Machine().console.OrdersObeyed();
     for (auto _ : state) {
-        rig.form->Timer1Timer();
+        rig.controller->RunLoopTick();
         picture->repaint();
     }
-    rig.form->RunTimer()->stop();
-    if (!rig.form->Machine().state.Running) state.SkipWithError("the program stopped");
+    rig.controller->RunTimer()->stop();
+    if (!rig.controller->Machine().state.Running) state.SkipWithError("the program stopped");
     TickCounters(state, rig, before);
 }
 BENCHMARK(BM_Timer1TickAndPaint)->ArgName("scale")->Arg(200)->Unit(benchmark::kMicrosecond);
@@ -101,15 +104,15 @@ void BM_FullSpeedTick(benchmark::State& state) {
     Rig rig(static_cast<int>(state.range(0)), state.range(1) != 0);
     rig.settings.FullSpeed = true;
     QWidget* picture = rig.form->findChild<QWidget*>(QStringLiteral("imMediumScreen"));
-    const std::uint64_t before = rig.form->Machine().console.OrdersObeyed();
+    const std::uint64_t before = rig.controller->Machine().console.OrdersObeyed();
     for (auto _ : state) {
-        rig.form->Timer1Timer();
+        rig.controller->RunLoopTick();
         picture->repaint();
     }
-    rig.form->RunTimer()->stop();
-    if (!rig.form->Machine().state.Running) state.SkipWithError("the program stopped");
+    rig.controller->RunTimer()->stop();
+    if (!rig.controller->Machine().state.Running) state.SkipWithError("the program stopped");
     TickCounters(state, rig, before);
-    const double orders = static_cast<double>(rig.form->Machine().console.OrdersObeyed() - before);
+    const double orders = static_cast<double>(rig.controller->Machine().console.OrdersObeyed() - before);
     state.counters["orders_per_second"] = benchmark::Counter(orders, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FullSpeedTick)

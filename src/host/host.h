@@ -60,8 +60,8 @@ public:
     // Start takes the long tank shown from the tank selector's position.
     virtual void SelectLongTankFromSelector() {}
 
-    // Whether a program is present (the machine window's "Output From: "
-    // label decides), which program is current, and its text.
+    // Whether a program is present (on the desktop, the controller keeps
+    // it), which program is current, and its text.
     virtual bool ProgramPresent() { return false; }
     virtual ProgramId CurrentProgram() { return 0; }
     virtual std::string CurrentProgramText() { return {}; }

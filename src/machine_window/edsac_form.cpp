@@ -4,21 +4,17 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <QUrl>
 
-#include "core/power_on.h"
 #include "display/inspection_hints.h"
 #include "machine_window/dial_digit.h"
 #include "machine_window/hot_spot.h"
 #include "machine_window/output_pane.h"
 #include "machine_window/panel_picture.h"
 #include "machine_window/picture_view.h"
-#include "machine_window/program_source.h"
 #include "machine_window/stop_lamp.h"
 #include "machine_window/symbol_font.h"
 #include "machine_window/up_down_arrows.h"
@@ -55,93 +51,42 @@ bool TakeAsCopy(QDropEvent* event) {
 // Files that can be taken: local ones, offered as a copy or a link.
 bool TakeFiles(QDropEvent* event) { return !LocalFiles(event->mimeData()).isEmpty() && TakeAsCopy(event); }
 
-constexpr int kRunLoopIntervalMs = 20;
-
 }  // namespace
 
-// The machine's door to this window.
-class TEdsacForm::FormHost final : public Host {
-public:
-    explicit FormHost(TEdsacForm& form) : f_(form) {}
-
-    void ShowError(std::string_view message) override {
-        // The paper behind the box is the paper up to the stop.
-        if (f_.paperStale_) f_.SyncOutput();
-        if (f_.services_.showError) {
-            f_.services_.showError(message);
-            return;
-        }
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Edsac"),
-                        QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size())),
-                        QMessageBox::Ok, &f_);
-        box.exec();
-    }
-    void PlaySoundEffect(SoundEffectId effect) override {
-        if (f_.services_.playSound) f_.services_.playSound(effect);
-    }
-    void CommandRefused(std::string_view reason) override {
-        if (f_.services_.commandRefused) f_.services_.commandRefused(reason);
-    }
-    void LongTankStale() override { f_.monitor_.LongTankStale(); }
-    void RegistersStale() override { f_.monitor_.RegistersStale(); }
-    void RefreshLongTank() override { f_.monitor_.RefreshLongTank(); }
-    void RefreshShortTanks() override { f_.monitor_.RefreshShortTanks(); }
-    void RefreshClock() override { f_.RefreshClock(); }
-    void RepaintMachinePicture() override { f_.imMediumScreen_->update(); }
-    void SetStopLamp(bool on) override { f_.SetStopLamp(on); }
-    void StopPointReached(std::string_view message) override {
-        if (f_.paperStale_) f_.SyncOutput();
-        if (f_.services_.stopPointReached)
-            f_.services_.stopPointReached(message);
-        else
-            Host::StopPointReached(message);
-    }
-    void UpdateMenus() override {
-        // A full-speed tick ends with the clock's refresh, which updates the
-        // menus: once per character printed would be thousands a tick.
-        if (f_.fullSpeedTick_) return;
-        if (f_.services_.updateMenus) f_.services_.updateMenus();
-    }
-    void PaperChanged() override { f_.PaperChanged(); }
-    void SetLoaderTimer(bool enabled, int intervalMs) override { f_.LoaderTimerChanged(enabled, intervalMs); }
-    void SelectLongTankFromSelector() override { f_.monitor_.SelectLongTank(f_.LT_UpDown_->Position()); }
-    bool ProgramPresent() override { return f_.laMemo_->text() != QLatin1String(kNoProgram); }
-    ProgramId CurrentProgram() override { return f_.programSource_ ? f_.programSource_->CurrentProgram() : 0; }
-    std::string CurrentProgramText() override {
-        return f_.programSource_ ? f_.programSource_->CurrentProgramText() : std::string();
-    }
-
-private:
-    TEdsacForm& f_;
-};
-
-TEdsacForm::TEdsacForm(Settings& settings, MachineWindowServices services, QWidget* parent)
+TEdsacForm::TEdsacForm(DesktopController& controller, MachineWindowServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      settings_(settings),
+      controller_(controller),
+      settings_(controller.Options()),
+      machine_(controller.Machine()),
       services_(std::move(services)),
-      host_(std::make_unique<FormHost>(*this)),
-      edsac_(std::make_unique<Edsac>(settings, *host_)),
-      monitor_(edsac_->state),
-      clock_(edsac_->state, settings) {
+      monitor_(machine_.state),
+      clock_(machine_.state, settings_) {
     setWindowTitle(QStringLiteral("Edsac"));
     setObjectName(QStringLiteral("EdsacForm"));
     setAcceptDrops(true);
     CreateControls();
     WireHotSpots();
-
-    timer1_ = new QTimer(this);
-    timer1_->setInterval(kRunLoopIntervalMs);
-    connect(timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    timer1_->start();
-    timer2_ = new QTimer(this);
-    timer2_->setInterval(100);
-    connect(timer2_, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    ObserveController();
+    ShowProgram();
 }
 
-TEdsacForm::~TEdsacForm() {
-    timer1_->stop();
-    timer2_->stop();
+TEdsacForm::~TEdsacForm() = default;
+
+void TEdsacForm::ObserveController() {
+    DesktopController* c = &controller_;
+    connect(c, &DesktopController::programChanged, this, [this] { ShowProgram(); });
+    connect(c, &DesktopController::paperChanged, this, [this] { SyncOutput(); });
+    connect(c, &DesktopController::stopLampChanged, this, [this](bool on) { SetStopLamp(on); });
+    connect(c, &DesktopController::longTankStale, this, [this] { monitor_.LongTankStale(); });
+    connect(c, &DesktopController::registersStale, this, [this] { monitor_.RegistersStale(); });
+    connect(c, &DesktopController::longTankChanged, this, [this] { monitor_.RefreshLongTank(); });
+    connect(c, &DesktopController::shortTanksChanged, this, [this] { monitor_.RefreshShortTanks(); });
+    connect(c, &DesktopController::clockChanged, this, [this] { RefreshClock(); });
+    connect(c, &DesktopController::pictureStale, this, [this] { imMediumScreen_->update(); });
+    connect(c, &DesktopController::selectLongTankFromSelector, this,
+            [this] { monitor_.SelectLongTank(LT_UpDown_->Position()); });
+    connect(c, &DesktopController::storeEdited, this, [this] { ShowStoreChange(); });
 }
 
 // Controls are created in the order in which they stack: where two overlap,
@@ -151,7 +96,7 @@ void TEdsacForm::CreateControls() {
     imMediumScreen_->setObjectName(QStringLiteral("imMediumScreen"));
     hsREGSouter_ = new HotSpot(this, QStringLiteral("hsREGSouter"), Qt::ArrowCursor);
 
-    laMemo_ = new QLabel(QString::fromLatin1(kNoProgram), this);
+    laMemo_ = new QLabel(this);
     laMemo_->setObjectName(QStringLiteral("laMemo"));
     laMemo_->setAlignment(Qt::AlignCenter);
     laMemo_->setAutoFillBackground(true);
@@ -192,7 +137,7 @@ void TEdsacForm::CreateControls() {
         b->setObjectName(QString::fromLatin1(name));
         // The console's buttons never keep the keyboard focus.
         b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, command] { ConsoleCommand(command); });
+        connect(b, &QPushButton::clicked, this, [this, command] { controller_.ConsoleCommand(command); });
         return b;
     };
     buClear_ = button("buClear", "Clear", &Console::Clear);
@@ -202,7 +147,7 @@ void TEdsacForm::CreateControls() {
     buStop_ = button("buStop", "Stop", &Console::Stop);
 
     for (int i = 1; i <= 10; ++i) {
-        stDial_[i - 1] = new DialDigit(i, this, [this](int n) { DoDial(n); });
+        stDial_[i - 1] = new DialDigit(i, this, [this](int n) { controller_.Dial(n); });
         stDial_[i - 1]->setObjectName(QStringLiteral("stDial%1").arg(i));
     }
 
@@ -247,7 +192,7 @@ void TEdsacForm::FormShow() {
     monitor_.SetGeometry(geometry_);
     clock_.SetGeometry(geometry_);
     if (firstShow_) {
-        PowerOn(*edsac_);
+        controller_.PowerOn();
         monitor_.InitDisplays();
         QFont indexFont(QStringLiteral("Courier New"));
         indexFont.setBold(true);
@@ -340,28 +285,27 @@ void TEdsacForm::SetHints(bool on) {
 
 void TEdsacForm::hsLTMouseMove(QPoint at) {
     const int word = LongTankWordAt(at.x(), at.y(), geometry_, monitor_.SelectedLongTank());
-    ShowHint(LongTankWordText(edsac_->state, word, settings_.InitialOrders));
+    ShowHint(LongTankWordText(machine_.state, word, settings_.InitialOrders));
 }
 
-void TEdsacForm::hsSCRMouseMove() { ShowHint(SequenceControlText(edsac_->state)); }
+void TEdsacForm::hsSCRMouseMove() { ShowHint(SequenceControlText(machine_.state)); }
 
-void TEdsacForm::hsOrderMouseMove() { ShowHint(OrderTankText(edsac_->state, settings_.InitialOrders)); }
+void TEdsacForm::hsOrderMouseMove() { ShowHint(OrderTankText(machine_.state, settings_.InitialOrders)); }
 
-void TEdsacForm::hsMPRMouseMove() { ShowHint(MultiplierText(edsac_->state)); }
+void TEdsacForm::hsMPRMouseMove() { ShowHint(MultiplierText(machine_.state)); }
 
-void TEdsacForm::hsMPDMouseMove() { ShowHint(MultiplicandText(edsac_->state)); }
+void TEdsacForm::hsMPDMouseMove() { ShowHint(MultiplicandText(machine_.state)); }
 
-void TEdsacForm::hsACCMouseMove() { ShowHint(AccumulatorText(edsac_->state)); }
+void TEdsacForm::hsACCMouseMove() { ShowHint(AccumulatorText(machine_.state)); }
 
 void TEdsacForm::ShowHint(const std::string& text) {
     if (services_.showHint) services_.showHint(QString::fromStdString(text));
 }
 
-void TEdsacForm::SetProgramCaption(const QString& caption) {
-    laMemo_->setText(QString::fromLatin1(kOutputFrom) + caption);
+void TEdsacForm::ShowProgram() {
+    laMemo_->setText(controller_.ProgramPresent() ? QString::fromLatin1(kOutputFrom) + controller_.ProgramCaption()
+                                                  : QString::fromLatin1(kNoProgram));
 }
-
-void TEdsacForm::SetNoProgram() { laMemo_->setText(QString::fromLatin1(kNoProgram)); }
 
 QString TEdsacForm::ProgramCaption() const { return laMemo_->text(); }
 
@@ -396,33 +340,10 @@ void TEdsacForm::ShortTanksChanged(bool on) {
     imMediumScreen_->update();
 }
 
-void TEdsacForm::DoDial(int n) {
-    edsac_->console.Dial(n);
-    MachineStepped();
-}
-
-void TEdsacForm::ConsoleCommand(void (Console::*command)()) {
-    (edsac_->console.*command)();
-    MachineStepped();
-}
-
 void TEdsacForm::ShowStoreChange() {
     monitor_.RefreshLongTank();
     if (settings_.ShortTanks) monitor_.RefreshShortTanks();
     imMediumScreen_->update();
-}
-
-// A stop on the tape is told once, after the orders that led to it: a
-// later look at a machine that has obeyed nothing since finds it told.
-void TEdsacForm::MachineStepped() {
-    const std::uint64_t obeyed = edsac_->console.OrdersObeyed();
-    const bool ran = obeyed != ordersSeen_;
-    ordersSeen_ = obeyed;
-    const StopReason stop = edsac_->machine.LastStop();
-    if (ran && !edsac_->state.Running && (stop == StopReason::IllegalCharacter || stop == StopReason::EndOfTape) &&
-        services_.tapeStopped)
-        services_.tapeStopped();
-    if (services_.machineChanged) services_.machineChanged();
 }
 
 void TEdsacForm::RefreshClock() {
@@ -437,51 +358,9 @@ void TEdsacForm::RefreshClock() {
         Label1_->move(label.left, label.top);
     }
     Label1_->setVisible(label.visible);
-    if (services_.updateMenus) services_.updateMenus();
 }
 
-void TEdsacForm::SyncOutput() {
-    const TeleprinterPaper& paper = edsac_->teleprinter.Paper();
-    memoEdsacOutput_->Sync(paper);
-    paperStale_ = false;
-}
-
-void TEdsacForm::PaperChanged() {
-    if (!fullSpeedTick_) {
-        SyncOutput();
-        return;
-    }
-    paperStale_ = true;
-}
-
-void TEdsacForm::LoaderTimerChanged(bool enabled, int intervalMs) {
-    if (!enabled) {
-        timer2_->stop();
-        return;
-    }
-    if (timer2_->interval() != intervalMs) timer2_->setInterval(intervalMs);
-    if (!timer2_->isActive()) timer2_->start();
-}
-
-void TEdsacForm::Timer1Timer() {
-    // Counted from the end of the tick, so that slow ticks never pile up.
-    timer1_->stop();
-    fullSpeedTick_ = FullSpeedActive();
-    edsac_->console.RunLoopTick();
-    fullSpeedTick_ = false;
-    if (paperStale_) SyncOutput();
-    // At full speed the next tick comes as soon as the events that this
-    // one posted (the repaint among them) have been handled.
-    const int interval = FullSpeedActive() && edsac_->state.Running ? 0 : kRunLoopIntervalMs;
-    if (timer1_->interval() != interval) timer1_->setInterval(interval);
-    timer1_->start();
-    MachineStepped();
-}
-
-void TEdsacForm::Timer2Timer() {
-    edsac_->console.LoaderTick();
-    MachineStepped();
-}
+void TEdsacForm::SyncOutput() { memoEdsacOutput_->Sync(machine_.teleprinter.Paper()); }
 
 void TEdsacForm::dragEnterEvent(QDragEnterEvent* event) { TakeFiles(event); }
 

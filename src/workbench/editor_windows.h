@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "machine_window/program_source.h"
+#include "desktop/program_source.h"
 #include "options/settings.h"
 #include "workbench/coords.h"
 #include "workbench/edit_window.h"

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "desktop/desktop_controller.h"
 #include "options/preferences.h"
 #include "options/program_folders.h"
 #include "options/settings.h"
@@ -39,11 +40,14 @@ int main(int argc, char** argv) {
     edsac::SoundPlayer player;
     edsac::SoundEffects sounds(settings, folders.ResourcesDir + "/Sounds", player);
 
+    // The machine's owner, made before the windows that show it and ended
+    // after them.
+    edsac::DesktopController controller(settings);
     edsac::WorkbenchEnvironment environment;
     environment.folders = folders;
     environment.prefsPath = QString::fromStdString(edsac::PrefsPath(QDir::homePath().toStdString()));
     environment.playSound = [&sounds](edsac::SoundEffectId effect) { sounds.Play(effect); };
-    edsac::TfmMain mainWindow(settings, environment);
+    edsac::TfmMain mainWindow(settings, controller, environment);
     // Before the machine window is shown, and with no other window up.
     if (!parser.isSet(noSplashOption)) edsac::ShowSplash(1500);
     mainWindow.StartUp();

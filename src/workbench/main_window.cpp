@@ -13,10 +13,12 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "desktop/desktop_controller.h"
 #include "machine_window/edsac_form.h"
 #include "peripherals/tape_reader.h"
 #include "workbench/about_window.h"
 #include "workbench/dialogs.h"
+#include "workbench/machine_commands.h"
 #include "workbench/options_dialog.h"
 #include "workbench/program_editor.h"
 #include "workbench/store_view.h"
@@ -32,10 +34,11 @@ const QColor kMaroon(128, 0, 0);
 
 }  // namespace
 
-TfmMain::TfmMain(Settings& settings, WorkbenchEnvironment environment)
+TfmMain::TfmMain(Settings& settings, DesktopController& controller, WorkbenchEnvironment environment)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       settings_(settings),
+      controller_(controller),
       env_(std::move(environment)) {
     if (!env_.dialogs) {
         ownDialogs_ = std::make_unique<QtDialogs>();
@@ -61,6 +64,7 @@ TfmMain::TfmMain(Settings& settings, WorkbenchEnvironment environment)
     BuildMenuBar(menuBar(), MenuRows(when), this, commandStates_);
     CreateMachineWindow();
     CreateStoreView();
+    CreateMachineCommands();
     aboutWindow_ = new TfmEdAbout(QStringLiteral(EDSAC_VERSION), env_.openUrl, this);
     windowOrder_->Add(aboutWindow_);
     CreateOptionsDialog();
@@ -73,7 +77,7 @@ TfmMain::TfmMain(Settings& settings, WorkbenchEnvironment environment)
     });
 }
 
-TfmMain::~TfmMain() = default;
+TfmMain::~TfmMain() { controller_.SetProgramSource(nullptr); }
 
 void TfmMain::CreateParts() {
     const auto showProgram = [this](const QString& caption) { SetMemo(caption); };
@@ -87,7 +91,7 @@ void TfmMain::CreateParts() {
                                             this,
                                             FileCommands::Hooks{programWindow, showProgram, updateMenus, env_.playSound});
     const auto setInputTape = [this](std::string_view bytes) {
-        edsacForm_->Machine().tape.SetTape(TapeFromText(bytes));
+        controller_.Machine().tape.SetTape(TapeFromText(bytes));
     };
     library_ = std::make_unique<LibraryMenus>(tapes, *dialogs_, *editors_, this,
                                               LibraryMenus::Hooks{programWindow, showProgram, updateMenus, setInputTape});
@@ -139,7 +143,7 @@ void TfmMain::CreateSecondRow(QWidget* central) {
     cbStopBell_ = check("cbStopBell", "Stop Bell", 132, false);
     connect(cbStopBell_, &QCheckBox::toggled, this, [this](bool on) { settings_.StopBell = on; });
     cbRealTime_ = check("cbRealTime", "Real Time", 212, false);
-    connect(cbRealTime_, &QCheckBox::toggled, this, [this](bool on) { edsacForm_->SetRealTime(on); });
+    connect(cbRealTime_, &QCheckBox::toggled, this, [this](bool on) { controller_.SetRealTime(on); });
     cbSound_ = check("cbSound", "Sound", 300, true);
     connect(cbSound_, &QCheckBox::toggled, this, [this](bool on) { settings_.Sound = on; });
     cbHints_ = check("cbHints", "Hints", 372, false);
@@ -170,11 +174,6 @@ void TfmMain::CreateLibraryArea(QWidget* central) {
 
 void TfmMain::CreateMachineWindow() {
     MachineWindowServices services;
-    services.playSound = env_.playSound;
-    services.showError = [this](std::string_view message) {
-        dialogs_->Error(QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size())));
-    };
-    services.updateMenus = [this] { UpdateMenus(); };
     services.showHint = [this](const QString& text) {
         if (text.isEmpty())
             StatusBar_->clearMessage();
@@ -182,18 +181,10 @@ void TfmMain::CreateMachineWindow() {
             StatusBar_->showMessage(text);
     };
     services.filesDropped = [this](const QStringList& paths) { files_->DropFiles(paths); };
-    services.stopPointReached = [this](std::string_view message) {
-        StopPointReached(QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size())));
-    };
-    services.commandRefused = [this](std::string_view reason) {
-        ShowRefusal(QString::fromLatin1(reason.data(), static_cast<qsizetype>(reason.size())));
-    };
-    services.tapeStopped = [this] { ShowTapeStop(); };
-    services.machineChanged = [this] { MachineChanged(); };
-    edsacForm_ = new TEdsacForm(settings_, std::move(services), this);
+    edsacForm_ = new TEdsacForm(controller_, std::move(services), this);
     edsacForm_->setWindowFlag(Qt::Window, true);
-    edsacForm_->SetProgramSource(this);
     windowOrder_->Add(edsacForm_);
+    ObserveController();
 }
 
 void TfmMain::CreateOptionsDialog() {

@@ -5,7 +5,7 @@
 // the preferences store), builds its menus and tool buttons from the
 // command tables, keeps the commands' enabled states and ticks up to date,
 // and runs the program's start-up and shut-down. It owns the machine
-// window and the Options dialog.
+// window and the Options dialog; the machine is the desktop controller's.
 #pragma once
 
 #include <QMainWindow>
@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "machine_window/program_source.h"
+#include "desktop/program_source.h"
 #include "options/preferences.h"
 #include "options/program_folders.h"
 #include "options/settings.h"
@@ -38,7 +38,9 @@ class QTabWidget;
 
 namespace edsac {
 
+class DesktopController;
 class Dialogs;
+class MachineCommands;
 class TEdsacForm;
 class TfmEdAbout;
 class TfmEdOptions;
@@ -64,7 +66,7 @@ struct WorkbenchEnvironment {
 
 class TfmMain : public QMainWindow, public ProgramSource, private TfmEdit::Owner {
 public:
-    TfmMain(Settings& settings, WorkbenchEnvironment environment);
+    TfmMain(Settings& settings, DesktopController& controller, WorkbenchEnvironment environment);
     ~TfmMain() override;
 
     // The start-up sequence: places from the preferences, the machine
@@ -84,19 +86,10 @@ public:
     // The preferences at shut-down: places and the recent list.
     bool WritePrefsToFile();
 
-    void miEdsacSaveAsClick();
-    // The store view, shown and brought to the front.
-    void miEdsacStoreClick();
-    void SetFullSpeed(bool on);
-    // The machine stopped at a breakpoint or a watch: the message in the
-    // status bar and the store view, no box.
-    void StopPointReached(const QString& message);
     // The machine stopped on an illegal character or at the end of the
     // tape: when the tape is still the text of an editor window, that
     // window comes to the front with the caret where the reader stopped.
     void ShowTapeStop();
-    // After every tick and console command: the store view follows.
-    void MachineChanged();
 
     // ProgramSource: the current editor's text is the machine's tape.
     ProgramId CurrentProgram() override;
@@ -105,6 +98,8 @@ public:
     TfmEdit* CurrentEditor() const { return editors_->Current(); }
     bool ProgramPresent() const;
     TEdsacForm& EdsacForm() { return *edsacForm_; }
+    DesktopController& Controller() { return controller_; }
+    MachineCommands& MachineMenu() { return *machineCommands_; }
     TfmEdOptions& OptionsDialog() { return *optionsDialog_; }
     TfmEdAbout& AboutWindow() { return *aboutWindow_; }
     TfmStore& StoreView() { return *storeView_; }
@@ -147,6 +142,8 @@ private:
     void CreateSecondRow(QWidget* central);
     void CreateLibraryArea(QWidget* central);
     void CreateMachineWindow();
+    void ObserveController();
+    void CreateMachineCommands();
     void CreateOptionsDialog();
     void CreateStoreView();
     void LayOut();
@@ -164,14 +161,13 @@ private:
     void ShowRefusal(const QString& reason);
     void Refuse(const QString& reason);
     void EditCommand(const std::function<void(TfmEdit&)>& command);
-    void SelectInitialOrders(int initialOrders);
     void miEdsacOptionsClick();
     void PrintProgram();
-    void PrintOutput();
     void edPrint(const QString& text, const QString& title);
     void ShowHelpDocument(const QString& fileName);
 
     Settings& settings_;
+    DesktopController& controller_;
     WorkbenchEnvironment env_;
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_;
@@ -186,10 +182,8 @@ private:
     TfmEdOptions* optionsDialog_ = nullptr;
     TfmEdAbout* aboutWindow_ = nullptr;
     TfmStore* storeView_ = nullptr;
+    std::unique_ptr<MachineCommands> machineCommands_;
     bool clipboardHasText_ = false;
-    // The last breakpoint or watch stop told in the status bar, cleared
-    // from it when the machine runs again.
-    QString stopMessage_;
 
     QMenu* windowMenu_ = nullptr;
     QList<QAction*> editActions_;  // the Edit menu's, for the editors' context menus

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "desktop/desktop_controller.h"
 #include "machine_window/edsac_form.h"
 #include "workbench/dialogs.h"
 #include "workbench/help_documents.h"
@@ -28,13 +29,11 @@ void SetChecked(QCheckBox* box, bool on) {
 
 }  // namespace
 
-bool TfmMain::ProgramPresent() const {
-    return editors_->Current() && edsacForm_->ProgramCaption() != QLatin1String(kNoProgram);
-}
+bool TfmMain::ProgramPresent() const { return editors_->Current() && controller_.ProgramPresent(); }
 
-void TfmMain::SetMemo(const QString& caption) { edsacForm_->SetProgramCaption(caption); }
+void TfmMain::SetMemo(const QString& caption) { controller_.SetProgram(caption); }
 
-void TfmMain::SetNoProgram() { edsacForm_->SetNoProgram(); }
+void TfmMain::SetNoProgram() { controller_.SetNoProgram(); }
 
 void TfmMain::UpdateMenus() {
     if (!edsacForm_) return;  // still being built
@@ -48,12 +47,6 @@ void TfmMain::UpdateMenus() {
 }
 
 TfmEdit* TfmMain::ProgramWindow() const { return ProgramPresent() ? editors_->Current() : nullptr; }
-
-void TfmMain::SelectInitialOrders(int initialOrders) {
-    settings_.InitialOrders = initialOrders;
-    cmboIOs_->setCurrentIndex(initialOrders - 1);
-    UpdateMenus();
-}
 
 void TfmMain::EditCommand(const std::function<void(TfmEdit&)>& command) {
     TfmEdit* window = ProgramWindow();
@@ -122,10 +115,6 @@ void TfmMain::miEdsacOptionsClick() { optionsDialog_->exec(); }
 
 void TfmMain::PrintProgram() {
     if (TfmEdit* window = ProgramWindow()) edPrint(window->EditMemo->Text(), window->Caption());
-}
-
-void TfmMain::PrintOutput() {
-    edPrint(QString::fromStdString(edsacForm_->Machine().teleprinter.OutputText()), QStringLiteral("Edsac Output"));
 }
 
 void TfmMain::edPrint(const QString& text, const QString& title) {

@@ -1,11 +1,17 @@
 // The machine as the workbench shows it beyond its own window: the store
-// view, the Full Speed switch, and the stops that point into the store or
-// the tape.
+// view, the machine commands, the controller's news, and the stops that
+// point into the tape.
 #include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "machine_window/edsac_form.h"
+#include "desktop/desktop_controller.h"
+#include "workbench/dialogs.h"
+#include "workbench/editor_windows.h"
+#include "workbench/file_commands.h"
+#include "workbench/machine_commands.h"
 #include "workbench/main_window.h"
 #include "workbench/program_editor.h"
 #include "workbench/store_view.h"
@@ -15,40 +21,52 @@
 namespace edsac {
 
 void TfmMain::CreateStoreView() {
-    storeView_ = new TfmStore(edsacForm_->Machine(), settings_, [this] { edsacForm_->ShowStoreChange(); }, this);
+    storeView_ = new TfmStore(controller_, settings_, this);
     windowOrder_->Add(storeView_);
 }
 
-void TfmMain::miEdsacStoreClick() {
-    if (storeView_->isMinimized()) storeView_->showNormal();
-    storeView_->show();
-    storeView_->raise();
-    storeView_->activateWindow();
+void TfmMain::CreateMachineCommands() {
+    machineCommands_ = std::make_unique<MachineCommands>(MachineCommands::Parts{
+        .controller = controller_,
+        .settings = settings_,
+        .form = *edsacForm_,
+        .store = *storeView_,
+        .dialogs = *dialogs_,
+        .updateMenus = [this] { UpdateMenus(); },
+        .showInitialOrders = [this](int initialOrders) { cmboIOs_->setCurrentIndex(initialOrders - 1); },
+        .outputSaveFolder =
+            [this] {
+                const QString last = files_->LastSaveFolder();
+                return files_->SaveFolder(last.isEmpty() ? files_->TapesFolder() + QLatin1Char('/') : last);
+            },
+        .savedInto = [this](const QString& path) { files_->SavedInto(path); },
+        .print = [this](const QString& text, const QString& title) { edPrint(text, title); },
+    });
 }
 
-void TfmMain::SetFullSpeed(bool on) {
-    if (settings_.FullSpeed == on) return;
-    settings_.FullSpeed = on;
-    UpdateMenus();
-}
-
-void TfmMain::StopPointReached(const QString& message) {
-    stopMessage_ = message;
-    StatusBar_->showMessage(message);
-    storeView_->ShowStop(message);
-}
-
-void TfmMain::MachineChanged() {
-    if (!storeView_) return;  // still being built
-    if (!stopMessage_.isEmpty() && edsacForm_->Machine().state.Running) {
-        if (StatusBar_->currentMessage() == stopMessage_) StatusBar_->clearMessage();
-        stopMessage_.clear();
-    }
-    storeView_->Follow();
+// The controller's news that the main window tells: boxes, sounds, the
+// status bar and the command states.
+void TfmMain::ObserveController() {
+    DesktopController* c = &controller_;
+    controller_.SetProgramSource(this);
+    connect(c, &DesktopController::errorRaised, this, [this](const QString& message) { dialogs_->Error(message); });
+    connect(c, &DesktopController::soundRequested, this, [this](SoundEffectId effect) {
+        if (env_.playSound) env_.playSound(effect);
+    });
+    connect(c, &DesktopController::menusStale, this, [this] { UpdateMenus(); });
+    connect(c, &DesktopController::commandRefused, this, [this](const QString& reason) { ShowRefusal(reason); });
+    // A breakpoint's or a watch's stop is told in the status bar, no box,
+    // until the machine runs again.
+    connect(c, &DesktopController::stopPointReached, StatusBar_,
+            [this](const QString& message) { StatusBar_->showMessage(message); });
+    connect(c, &DesktopController::stopMessageWithdrawn, StatusBar_, [this](const QString& message) {
+        if (StatusBar_->currentMessage() == message) StatusBar_->clearMessage();
+    });
+    connect(c, &DesktopController::tapeStopped, this, [this] { ShowTapeStop(); });
 }
 
 void TfmMain::ShowTapeStop() {
-    const Edsac& machine = edsacForm_->Machine();
+    const Edsac& machine = controller_.Machine();
     const ProgramId loaded = machine.console.LoadedEditor();
     if (loaded == 0 || loaded != CurrentProgram()) return;
     TfmEdit* editor = editors_->OfProgram(loaded);

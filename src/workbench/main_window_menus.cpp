@@ -4,8 +4,9 @@
 #include <QAction>
 #include <QMenu>
 
-#include "machine_window/edsac_form.h"
+#include "desktop/desktop_controller.h"
 #include "workbench/about_window.h"
+#include "workbench/machine_commands.h"
 #include "workbench/main_window.h"
 #include "workbench/program_editor.h"
 
@@ -92,8 +93,8 @@ TfmMain::Conditions TfmMain::MakeConditions() {
     when.redoAvailable = [memo] { return memo() && memo()->document()->isRedoAvailable(); };
     when.selection = [memo] { return memo() && memo()->textCursor().hasSelection(); };
     when.pasteable = [this] { return ProgramPresent() && clipboardHasText_; };
-    when.clockRunning = [this] { return edsacForm_->Machine().state.SimTime != 0; };
-    when.outputPresent = [this] { return edsacForm_->Machine().teleprinter.Paper().HasOutput; };
+    when.clockRunning = [this] { return controller_.Machine().state.SimTime != 0; };
+    when.outputPresent = [this] { return controller_.Machine().teleprinter.Paper().HasOutput; };
     when.initialOrders1 = [this] { return settings_.InitialOrders == 1; };
     when.initialOrders2 = [this] { return settings_.InitialOrders == 2; };
     when.fullSpeed = [this] { return settings_.FullSpeed; };
@@ -150,18 +151,18 @@ MenuRow TfmMain::EditMenu(const Conditions& when) {
 MenuRow TfmMain::EdsacMenu(const Conditions& when) {
     return Submenu(
         QStringLiteral("Edsac"),
-        {Ticked(QStringLiteral("Initial Orders 1"), [this] { SelectInitialOrders(1); }, when.initialOrders1),
-         Ticked(QStringLiteral("Initial Orders 2"), [this] { SelectInitialOrders(2); }, when.initialOrders2),
+        {Ticked(QStringLiteral("Initial Orders 1"), [this] { machineCommands_->SelectInitialOrders(1); }, when.initialOrders1),
+         Ticked(QStringLiteral("Initial Orders 2"), [this] { machineCommands_->SelectInitialOrders(2); }, when.initialOrders2),
          Separator(),
-         Command(QStringLiteral("Print Edsac Output"), {}, [this] { PrintOutput(); }),
-         Command(QStringLiteral("Save Edsac Output As ..."), {}, [this] { miEdsacSaveAsClick(); }),
+         Command(QStringLiteral("Print Edsac Output"), {}, [this] { machineCommands_->PrintOutput(); }),
+         Command(QStringLiteral("Save Edsac Output As ..."), {}, [this] { machineCommands_->SaveOutputAs(); }),
          Command(QStringLiteral("Discard Edsac Output"), {},
-                 [this] { edsacForm_->Machine().teleprinter.DiscardOutput(); }, when.outputPresent),
+                 [this] { machineCommands_->DiscardOutput(); }, when.outputPresent),
          Toggle(QStringLiteral("Literal Output"),
-                [this](bool on) { edsacForm_->Machine().teleprinter.SetLiteralOutput(on); }),
+                [this](bool on) { machineCommands_->SetLiteralOutput(on); }),
          Separator(),
-         Command(QStringLiteral("Store"), Key("Ctrl+M"), [this] { miEdsacStoreClick(); }),
-         Toggle(QStringLiteral("Full Speed"), [this](bool on) { SetFullSpeed(on); }, when.fullSpeed),
+         Command(QStringLiteral("Store"), Key("Ctrl+M"), [this] { machineCommands_->OpenStore(); }),
+         Toggle(QStringLiteral("Full Speed"), [this](bool on) { machineCommands_->SetFullSpeed(on); }, when.fullSpeed),
          Separator(),
          ConsoleMenu(),
          DialMenu(),
@@ -171,7 +172,7 @@ MenuRow TfmMain::EdsacMenu(const Conditions& when) {
 
 MenuRow TfmMain::ConsoleMenu() {
     const auto console = [this](void (Console::*command)()) {
-        return [this, command] { edsacForm_->ConsoleCommand(command); };
+        return [this, command] { machineCommands_->ConsoleCommand(command); };
     };
     return Submenu(QStringLiteral("Console Command"),
                    {Command(QStringLiteral("Clear"), Key("Ctrl+Shift+C"), console(&Console::Clear)),
@@ -180,18 +181,17 @@ MenuRow TfmMain::ConsoleMenu() {
                     Command(QStringLiteral("Single E.P."), Key("Ctrl+Shift+X"), console(&Console::SingleEP)),
                     Command(QStringLiteral("Stop"), Key("Ctrl+Shift+Z"), console(&Console::Stop)),
                     Separator(),
-                    Command(QStringLiteral("Long Tank Up"), Key("Ctrl+Shift+U"), [this] { edsacForm_->LongTankUp(); }),
+                    Command(QStringLiteral("Long Tank Up"), Key("Ctrl+Shift+U"), [this] { machineCommands_->LongTankUp(); }),
                     Command(QStringLiteral("Long Tank Down"), Key("Ctrl+Shift+D"),
-                            [this] { edsacForm_->LongTankDown(); })});
+                            [this] { machineCommands_->LongTankDown(); })});
 }
 
 MenuRow TfmMain::DialMenu() {
     std::vector<MenuRow> digits;
     for (int digit = 0; digit <= 9; ++digit) {
         const QKeySequence key(digit == 0 ? Qt::Key_F10 : static_cast<Qt::Key>(Qt::Key_F1 + digit - 1));
-        // The dial's tenth hole gives ten pulses: digit 0 dials 10.
-        const int pulses = digit == 0 ? 10 : digit;
-        MenuRow row = Command(QStringLiteral("\"%1\"").arg(digit), key, [this, pulses] { edsacForm_->DoDial(pulses); });
+        MenuRow row =
+            Command(QStringLiteral("\"%1\"").arg(digit), key, [this, digit] { machineCommands_->DialDigit(digit); });
         row.hint = QString::number(digit);
         digits.push_back(std::move(row));
     }
@@ -218,15 +218,12 @@ std::vector<ToolRow> TfmMain::ToolRows(const Conditions& when) {
         Button("sbPrint", 92, 1, "Print", P::Print, [this] { PrintProgram(); }, when.programPresent),
         Button("sbOptions", 128, 0, "Options", P::Options, [this] { miEdsacOptionsClick(); }),
         StartsDisabled(Button("sbClock", 160, 1, "Zeroize Clock", P::Clock,
-                              [this] {
-                                  edsacForm_->Machine().console.ZeroizeClock();
-                                  UpdateMenus();
-                              },
+                              [this] { machineCommands_->ZeroizeClock(); },
                               when.clockRunning)),
         StartsDisabled(Button("sbDiscardEdsacOutput", 192, 1, "Discard Output", P::DiscardOutput,
-                              [this] { edsacForm_->Machine().teleprinter.DiscardOutput(); }, when.outputPresent)),
+                              [this] { machineCommands_->DiscardOutput(); }, when.outputPresent)),
         SmallCaption(Captioned("sbFeed", 224, 1, "Linefeed", QStringLiteral("FEED"),
-                               [this] { edsacForm_->Machine().teleprinter.PrintCode(24); }),
+                               [this] { machineCommands_->Feed(); }),
                      34, 7),
         Button("sbUndo", 263, 2, "Undo", P::Undo, [this] { EditCommand(Undo); }, when.undoAvailable),
         Button("sbRedo", 287, 2, "Redo", P::Redo, [this] { EditCommand(Redo); }, when.redoAvailable),
@@ -234,8 +231,8 @@ std::vector<ToolRow> TfmMain::ToolRows(const Conditions& when) {
         Captioned("sbUp", 461, 2, "Find up", QString(QChar(0x039B)), [this] { Find(false); }),
         Button("sbEdTutorialGuide", 488, 1, "Tutorial Guide", P::TutorialGuide, help("OrvantTG.pdf")),
         Button("sbEdDocumentation", 512, 1, "Documentation", P::Documentation, help("OrvantDoc.pdf")),
-        Button("sbStore", 541, 1, "Store", P::Store, [this] { miEdsacStoreClick(); }),
-        Switch("sbFullSpeed", 565, 1, "Full Speed", P::FullSpeed, [this](bool on) { SetFullSpeed(on); },
+        Button("sbStore", 541, 1, "Store", P::Store, [this] { machineCommands_->OpenStore(); }),
+        Switch("sbFullSpeed", 565, 1, "Full Speed", P::FullSpeed, [this](bool on) { machineCommands_->SetFullSpeed(on); },
                when.fullSpeed),
     };
 }

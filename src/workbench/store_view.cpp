@@ -41,8 +41,8 @@ QString TimeText(std::int32_t simTime) {
 
 }  // namespace
 
-TfmStore::TfmStore(Edsac& machine, const Settings& settings, std::function<void()> storeEdited, QWidget* parent)
-    : QWidget(parent, Qt::Window), machine_(machine), settings_(settings) {
+TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWidget* parent)
+    : QWidget(parent, Qt::Window), machine_(controller.Machine()), settings_(settings) {
     setObjectName(QStringLiteral("fmStore"));
     setWindowTitle(QStringLiteral("Store"));
     const QFont fixed = TapeFont(QString(), 0);
@@ -64,7 +64,11 @@ TfmStore::TfmStore(Edsac& machine, const Settings& settings, std::function<void(
     message_->setPalette(p);
 
     model_ = new StoreModel(
-        machine_, settings_, [this](const QString& text) { ShowMessage(text); }, std::move(storeEdited), this);
+        machine_, settings_, [this](const QString& text) { ShowMessage(text); },
+        [&controller] { controller.StoreEdited(); }, this);
+    connect(&controller, &DesktopController::machineChanged, this, [this] { Follow(); });
+    connect(&controller, &DesktopController::stopPointReached, this,
+            [this](const QString& message) { ShowStop(message); });
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("tvStore"));
     table_->setModel(model_);

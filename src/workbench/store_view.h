@@ -8,9 +8,9 @@
 
 #include <QWidget>
 #include <array>
-#include <functional>
 
 #include "core/edsac.h"
+#include "desktop/desktop_controller.h"
 
 class QGridLayout;
 class QLabel;
@@ -23,10 +23,10 @@ class StoreModel;
 
 class TfmStore : public QWidget {
 public:
-    // `storeEdited` follows every cell the user changed (the machine window
-    // redraws its displays).
-    TfmStore(Edsac& machine, const Settings& settings, std::function<void()> storeEdited,
-             QWidget* parent = nullptr);
+    // The view follows the controller's machine after every tick and
+    // command, and its stops; every cell the user changes is told to the
+    // controller (the machine window redraws its displays).
+    TfmStore(DesktopController& controller, const Settings& settings, QWidget* parent = nullptr);
 
     // Brings the rows and registers up to date when the window shows; a
     // hidden window catches up when it is shown.

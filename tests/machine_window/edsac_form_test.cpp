@@ -41,7 +41,7 @@
 #include "machine_window/machine_window_layout.h"
 #include "machine_window/output_pane.h"
 #include "machine_window/panel_picture.h"
-#include "machine_window/program_source.h"
+#include "desktop/program_source.h"
 #include "machine_window/stop_lamp.h"
 #include "machine_window/symbol_font.h"
 #include "options/settings.h"
@@ -86,24 +86,29 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-// One machine window with recorders in place of the speaker, the error box,
-// the main window's menus and status bar, and the opening of dropped files.
+// One machine window on a controller of its own, with recorders in place of
+// the speaker, the error box, the main window's menus and status bar, and
+// the opening of dropped files.
 struct FormRig {
     explicit FormRig(int scale = 100) : settings(PreferenceDefaults()) {
         settings.EdsacFormScaleFactor = scale;
+        controller = std::make_unique<DesktopController>(settings);
+        QObject::connect(controller.get(), &DesktopController::soundRequested,
+                         [this](SoundEffectId effect) { sounds.push_back(effect); });
+        // The machine's messages are raw bytes, kept so.
+        QObject::connect(controller.get(), &DesktopController::errorRaised,
+                         [this](const QString& message) { errors.push_back(message.toLatin1().toStdString()); });
+        QObject::connect(controller.get(), &DesktopController::menusStale, [this] { ++menuUpdates; });
         MachineWindowServices services;
-        services.playSound = [this](int effect) { sounds.push_back(effect); };
-        services.showError = [this](std::string_view message) { errors.emplace_back(message); };
-        services.updateMenus = [this] { ++menuUpdates; };
         services.showHint = [this](const QString& text) { hints.push_back(text.toStdString()); };
         services.filesDropped = [this](const QStringList& paths) { drops.push_back(paths); };
-        form = std::make_unique<TEdsacForm>(settings, services);
+        form = std::make_unique<TEdsacForm>(*controller, services);
     }
     FormRig(const FormRig&) = delete;
     FormRig& operator=(const FormRig&) = delete;
 
-    MachineState& State() { return form->Machine().state; }
-    Console& ConsoleOf() { return form->Machine().console; }
+    MachineState& State() { return controller->Machine().state; }
+    Console& ConsoleOf() { return controller->Machine().console; }
 
     template <typename W = QWidget>
     W* Child(const QString& name) {
@@ -122,8 +127,8 @@ struct FormRig {
 
     void LoadProgram(std::string text) {
         program = std::make_unique<TextProgram>(std::move(text));
-        form->SetProgramSource(program.get());
-        form->SetProgramCaption(QStringLiteral("Test"));
+        controller->SetProgramSource(program.get());
+        controller->SetProgram(QStringLiteral("Test"));
     }
 
     Snapshot Take() {
@@ -141,7 +146,7 @@ struct FormRig {
         m.Store[1] = MakeOrder(FunctionCode::X, 0, false);
         m.Running = true;
         m.Halted = false;
-        form->Timer1Timer();
+        controller->RunLoopTick();
         ASSERT_TRUE(m.Halted && m.Resumable && !m.Running);
     }
 
@@ -167,6 +172,7 @@ struct FormRig {
     std::vector<std::string> hints;
     std::vector<QStringList> drops;
     std::unique_ptr<TextProgram> program;
+    std::unique_ptr<DesktopController> controller;
     std::unique_ptr<TEdsacForm> form;
 };
 
@@ -354,10 +360,10 @@ TEST(EdsacForm, ScalingThroughEveryFactorAndDestroyingLeavesNothingBehind) {
 TEST(EdsacForm, RefusesToClose) {
     FormRig rig;
     rig.form->FormShow();
-    rig.form->RunTimer()->stop();
+    rig.controller->RunTimer()->stop();
     rig.StartEndlessLoop();
-    rig.form->Timer1Timer();
-    rig.form->RunTimer()->stop();
+    rig.controller->RunLoopTick();
+    rig.controller->RunTimer()->stop();
     const Snapshot before = rig.Take();
 
     EXPECT_FALSE(rig.form->close());
@@ -418,27 +424,27 @@ TEST_P(ConsoleRefusal, PlaysItsSoundAndChangesNothing) {
     FormRig rig;
     rig.form->FormShow();
     // The test drives the run loop itself.
-    rig.form->RunTimer()->stop();
+    rig.controller->RunTimer()->stop();
     if (c.programPresent) rig.LoadProgram(ReadTape("Hello.txt"));
     switch (c.arrange) {
         case Arrange::Fresh:
             break;
         case Arrange::Running:
             rig.StartEndlessLoop();
-            rig.form->Timer1Timer();
-            rig.form->RunTimer()->stop();
+            rig.controller->RunLoopTick();
+            rig.controller->RunTimer()->stop();
             ASSERT_TRUE(rig.State().Running);
             break;
         case Arrange::Loading:
             rig.Click(QStringLiteral("buStart"));
-            rig.form->LoaderTimer()->stop();  // hold the load where it is
+            rig.controller->LoaderTimer()->stop();  // hold the load where it is
             ASSERT_TRUE(rig.ConsoleOf().Loading());
             break;
         case Arrange::StoppedUnresumably:
             rig.State().Store[0] = MakeOrder(1, 0, false);  // Q: names no order
             rig.State().Running = true;
-            rig.form->Timer1Timer();
-            rig.form->RunTimer()->stop();
+            rig.controller->RunLoopTick();
+            rig.controller->RunTimer()->stop();
             ASSERT_TRUE(!rig.State().Running && !rig.State().Resumable);
             break;
     }
@@ -484,7 +490,7 @@ TEST_P(DialDigitClick, AddsTwiceTheDigitAndContinues) {
     const DialCase& c = GetParam();
     FormRig rig;
     rig.form->FormShow();
-    rig.form->RunTimer()->stop();
+    rig.controller->RunTimer()->stop();
     rig.StopAtZ();
     ASSERT_EQ(rig.Lamp(), kLampLit);
     rig.State().Accumulator = {c.before, 0x2aaaa, 0x15555, 0x3ffff};
@@ -552,7 +558,7 @@ TEST_P(StopLampAfter, ConsoleCommandPutsTheLitLampOut) {
     const LampCase& c = GetParam();
     FormRig rig;
     rig.form->FormShow();
-    rig.form->RunTimer()->stop();
+    rig.controller->RunTimer()->stop();
     if (c.programPresent) rig.LoadProgram(ReadTape("Hello.txt"));
     EXPECT_EQ(rig.Lamp(), kLampDim);
     rig.StopAtZ();
@@ -585,7 +591,7 @@ TEST(EdsacForm, RunsASampleTapeFromStartToItsOutput) {
 
     rig.Click(QStringLiteral("buStart"));
     EXPECT_TRUE(rig.ConsoleOf().Loading());
-    EXPECT_TRUE(rig.form->LoaderTimer()->isActive());
+    EXPECT_TRUE(rig.controller->LoaderTimer()->isActive());
 
     bool loaderActiveWhileLoading = true;
     bool sawLoading = false;
@@ -593,7 +599,7 @@ TEST(EdsacForm, RunsASampleTapeFromStartToItsOutput) {
         [&] {
             if (rig.ConsoleOf().Loading()) {
                 sawLoading = true;
-                loaderActiveWhileLoading = loaderActiveWhileLoading && rig.form->LoaderTimer()->isActive();
+                loaderActiveWhileLoading = loaderActiveWhileLoading && rig.controller->LoaderTimer()->isActive();
             }
             return !rig.ConsoleOf().Loading() && rig.State().Halted && !rig.State().Running;
         },
@@ -601,14 +607,14 @@ TEST(EdsacForm, RunsASampleTapeFromStartToItsOutput) {
     ASSERT_TRUE(stopped) << "still running after 60 s";
     EXPECT_TRUE(sawLoading);
     EXPECT_TRUE(loaderActiveWhileLoading);
-    EXPECT_FALSE(rig.form->LoaderTimer()->isActive());
-    EXPECT_TRUE(rig.form->RunTimer()->isActive());
+    EXPECT_FALSE(rig.controller->LoaderTimer()->isActive());
+    EXPECT_TRUE(rig.controller->RunTimer()->isActive());
     EXPECT_TRUE(rig.State().Resumable);
     EXPECT_EQ(rig.Lamp(), kLampLit);
     EXPECT_TRUE(rig.errors.empty());
 
     const QString printed = rig.PaneText();
-    EXPECT_EQ(printed.toStdString(), rig.form->Machine().teleprinter.OutputText());
+    EXPECT_EQ(printed.toStdString(), rig.controller->Machine().teleprinter.OutputText());
     EXPECT_TRUE(printed.startsWith(QStringLiteral("HELLO, WORLD.\n"))) << printed.toStdString();
     EXPECT_EQ(printed, QStringLiteral("HELLO, WORLD.\nTHIS LINE WAS READ FROM THE TAPE BY THE PROGRAM.\n1 + 2 = 3\n"));
 
@@ -629,7 +635,7 @@ TEST_P(ScaleWhileRunning, RunGoesOnAndTheDisplaysFollow) {
     const int scale = GetParam();
     FormRig rig(100);
     rig.form->FormShow();
-    for (int code : {kLetterA, kSpace, kLetterA}) rig.form->Machine().teleprinter.PrintCode(code);
+    for (int code : {kLetterA, kSpace, kLetterA}) rig.controller->Machine().teleprinter.PrintCode(code);
     rig.StartEndlessLoop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return rig.ConsoleOf().OrdersObeyed() >= 2000; }, 60000));
     const std::int32_t simTime = rig.State().SimTime;
@@ -704,7 +710,7 @@ TEST_P(OutputPaneScroll, HorizontalBarFromTheThirtyFifthCharacter) {
     EXPECT_EQ(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(pane->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 
-    Teleprinter& printer = rig.form->Machine().teleprinter;
+    Teleprinter& printer = rig.controller->Machine().teleprinter;
     // Spaces are characters too: every fifth one is a space.
     auto print = [&](int n) {
         for (int i = 1; i <= n; ++i) printer.PrintCode(i % 5 == 0 ? kSpace : kLetterA);
@@ -741,7 +747,7 @@ TEST(EdsacForm, OutputPaneFontFollowsTheSettingsSize) {
 TEST(EdsacForm, OutputPaneFollowsThePaperWhateverIsPrinted) {
     FormRig rig;
     rig.form->FormShow();
-    Teleprinter& printer = rig.form->Machine().teleprinter;
+    Teleprinter& printer = rig.controller->Machine().teleprinter;
     std::uint32_t seed = 1949;
     auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
     for (int i = 0; i < 3000; ++i) {
@@ -786,7 +792,7 @@ TEST(EdsacForm, AnEndlessPrinterAtFullSpeedKeepsThePaneBounded) {
     FormRig rig;
     rig.settings.FullSpeed = true;
     rig.form->FormShow();
-    Teleprinter& printer = rig.form->Machine().teleprinter;
+    Teleprinter& printer = rig.controller->Machine().teleprinter;
     printer.SetKeptLines(50);
     MachineState& m = rig.State();
     const std::int32_t program[] = {MakeOrder(FunctionCode::O, 4, false), MakeOrder(FunctionCode::O, 5, false),
@@ -796,7 +802,7 @@ TEST(EdsacForm, AnEndlessPrinterAtFullSpeedKeepsThePaneBounded) {
     m.SequenceControlTank = 0;
     m.Running = true;
     m.Halted = false;
-    for (int tick = 0; tick < 5; ++tick) rig.form->Timer1Timer();
+    for (int tick = 0; tick < 5; ++tick) rig.controller->RunLoopTick();
     EXPECT_GT(printer.Paper().DroppedLines, 1000u);
     auto* pane = rig.Child<QPlainTextEdit>(QStringLiteral("memoEdsacOutput"));
     EXPECT_EQ(pane->toPlainText().toStdString(), printer.OutputText());
@@ -838,7 +844,7 @@ TEST_P(LongTankChoice, MovesWithinTheRange) {
     const TankCase& c = GetParam();
     FormRig rig;
     rig.form->FormShow();
-    rig.form->RunTimer()->stop();
+    rig.controller->RunTimer()->stop();
     // Every tank holds its own number in every cell, so any tank change
     // shows on the monitor.
     for (int a = 0; a < kStoreSize; ++a) rig.State().Store[a] = a / 32 + 1;
@@ -892,7 +898,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, LongTankChoice, ::testing::ValuesIn(kTankCase
 TEST(EdsacForm, StartShowsTheSelectorsTank) {
     FormRig rig;
     rig.form->FormShow();
-    rig.form->RunTimer()->stop();
+    rig.controller->RunTimer()->stop();
     rig.LoadProgram(ReadTape("Hello.txt"));
     QToolButton* up = nullptr;
     for (QToolButton* b : rig.Child(QStringLiteral("LT_UpDown"))->findChildren<QToolButton*>())
@@ -904,7 +910,7 @@ TEST(EdsacForm, StartShowsTheSelectorsTank) {
     ASSERT_EQ(rig.form->Monitor().SelectedLongTank(), 5);
 
     rig.Click(QStringLiteral("buStart"));
-    rig.form->LoaderTimer()->stop();
+    rig.controller->LoaderTimer()->stop();
 
     EXPECT_EQ(rig.form->Monitor().SelectedLongTank(), 2);
     EXPECT_EQ(rig.Child<QLabel>(QStringLiteral("stLTindex"))->text(), QStringLiteral("5"));
@@ -937,7 +943,7 @@ TEST(EdsacForm, LongTankArrowsAreDrawnToTheWindowsScale) {
     for (int scale : kScales) {
         FormRig rig(scale);
         rig.form->FormShow();
-        rig.form->RunTimer()->stop();
+        rig.controller->RunTimer()->stop();
         QWidget* arrows = rig.Child(QStringLiteral("LT_UpDown"));
         ASSERT_NE(arrows, nullptr);
         const auto buttons = arrows->findChildren<QToolButton*>();
@@ -970,7 +976,7 @@ TEST(EdsacForm, DialDigitsLeaveTheRimAsThePictureDrawsIt) {
     for (int scale : kScales) {
         FormRig rig(scale);
         rig.form->FormShow();
-        rig.form->RunTimer()->stop();
+        rig.controller->RunTimer()->stop();
         const QImage shown = rig.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage picture = rig.form->Bitmap().convertToFormat(QImage::Format_RGB32);
         const double k = scale / 100.0;
@@ -1109,7 +1115,7 @@ TEST_P(HintUnderPointer, ReportsThroughTheStatusBar) {
     FormRig rig(c.scale);
     rig.settings.InitialOrders = c.initialOrders;
     rig.form->FormShow();
-    rig.form->RunTimer()->stop();
+    rig.controller->RunTimer()->stop();
     rig.form->ShortTanksChanged(c.shortTanks);
     rig.form->SetHints(c.hints);
     for (int i = 0; i < 3; ++i) rig.form->LongTankUp();
@@ -1144,7 +1150,7 @@ INSTANTIATE_TEST_SUITE_P(Spots, HintUnderPointer, ::testing::ValuesIn(kHoverCase
 TEST(EdsacForm, HintFollowsThePointerAcrossTheLongTank) {
     FormRig rig;
     rig.form->FormShow();
-    rig.form->RunTimer()->stop();
+    rig.controller->RunTimer()->stop();
     rig.form->SetHints(true);
     QWidget* lt = rig.Child(QStringLiteral("hsLT"));
     ASSERT_NE(lt, nullptr);
@@ -1246,7 +1252,7 @@ TEST_P(FileDrop, LocalFilesAreHandedOn) {
     const DropCase& c = GetParam();
     FormRig rig;
     rig.form->FormShow();
-    rig.form->RunTimer()->stop();
+    rig.controller->RunTimer()->stop();
     QMimeData data;
     c.fill(data);
     const QPoint at = rig.form->rect().center();

@@ -83,8 +83,8 @@ TEST(EditorWindows, LabelFollowsActivationAndClosingHandsTheProgramOn) {
 
     // Start now refuses with the refusal sound.
     rig.sounds.clear();
-    rig.main->EdsacForm().Machine().console.Start();
-    EXPECT_FALSE(rig.main->EdsacForm().Machine().console.Loading());
+    rig.Controller().Machine().console.Start();
+    EXPECT_FALSE(rig.Controller().Machine().console.Loading());
     EXPECT_EQ(rig.sounds, std::vector<int>{0});
 }
 

@@ -231,11 +231,11 @@ TEST(FileCommands, InsertPutsTheFileAtTheCaretAsOneUndoableEdit) {
 
 TEST(FileCommands, SavingTheOutputProposesItsNameAndKeepsThePane) {
     WorkbenchRig rig;
-    Teleprinter& tp = rig.main->EdsacForm().Machine().teleprinter;
+    Teleprinter& tp = rig.Controller().Machine().teleprinter;
     for (int code : {28, 20, 28}) tp.PrintCode(code);  // "A A"
     const QString target = rig.Path(QStringLiteral("out.txt"));
     rig.dialogs.saveNames.push_back(target);
-    rig.main->miEdsacSaveAsClick();
+    rig.main->MachineMenu().SaveOutputAs();
     EXPECT_EQ(rig.dialogs.saveRequests.at(0).fileName, QStringLiteral("Edsac Output.txt"));
     EXPECT_EQ(WorkbenchRig::ReadFile(target), QByteArray(tp.OutputText().c_str()) + "\n");
     EXPECT_TRUE(tp.Paper().HasOutput);
@@ -347,7 +347,7 @@ TEST(FileCommands, SavingStartsInAFolderTheUserMayWrite) {
     };
     auto outputSaveStartsIn = [&rig](const QString& answer) {
         rig.dialogs.saveNames.push_back(answer);
-        rig.main->miEdsacSaveAsClick();
+        rig.main->MachineMenu().SaveOutputAs();
         return rig.dialogs.saveRequests.back().folder;
     };
 

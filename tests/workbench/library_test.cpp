@@ -100,7 +100,7 @@ TEST(Library, SubroutinesNeedAProgramAndInsertAtTheCaretAfterAYes) {
 TEST(Library, PostmortemByMenuAlsoReplacesTheTapeInPlaceByButtonOnlyOpensIt) {
     LibraryRig lib;
     WorkbenchRig& rig = lib.rig;
-    TapeReader& tape = rig.main->EdsacForm().Machine().tape;
+    TapeReader& tape = rig.Controller().Machine().tape;
     tape.SetTape("T 64 K");
     for (int i = 0; i < 3; ++i) tape.ReadTapeCode();
     const auto position = tape.TapePosition();

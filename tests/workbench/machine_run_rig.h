@@ -1,5 +1,5 @@
 // Running a tape in a workbench as its timers would: the loader's ticks,
-// then the run loop's, each through the machine window.
+// then the run loop's, each through the desktop controller.
 #pragma once
 
 #include <QFile>
@@ -17,11 +17,11 @@ inline TfmEdit* OpenSampleTape(WorkbenchRig& rig, const char* name) {
 
 // Start, the whole load, then run-loop ticks until the machine stops.
 inline void StartAndRun(WorkbenchRig& rig, int maxTicks = 200000) {
-    TEdsacForm& form = rig.main->EdsacForm();
-    Edsac& machine = form.Machine();
-    form.ConsoleCommand(&Console::Start);
-    for (int i = 0; i < 1000 && machine.console.Loading(); ++i) form.Timer2Timer();
-    for (int tick = 0; tick < maxTicks && machine.state.Running; ++tick) form.Timer1Timer();
+    DesktopController& controller = rig.Controller();
+    Edsac& machine = controller.Machine();
+    controller.ConsoleCommand(&Console::Start);
+    for (int i = 0; i < 1000 && machine.console.Loading(); ++i) controller.LoaderTick();
+    for (int tick = 0; tick < maxTicks && machine.state.Running; ++tick) controller.RunLoopTick();
 }
 
 }  // namespace edsac::test

@@ -31,14 +31,14 @@ RunOutcome RunSample(const char* tape, bool fullSpeed) {
     if (fullSpeed) item->trigger();
     EXPECT_EQ(rig.settings.FullSpeed, fullSpeed);
     test::OpenSampleTape(rig, tape);
-    TEdsacForm& form = rig.main->EdsacForm();
-    Edsac& machine = form.Machine();
-    form.ConsoleCommand(&Console::Start);
-    while (machine.console.Loading()) form.Timer2Timer();
+    DesktopController& controller = rig.Controller();
+    Edsac& machine = controller.Machine();
+    controller.ConsoleCommand(&Console::Start);
+    while (machine.console.Loading()) controller.LoaderTick();
     RunOutcome outcome;
-    for (int tick = 0; tick < 200000 && machine.state.Running; ++tick) form.Timer1Timer();
+    for (int tick = 0; tick < 200000 && machine.state.Running; ++tick) controller.RunLoopTick();
     outcome.paper = machine.teleprinter.OutputText();
-    outcome.pane = form.findChild<QPlainTextEdit*>(QStringLiteral("memoEdsacOutput"))->toPlainText();
+    outcome.pane = rig.main->EdsacForm().findChild<QPlainTextEdit*>(QStringLiteral("memoEdsacOutput"))->toPlainText();
     outcome.state = machine.state;
     outcome.stop = machine.machine.LastStop();
     return outcome;
@@ -74,17 +74,17 @@ TEST(MachineRuns, RealTimeWinsOverFullSpeedAndTheSwitchIsSavedWithTheOptions) {
     rig.main->findChild<QToolButton*>(QStringLiteral("sbFullSpeed"))->click();
     EXPECT_TRUE(rig.settings.FullSpeed);
     EXPECT_TRUE(rig.Action(QStringLiteral("Full Speed"))->isChecked());
-    TEdsacForm& form = rig.main->EdsacForm();
-    form.Machine().state.Running = true;
-    form.Machine().state.SequenceControlTank = 900;  // X orders run for ever: the store is clear
-    for (int i = 900; i < 1024; ++i) form.Machine().state.Store[i] = MakeOrder(FunctionCode::X, 0, false);
-    form.Machine().state.Store[1023] = MakeOrder(FunctionCode::E, 900, false);
-    form.Timer1Timer();
-    EXPECT_EQ(form.RunTimer()->interval(), 0);
+    DesktopController& controller = rig.Controller();
+    controller.Machine().state.Running = true;
+    controller.Machine().state.SequenceControlTank = 900;  // X orders run for ever: the store is clear
+    for (int i = 900; i < 1024; ++i) controller.Machine().state.Store[i] = MakeOrder(FunctionCode::X, 0, false);
+    controller.Machine().state.Store[1023] = MakeOrder(FunctionCode::E, 900, false);
+    controller.RunLoopTick();
+    EXPECT_EQ(controller.RunTimer()->interval(), 0);
     rig.main->findChild<QCheckBox*>(QStringLiteral("cbRealTime"))->setChecked(true);
-    form.Timer1Timer();
-    EXPECT_EQ(form.RunTimer()->interval(), 20);
-    form.Machine().state.Running = false;
+    controller.RunLoopTick();
+    EXPECT_EQ(controller.RunTimer()->interval(), 20);
+    controller.Machine().state.Running = false;
 
     rig.main->OptionsDialog().show();
     rig.Settle();
@@ -153,12 +153,12 @@ TEST(MachineRuns, AStopOnATapeEditedSinceItWasReadMarksNothing) {
     WorkbenchRig rig;
     rig.settings.IgnoreCase = false;
     TfmEdit* tape = rig.Open(rig.WriteFile(QStringLiteral("tape.txt"), "T64K\nGK\nA 5 q\n"));
-    TEdsacForm& form = rig.main->EdsacForm();
-    Edsac& machine = form.Machine();
-    form.ConsoleCommand(&Console::Start);
-    while (machine.console.Loading()) form.Timer2Timer();
+    DesktopController& controller = rig.Controller();
+    Edsac& machine = controller.Machine();
+    controller.ConsoleCommand(&Console::Start);
+    while (machine.console.Loading()) controller.LoaderTick();
     WorkbenchRig::Type(tape, QStringLiteral("\nZF"));
-    for (int tick = 0; tick < 1000 && machine.state.Running; ++tick) form.Timer1Timer();
+    for (int tick = 0; tick < 1000 && machine.state.Running; ++tick) controller.RunLoopTick();
     ASSERT_EQ(machine.machine.LastStop(), StopReason::IllegalCharacter);
     EXPECT_EQ(tape->EditMemo->TapeStopLine(), -1);
     EXPECT_EQ(tape->EditMemo->textCursor().position(), tape->EditMemo->Text().size());

@@ -16,11 +16,13 @@
 #include <memory>
 #include <vector>
 
+#include "desktop/desktop_controller.h"
 #include "machine_window/edsac_form.h"
 #include "options/program_folders.h"
 #include "options/settings.h"
 #include "scripted_dialogs.h"
 #include "workbench/edit_window.h"
+#include "workbench/machine_commands.h"
 #include "workbench/main_window.h"
 #include "workbench/program_editor.h"
 
@@ -35,6 +37,8 @@ struct WorkbenchRig {
     std::function<bool(QPrinter&)> choosePrinter;  // the print dialog's part
     std::vector<QUrl> opened;                      // documents and addresses opened
     bool viewerOpens = true;                       // false: a desktop without a viewer
+    // The machine's owner, made before the windows and ended after them.
+    std::unique_ptr<DesktopController> controller;
     std::unique_ptr<TfmMain> main;
 
     explicit WorkbenchRig(bool start = true, bool withTapesFolder = true) {
@@ -67,7 +71,8 @@ struct WorkbenchRig {
             ADD_FAILURE() << "unscripted print dialog";
             return false;
         };
-        main = std::make_unique<TfmMain>(settings, env);
+        controller = std::make_unique<DesktopController>(settings);
+        main = std::make_unique<TfmMain>(settings, *controller, env);
         main->StartUp();
         Settle();
     }
@@ -76,6 +81,7 @@ struct WorkbenchRig {
     // folders and preferences.
     void Restart() {
         main.reset();
+        controller.reset();
         settings = Settings();
         Start();
     }
@@ -121,6 +127,7 @@ struct WorkbenchRig {
         if (!a) ADD_FAILURE() << "no command " << caption.toStdString();
         return a;
     }
+    DesktopController& Controller() const { return *controller; }
     QString Memo() const { return main->EdsacForm().ProgramCaption(); }
     bool Enabled(const char* caption) const {
         QAction* a = main->Action(QString::fromLatin1(caption));

@@ -231,7 +231,7 @@ TEST(MainWindow, ARefusalSaysWhyInTheStatusBar) {
          "Reset: there is no stopped run to go on with; press Start"},
         {"Clear while running",
          [](WorkbenchRig& rig) {
-             rig.main->EdsacForm().Machine().state.Running = true;
+             rig.Controller().Machine().state.Running = true;
              rig.Action(QStringLiteral("Clear"))->trigger();
          },
          "Clear: the machine is running; press Stop first"},
@@ -307,7 +307,7 @@ TEST(MainWindow, HintsReachTheStatusBar) {
     WorkbenchRig rig;
     rig.main->findChild<QCheckBox*>(QStringLiteral("cbHints"))->setChecked(true);
     TEdsacForm& form = rig.main->EdsacForm();
-    form.Machine().state.Store[30] = 0x1C00A;  // A 5 F in the top row of tank 0
+    rig.Controller().Machine().state.Store[30] = 0x1C00A;  // A 5 F in the top row of tank 0
     QWidget* lt = form.findChild<QWidget*>(QStringLiteral("hsLT"));
     ASSERT_NE(lt, nullptr);
     QTest::mouseMove(lt, QPoint(lt->width() - 2, 2));
@@ -321,7 +321,7 @@ TEST(MainWindow, StartRunsTheCurrentEditorsText) {
     ASSERT_TRUE(hello.open(QIODevice::ReadOnly));
     const QString path = rig.WriteFile(QStringLiteral("Hello.txt"), hello.readAll());
     rig.Open(path);
-    Edsac& machine = rig.main->EdsacForm().Machine();
+    Edsac& machine = rig.Controller().Machine();
     machine.console.Start();
     while (machine.console.Loading()) machine.console.LoaderTick();
     for (int tick = 0; tick < 10000 && machine.state.Running; ++tick) machine.console.RunLoopTick();

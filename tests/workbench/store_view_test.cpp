@@ -118,7 +118,7 @@ TEST(StoreView, FollowsARunRowForRowAndReportsOnlyTheRowsThatChanged) {
     TfmStore& view = rig.main->StoreView();
     ASSERT_TRUE(view.isVisible());
     EXPECT_EQ(view.windowTitle(), QStringLiteral("Store"));
-    Edsac& machine = rig.main->EdsacForm().Machine();
+    Edsac& machine = rig.Controller().Machine();
 
     test::StartAndRun(rig);
     ASSERT_FALSE(machine.state.Running);
@@ -145,7 +145,7 @@ TEST(StoreView, FollowsARunRowForRowAndReportsOnlyTheRowsThatChanged) {
     m.Resumable = true;
     view.Follow();
     QSignalSpy spy(&view.Model(), &QAbstractItemModel::dataChanged);
-    rig.main->EdsacForm().ConsoleCommand(&Console::SingleEP);
+    rig.Controller().ConsoleCommand(&Console::SingleEP);
     EXPECT_EQ(m.Store[700], 0x4000);
     EXPECT_EQ(RowsReported(spy), (std::set<int>{700, 701, 900, 901}));
     EXPECT_EQ(Cell(view, 700, StoreModel::kFractionColumn), QStringLiteral("0.250000"));
@@ -155,11 +155,11 @@ TEST(StoreView, FollowsARunRowForRowAndReportsOnlyTheRowsThatChanged) {
 
 TEST(StoreView, TypedCellsChangeTheStoreOnlyWhileTheMachineIsStopped) {
     WorkbenchRig rig;
-    rig.main->miEdsacStoreClick();
+    rig.main->MachineMenu().OpenStore();
     rig.Settle();
     TfmStore& view = rig.main->StoreView();
     StoreModel& model = view.Model();
-    MachineState& m = rig.main->EdsacForm().Machine().state;
+    MachineState& m = rig.Controller().Machine().state;
     m.Store[40] = kSandwichDigit;  // a long word's low half keeps its sandwich digit
 
     // The whole way a user takes: the cell's editor, typed into, Return.
@@ -211,8 +211,8 @@ TEST(StoreView, TypedCellsChangeTheStoreOnlyWhileTheMachineIsStopped) {
         if (loading) {
             m.Running = false;
             rig.New();
-            rig.main->EdsacForm().ConsoleCommand(&Console::Start);
-            ASSERT_TRUE(rig.main->EdsacForm().Machine().console.Loading());
+            rig.Controller().ConsoleCommand(&Console::Start);
+            ASSERT_TRUE(rig.Controller().Machine().console.Loading());
         } else {
             m.Running = true;
         }
@@ -227,7 +227,7 @@ TEST(StoreView, TypedCellsChangeTheStoreOnlyWhileTheMachineIsStopped) {
 // however long a word it holds, widens the window.
 TEST(StoreView, ALongEntryNeitherFillsTheMessageNorWidensTheWindow) {
     WorkbenchRig rig;
-    rig.main->miEdsacStoreClick();
+    rig.main->MachineMenu().OpenStore();
     rig.Settle();
     TfmStore& view = rig.main->StoreView();
     ASSERT_TRUE(view.isVisible());
@@ -249,10 +249,10 @@ TEST(StoreView, ALongEntryNeitherFillsTheMessageNorWidensTheWindow) {
 TEST(StoreView, AMarginClickSetsABreakpointTheRunStopsAtAndTheMenuAWatch) {
     WorkbenchRig rig;
     test::OpenSampleTape(rig, "Squares.txt");
-    rig.main->miEdsacStoreClick();
+    rig.main->MachineMenu().OpenStore();
     rig.Settle();
     TfmStore& view = rig.main->StoreView();
-    Edsac& machine = rig.main->EdsacForm().Machine();
+    Edsac& machine = rig.Controller().Machine();
 
     // Where does the program's loop run? A first run tells: the order it
     // stops on is within it, and the breakpoint goes a little before.
@@ -277,11 +277,11 @@ TEST(StoreView, AMarginClickSetsABreakpointTheRunStopsAtAndTheMenuAWatch) {
     EXPECT_EQ(view.Model().StopRow(), stopOrder);
     EXPECT_TRUE(rig.dialogs.shown.empty()) << "no box for a breakpoint";
     // Reset goes on from the breakpoint to the Z order.
-    rig.main->EdsacForm().ConsoleCommand(&Console::Reset);
+    rig.Controller().ConsoleCommand(&Console::Reset);
     EXPECT_EQ(view.Model().StopRow(), -1);
     EXPECT_TRUE(view.Message().isEmpty()) << "the stop is over";
     EXPECT_TRUE(rig.main->HintText().isEmpty());
-    for (int tick = 0; tick < 1000 && machine.state.Running; ++tick) rig.main->EdsacForm().Timer1Timer();
+    for (int tick = 0; tick < 1000 && machine.state.Running; ++tick) rig.Controller().RunLoopTick();
     EXPECT_EQ(machine.machine.LastStop(), StopReason::StopOrder);
 
     // The second click clears it.
@@ -298,8 +298,8 @@ TEST(StoreView, AMarginClickSetsABreakpointTheRunStopsAtAndTheMenuAWatch) {
     ASSERT_TRUE(machine.machine.Points().Watch(cell));
     EXPECT_FALSE(machine.machine.Points().Breakpoint(cell));
     EXPECT_FALSE(view.Model().index(cell, StoreModel::kMarkColumn).data(Qt::DecorationRole).isNull());
-    rig.main->EdsacForm().ConsoleCommand(&Console::Reset);
-    for (int tick = 0; tick < 10 && machine.state.Running; ++tick) rig.main->EdsacForm().Timer1Timer();
+    rig.Controller().ConsoleCommand(&Console::Reset);
+    for (int tick = 0; tick < 10 && machine.state.Running; ++tick) rig.Controller().RunLoopTick();
     EXPECT_EQ(machine.machine.LastStop(), StopReason::Watch);
     EXPECT_EQ(rig.main->HintText(), QStringLiteral("Cell 700 written by the order at 900"));
     EXPECT_EQ(view.Model().StopRow(), cell);
@@ -312,7 +312,7 @@ TEST(StoreView, ShowsFirstWhollyOnTheScreenAndThenWhereTheUserLeftIt) {
     WorkbenchRig rig;
     TfmStore& view = rig.main->StoreView();
     ASSERT_FALSE(view.isVisible());
-    rig.main->miEdsacStoreClick();
+    rig.main->MachineMenu().OpenStore();
     rig.Settle();
     ASSERT_TRUE(view.isVisible());
     const QRect area = view.screen()->availableGeometry();
@@ -328,7 +328,7 @@ TEST(StoreView, ShowsFirstWhollyOnTheScreenAndThenWhereTheUserLeftIt) {
     view.setGeometry(moved);
     ASSERT_EQ(view.geometry(), moved);
     view.hide();
-    rig.main->miEdsacStoreClick();
+    rig.main->MachineMenu().OpenStore();
     rig.Settle();
     EXPECT_EQ(view.geometry(), moved);
 }
@@ -352,20 +352,20 @@ TEST(StoreView, ShowsWordsAndRegistersInAMonospacedFace) {
 // other; a stop out of sight brings its row to the middle.
 TEST(StoreView, AStopInSightLeavesTheRowsWhereTheUserAimedAtThem) {
     WorkbenchRig rig;
-    rig.main->miEdsacStoreClick();
+    rig.main->MachineMenu().OpenStore();
     rig.Settle();
     TfmStore& view = rig.main->StoreView();
     StoreModel& model = view.Model();
     QTableView* table = view.Table();
     QWidget* viewport = table->viewport();
-    TEdsacForm& form = rig.main->EdsacForm();
-    Edsac& machine = form.Machine();
+    DesktopController& controller = rig.Controller();
+    Edsac& machine = controller.Machine();
     WriteCountingLoop(machine.state);
     view.Follow();
     const int stop = 66;
     auto runToTheBreakpoint = [&] {
-        if (!machine.state.Running) form.ConsoleCommand(&Console::Reset);
-        for (int tick = 0; tick < 100 && machine.state.Running; ++tick) form.Timer1Timer();
+        if (!machine.state.Running) controller.ConsoleCommand(&Console::Reset);
+        for (int tick = 0; tick < 100 && machine.state.Running; ++tick) controller.RunLoopTick();
         rig.Settle();
         ASSERT_EQ(machine.machine.LastStop(), StopReason::Breakpoint);
         ASSERT_EQ(view.Model().StopRow(), stop);
@@ -388,7 +388,7 @@ TEST(StoreView, AStopInSightLeavesTheRowsWhereTheUserAimedAtThem) {
     // In sight: where the user saw the rows while the machine ran is
     // where they are after the stop.
     table->scrollTo(model.index(stop - 2, StoreModel::kAddressColumn), QAbstractItemView::PositionAtTop);
-    form.ConsoleCommand(&Console::Reset);
+    controller.ConsoleCommand(&Console::Reset);
     ASSERT_TRUE(machine.state.Running);
     struct Aim {
         int row;
@@ -440,12 +440,12 @@ TEST(StoreView, TakingOneMarkOffARowKeepsTheOther) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WorkbenchRig rig;
-        rig.main->miEdsacStoreClick();
+        rig.main->MachineMenu().OpenStore();
         rig.Settle();
         TfmStore& view = rig.main->StoreView();
         QTableView* table = view.Table();
-        TEdsacForm& form = rig.main->EdsacForm();
-        Edsac& machine = form.Machine();
+        DesktopController& controller = rig.Controller();
+        Edsac& machine = controller.Machine();
         const StopPoints& points = machine.machine.Points();
         WriteCountingLoop(machine.state);
         view.Follow();
@@ -477,8 +477,8 @@ TEST(StoreView, TakingOneMarkOffARowKeepsTheOther) {
         EXPECT_EQ(points.Watch(c.row), c.breakpointOff);
         EXPECT_EQ(mark(c.row), mark(c.breakpointOff ? watchOnly : breakpointOnly)) << "the margin shows the one kept";
 
-        form.ConsoleCommand(&Console::Reset);
-        for (int tick = 0; tick < 100 && machine.state.Running; ++tick) form.Timer1Timer();
+        controller.ConsoleCommand(&Console::Reset);
+        for (int tick = 0; tick < 100 && machine.state.Running; ++tick) controller.RunLoopTick();
         EXPECT_EQ(machine.machine.LastStop(), c.stop);
         EXPECT_EQ(view.Message(), QString::fromLatin1(c.message));
     }

@@ -1,5 +1,5 @@
-// Where the machine window's current program comes from: the editor
-// windows of the workbench, or a single tape file before they exist.
+// Where the controller's current program comes from: the editor windows
+// of the workbench, or a single tape file before they exist.
 #pragma once
 
 #include <QString>

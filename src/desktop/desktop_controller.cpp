@@ -1,0 +1,125 @@
+#include "desktop/desktop_controller.h"
+
+#include <QTimer>
+#include <utility>
+
+#include "core/power_on.h"
+#include "desktop/desktop_host.h"
+
+namespace edsac {
+
+namespace {
+
+constexpr int kRunLoopIntervalMs = 20;
+constexpr int kLoaderIntervalMs = 100;
+
+}  // namespace
+
+DesktopController::DesktopController(Settings& settings, QObject* parent)
+    : QObject(parent),
+      settings_(settings),
+      host_(std::make_unique<DesktopHost>(*this)),
+      edsac_(std::make_unique<Edsac>(settings, *host_)) {
+    runTimer_ = new QTimer(this);
+    runTimer_->setInterval(kRunLoopIntervalMs);
+    connect(runTimer_, &QTimer::timeout, this, [this] { RunLoopTick(); });
+    runTimer_->start();
+    loaderTimer_ = new QTimer(this);
+    loaderTimer_->setInterval(kLoaderIntervalMs);
+    connect(loaderTimer_, &QTimer::timeout, this, [this] { LoaderTick(); });
+}
+
+DesktopController::~DesktopController() {
+    runTimer_->stop();
+    loaderTimer_->stop();
+}
+
+void DesktopController::SetProgram(const QString& caption) {
+    caption_ = caption;
+    programPresent_ = true;
+    emit programChanged();
+}
+
+void DesktopController::SetNoProgram() {
+    caption_.clear();
+    programPresent_ = false;
+    emit programChanged();
+}
+
+void DesktopController::PowerOn() { edsac::PowerOn(*edsac_); }
+
+void DesktopController::ConsoleCommand(void (Console::*command)()) {
+    (edsac_->console.*command)();
+    MachineStepped();
+}
+
+void DesktopController::Dial(int pulses) {
+    edsac_->console.Dial(pulses);
+    MachineStepped();
+}
+
+void DesktopController::SetRealTime(bool on) { edsac_->console.SetRealTime(on); }
+
+void DesktopController::StoreEdited() { emit storeEdited(); }
+
+// A stop on the tape is told once, after the orders that led to it: a
+// later look at a machine that has obeyed nothing since finds it told.
+void DesktopController::MachineStepped() {
+    const std::uint64_t obeyed = edsac_->console.OrdersObeyed();
+    const bool ran = obeyed != ordersSeen_;
+    ordersSeen_ = obeyed;
+    const bool running = edsac_->state.Running;
+    if (running && !stopMessage_.isEmpty()) emit stopMessageWithdrawn(std::exchange(stopMessage_, QString()));
+    if (running != running_) {
+        running_ = running;
+        emit runStateChanged(running);
+    }
+    const StopReason stop = edsac_->machine.LastStop();
+    if (ran && !running && (stop == StopReason::IllegalCharacter || stop == StopReason::EndOfTape))
+        emit tapeStopped();
+    emit machineChanged();
+}
+
+void DesktopController::SyncPaper() {
+    paperStale_ = false;
+    emit paperChanged();
+}
+
+void DesktopController::PaperChanged() {
+    if (!fullSpeedTick_) {
+        SyncPaper();
+        return;
+    }
+    paperStale_ = true;
+}
+
+void DesktopController::LoaderTimerChanged(bool enabled, int intervalMs) {
+    if (!enabled) {
+        loaderTimer_->stop();
+        return;
+    }
+    if (loaderTimer_->interval() != intervalMs) loaderTimer_->setInterval(intervalMs);
+    if (!loaderTimer_->isActive()) loaderTimer_->start();
+}
+
+void DesktopController::RunLoopTick() {
+    // Counted from the end of the tick, so that slow ticks never pile up.
+    runTimer_->stop();
+    fullSpeedTick_ = FullSpeedActive();
+    edsac_->console.RunLoopTick();
+    fullSpeedTick_ = false;
+    if (paperStale_) SyncPaper();
+    // At full speed the next tick comes as soon as the events that this
+    // one posted (the repaint among them) have been handled.
+    const int interval = FullSpeedActive() && edsac_->state.Running ? 0 : kRunLoopIntervalMs;
+    if (runTimer_->interval() != interval) runTimer_->setInterval(interval);
+    runTimer_->start();
+    MachineStepped();
+}
+
+void DesktopController::LoaderTick() {
+    edsac_->console.LoaderTick();
+    MachineStepped();
+}
+
+}  // namespace edsac

@@ -1,0 +1,139 @@
+// The desktop program's one owner of the machine. Who owns what:
+// - DesktopController (this file) owns the machine (`Edsac`), the one
+//   desktop `Host` (DesktopHost), the run loop's and the loader's timers,
+//   and the program state: the current program's caption, whether a
+//   program is present, the run state and the last stop message.
+// - The machine window (TEdsacForm) and the main window (TfmMain) own no
+//   machine state: they show what the controller's signals tell them and
+//   command the machine through its methods. The store view likewise.
+// - main() (and each test) creates the controller before the windows and
+//   ends it after them.
+// It has no widgets: error boxes, sounds and the output pane belong to
+// whoever connects to its signals.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "core/edsac.h"
+#include "desktop/program_source.h"
+
+class QTimer;
+
+namespace edsac {
+
+class DesktopHost;
+
+class DesktopController : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DesktopController(Settings& settings, QObject* parent = nullptr);
+    ~DesktopController() override;
+
+    Edsac& Machine() { return *edsac_; }
+    const Edsac& Machine() const { return *edsac_; }
+    Settings& Options() { return settings_; }
+
+    // The program whose text Start copies onto the tape.
+    void SetProgramSource(ProgramSource* source) { programSource_ = source; }
+    ProgramSource* Source() const { return programSource_; }
+    // A program is present under `caption`; an empty caption is still a
+    // program (a file named with four characters or fewer).
+    void SetProgram(const QString& caption);
+    // No program: Start refuses.
+    void SetNoProgram();
+    bool ProgramPresent() const { return programPresent_; }
+    QString ProgramCaption() const { return caption_; }
+
+    // The last breakpoint or watch stop, until the machine runs again.
+    QString StopMessage() const { return stopMessage_; }
+    bool Running() const { return edsac_->state.Running; }
+
+    // Commands.
+    // Brings the machine to its starting state (the machine window's first
+    // show).
+    void PowerOn();
+    // A console button or its menu command.
+    void ConsoleCommand(void (Console::*command)());
+    void Dial(int pulses);
+    void SetRealTime(bool on);
+    // The store was changed from outside the machine (the store view).
+    void StoreEdited();
+    // Full Speed and not Real Time: the run timer fires again at once, and
+    // the output pane and the menus follow the machine once a tick.
+    bool FullSpeedActive() const { return settings_.FullSpeed && !settings_.RealTime; }
+
+    // The two timers' work; each timer calls these, tests may too.
+    void RunLoopTick();
+    void LoaderTick();
+    QTimer* RunTimer() const { return runTimer_; }
+    QTimer* LoaderTimer() const { return loaderTimer_; }
+
+signals:
+    // After every run-loop and loader tick and every console command: the
+    // store and registers may have changed.
+    void machineChanged();
+    // The machine started or stopped running, seen after a tick or command.
+    void runStateChanged(bool running);
+    // The current program or its presence changed.
+    void programChanged();
+    // The teleprinter's paper changed: the output pane follows. Within a
+    // full-speed tick this comes once, at its end.
+    void paperChanged();
+    void stopLampChanged(bool on);
+    // The machine stopped at a breakpoint or a watch; once per stop.
+    void stopPointReached(const QString& message);
+    // The machine runs again: a stop message shown is out of date.
+    void stopMessageWithdrawn(const QString& message);
+    // The machine stopped on an illegal character or at the end of the
+    // tape, after the message about it was shown; once per stop.
+    void tapeStopped();
+    // A console command was refused (after its sound), and why.
+    void commandRefused(const QString& reason);
+    // A modal error box; the machine waits until the connected slot returns.
+    void errorRaised(const QString& message);
+    // A sound effect; the machine waits until the connected slot returns.
+    void soundRequested(SoundEffectId effect);
+    // The commands' enabled states may have changed.
+    void menusStale();
+    // The machine picture's parts.
+    void longTankStale();
+    void registersStale();
+    void longTankChanged();
+    void shortTanksChanged();
+    void clockChanged();
+    void pictureStale();
+    // Start takes the long tank shown from the tank selector's position.
+    void selectLongTankFromSelector();
+    // The store was edited from outside: the displays redraw.
+    void storeEdited();
+
+private:
+    friend class DesktopHost;
+
+    void MachineStepped();
+    void SyncPaper();
+    void PaperChanged();
+    void LoaderTimerChanged(bool enabled, int intervalMs);
+
+    Settings& settings_;
+    std::unique_ptr<DesktopHost> host_;
+    std::unique_ptr<Edsac> edsac_;
+    ProgramSource* programSource_ = nullptr;
+    QString caption_;
+    bool programPresent_ = false;
+    QString stopMessage_;
+    bool running_ = false;
+    // Within a full-speed tick the paper is synced once, at its end.
+    bool fullSpeedTick_ = false;
+    bool paperStale_ = false;
+    // Orders obeyed when the machine was last looked at after a step.
+    std::uint64_t ordersSeen_ = 0;
+    QTimer* runTimer_ = nullptr;
+    QTimer* loaderTimer_ = nullptr;
+};
+
+}  // namespace edsac

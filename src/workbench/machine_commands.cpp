@@ -1,0 +1,80 @@
+#include "workbench/machine_commands.h"
+
+#include <QFileInfo>
+
+#include "desktop/desktop_controller.h"
+#include "machine_window/edsac_form.h"
+#include "workbench/dialogs.h"
+#include "workbench/store_view.h"
+#include "workbench/text_file.h"
+
+namespace edsac {
+
+namespace {
+
+constexpr int kLineFeed = 24;
+
+QString OutputText(DesktopController& controller) {
+    const std::string output = controller.Machine().teleprinter.OutputText();
+    return QString::fromUtf8(output.data(), static_cast<qsizetype>(output.size()));
+}
+
+}  // namespace
+
+void MachineCommands::ConsoleCommand(void (Console::*command)()) { p_.controller.ConsoleCommand(command); }
+
+void MachineCommands::DialDigit(int digit) {
+    // The dial's tenth hole gives ten pulses.
+    p_.controller.Dial(digit == 0 ? 10 : digit);
+}
+
+void MachineCommands::LongTankUp() { p_.form.LongTankUp(); }
+
+void MachineCommands::LongTankDown() { p_.form.LongTankDown(); }
+
+void MachineCommands::SelectInitialOrders(int initialOrders) {
+    p_.settings.InitialOrders = initialOrders;
+    p_.showInitialOrders(initialOrders);
+    p_.updateMenus();
+}
+
+void MachineCommands::SetFullSpeed(bool on) {
+    if (p_.settings.FullSpeed == on) return;
+    p_.settings.FullSpeed = on;
+    p_.updateMenus();
+}
+
+void MachineCommands::OpenStore() {
+    TfmStore& store = p_.store;
+    if (store.isMinimized()) store.showNormal();
+    store.show();
+    store.raise();
+    store.activateWindow();
+}
+
+void MachineCommands::ZeroizeClock() {
+    p_.controller.Machine().console.ZeroizeClock();
+    p_.updateMenus();
+}
+
+void MachineCommands::DiscardOutput() { p_.controller.Machine().teleprinter.DiscardOutput(); }
+
+void MachineCommands::SetLiteralOutput(bool on) { p_.controller.Machine().teleprinter.SetLiteralOutput(on); }
+
+void MachineCommands::Feed() { p_.controller.Machine().teleprinter.PrintCode(kLineFeed); }
+
+void MachineCommands::PrintOutput() { p_.print(OutputText(p_.controller), QStringLiteral("Edsac Output")); }
+
+void MachineCommands::SaveOutputAs() {
+    const QString path = p_.dialogs.SaveFileName(
+        {QString(), p_.outputSaveFolder(), QStringLiteral("Edsac Output.txt"), {QStringLiteral("Text File (*.txt)")}});
+    if (!path.isEmpty()) {
+        p_.savedInto(path);
+        QString error;
+        if (!WriteTextFile(path, OutputText(p_.controller), TextFormat{}, error))
+            p_.dialogs.Error(QStringLiteral("Cannot save %1:\n%2").arg(path, error));
+    }
+    p_.updateMenus();
+}
+
+}  // namespace edsac
