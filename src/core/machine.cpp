@@ -92,33 +92,34 @@ template <FunctionCode kFunction>
     }
 }
 
-// A single order of those Obey knows, on the registers as the machine
-// state holds them; false, having done nothing, for I, O, Z and the codes
-// that name no order.
-bool ObeyInternalOrder(MachineState& m, std::int32_t order, std::int32_t& next) {
+// What of the accumulator an order may change: a single order stores back
+// only that, and so loads only what it reads. A short operand reaches the
+// top part alone.
+enum class AccumulatorChange { None, Top, All };
+
+template <FunctionCode kFunction>
+constexpr AccumulatorChange ChangeOf(std::int32_t order) {
     using enum FunctionCode;
+    if constexpr (kFunction == A || kFunction == S || kFunction == C)
+        return (order & 1) ? AccumulatorChange::All : AccumulatorChange::Top;
+    else if constexpr (kFunction == V || kFunction == N || kFunction == T || kFunction == R || kFunction == L ||
+                       kFunction == Y)
+        return AccumulatorChange::All;
+    else
+        return AccumulatorChange::None;
+}
+
+// One order Obey knows, on the registers as the machine state holds them.
+template <FunctionCode kFunction>
+[[gnu::always_inline]] inline void ObeySingle(MachineState& m, std::int32_t order) {
     OrderRegisters r;
     r.Load(m);
-    switch (static_cast<FunctionCode>((order >> 12) & 31)) {
-        case A: Obey<A>(m, r, order, next); break;
-        case S: Obey<S>(m, r, order, next); break;
-        case H: Obey<H>(m, r, order, next); break;
-        case V: Obey<V>(m, r, order, next); break;
-        case N: Obey<N>(m, r, order, next); break;
-        case C: Obey<C>(m, r, order, next); break;
-        case T: Obey<T>(m, r, order, next); break;
-        case U: Obey<U>(m, r, order, next); break;
-        case E: Obey<E>(m, r, order, next); break;
-        case G: Obey<G>(m, r, order, next); break;
-        case R: Obey<R>(m, r, order, next); break;
-        case L: Obey<L>(m, r, order, next); break;
-        case Y: Obey<Y>(m, r, order, next); break;
-        case X: Obey<X>(m, r, order, next); break;
-        case F: Obey<F>(m, r, order, next); break;
-        default: return false;
-    }
-    r.Store(m);
-    return true;
+    Obey<kFunction>(m, r, order, m.SequenceControlTank);
+    const AccumulatorChange change = ChangeOf<kFunction>(order);
+    if (change == AccumulatorChange::All)
+        r.Store(m);
+    else if (change == AccumulatorChange::Top)
+        m.Accumulator[0] = static_cast<std::int32_t>(r.acc.high);
 }
 
 }  // namespace
@@ -142,23 +143,39 @@ void Machine::ExecuteOrder() {
     m.Halted = false;
 
     const auto width = static_cast<OrderWidth>(order & 1);
+    using enum FunctionCode;
     switch (static_cast<FunctionCode>(function)) {
-        case FunctionCode::I:
+        case I:
             if (!Input(width, n)) return;  // a failed read adds no time
             break;
-        case FunctionCode::O:
+        case O:
             ReadStore(m, width, n, m.Multiplicand);
             m.LastOutputCode = (m.Multiplicand[0] >> 12) & 31;
             teleprinter_.PrintCode(m.LastOutputCode);
             break;
-        case FunctionCode::Z:
+        case Z:
             host_.PlaySoundEffect(kSoundStopBell);
             host_.SetStopLamp(true);
             Stop(StopReason::StopOrder, true);
             break;
+        case A: ObeySingle<A>(m, order); break;
+        case S: ObeySingle<S>(m, order); break;
+        case H: ObeySingle<H>(m, order); break;
+        case V: ObeySingle<V>(m, order); break;
+        case N: ObeySingle<N>(m, order); break;
+        case C: ObeySingle<C>(m, order); break;
+        case T: ObeySingle<T>(m, order); break;
+        case U: ObeySingle<U>(m, order); break;
+        case E: ObeySingle<E>(m, order); break;
+        case G: ObeySingle<G>(m, order); break;
+        case R: ObeySingle<R>(m, order); break;
+        case L: ObeySingle<L>(m, order); break;
+        case Y: ObeySingle<Y>(m, order); break;
+        case X: ObeySingle<X>(m, order); break;
+        case F: ObeySingle<F>(m, order); break;
         default:
             // The codes that name no order stop the machine.
-            if (!ObeyInternalOrder(m, order, m.SequenceControlTank)) Stop(StopReason::NoOrder, false);
+            Stop(StopReason::NoOrder, false);
             break;
     }
     AccountOrderTime(function);
