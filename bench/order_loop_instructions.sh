@@ -6,6 +6,10 @@
 #   multiplication H once, then V N E, repeated (two of every three orders
 #                  multiply; the figure per multiplication takes the
 #                  ordinary order's cost off the E)
+#   mixed          H once of a large negative long multiplier, then V and N
+#                  of four multiplicands (small and large, positive and
+#                  negative, short and long) and E, repeated (eight of every
+#                  nine orders multiply)
 #   checked        the ordinary loop with a breakpoint and a watch set
 #                  where it never goes
 # Also prints ordinary orders per second of processor time, over 100 M orders.
@@ -19,6 +23,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 order() { echo $(( $1 * 4096 + $2 * 2 )); }  # function code, address (short)
+long() { echo $(( $(order "$@") + 1 )); }     # the same, long
 A=28 S=12 U=7 T=5 E=3 H=21 V=31 N=22
 
 cat > "$work/ordinary.img" <<IMG
@@ -37,6 +42,28 @@ cat > "$work/multiply.img" <<IMG
 3 $(order $E 1)
 100 12345
 101 23456
+IMG
+# Each N takes off what its V added, so the accumulator is 0 at the E.
+# A long word's even cell holds its low 18 digits, the odd one its top 17.
+cat > "$work/mixed.img" <<IMG
+0 $(long $H 100)
+1 $(order $V 102)
+2 $(order $N 102)
+3 $(order $V 103)
+4 $(order $N 103)
+5 $(long $V 104)
+6 $(long $N 104)
+7 $(long $V 106)
+8 $(long $N 106)
+9 $(order $E 1)
+100 173477
+101 69391
+102 3
+103 65537
+104 262143
+105 65535
+106 262141
+107 131071
 IMG
 
 instructions() {  # image, order limit, more options
@@ -58,6 +85,10 @@ per_multiplication=$(echo "scale=2; (3 * $multiply - $ordinary) / 2" | bc)
 printf 'ordinary order        %7s instructions\n' "$ordinary"
 printf 'V/N/E loop, per order %7s instructions\n' "$multiply"
 printf 'per multiplication    %7s instructions\n' "$per_multiplication"
+mixed=$(per_order "$work/mixed.img")
+per_mixed=$(echo "scale=2; (9 * $mixed - $ordinary) / 8" | bc)
+printf 'mixed loop, per order %7s instructions\n' "$mixed"
+printf 'per mixed multiplication %4s instructions\n' "$per_mixed"
 
 # A breakpoint and a watch on a cell the loop never reaches: the run looks
 # at the table on every order and never stops.

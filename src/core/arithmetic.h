@@ -1,6 +1,11 @@
-// Accumulator arithmetic: additions with carries between the parts, one-place
-// shifts of multi-part values, and the product of two 35-bit fractions.
-// Defined here, inline, because every arithmetic order runs through them.
+// Accumulator arithmetic, as the orders do it. Defined here, inline,
+// because every arithmetic order runs through it.
+//
+// The orders work on the accumulator in two registers: the top part (17
+// digits) and the three lower parts as one 54-digit number. Most orders
+// touch only the top part; a multiplication adds its product to both
+// halves without taking the four parts apart and putting them back.
+// MachineState keeps the four parts; Widen and Narrow go between the two.
 #pragma once
 
 #include "core/machine_state.h"
@@ -11,118 +16,103 @@ namespace edsac {
 __extension__ typedef __int128 Int128;
 __extension__ typedef unsigned __int128 UInt128;
 
-namespace detail {
+// The accumulator's three lower parts.
+inline constexpr std::uint64_t kLow54 = (std::uint64_t{1} << 54) - 1;
 
-constexpr int kAccumulatorBits = 71;
-constexpr UInt128 kAccumulatorMask = (static_cast<UInt128>(1) << kAccumulatorBits) - 1;
+struct WideAccumulator {
+    std::uint64_t high;  // part 0
+    std::uint64_t low;   // parts 1 to 3
+    bool operator==(const WideAccumulator&) const = default;
+};
 
-// The lowest part a width covers; -1 for none.
-constexpr int LowestPart(OrderWidth width) {
-    switch (width) {
-        case OrderWidth::Short: return 0;
-        case OrderWidth::Long: return 1;
-        case OrderWidth::Full: return 3;
-    }
-    return -1;
+inline WideAccumulator Widen(const Quad& a) {
+    return {static_cast<std::uint64_t>(a[0]), (static_cast<std::uint64_t>(a[1]) << 36) |
+                                                  (static_cast<std::uint64_t>(a[2]) << 18) |
+                                                  static_cast<std::uint64_t>(a[3])};
 }
 
-// A 35-bit register value (top 17 + low 18 bits) as a signed integer.
+inline Quad Narrow(WideAccumulator a) {
+    return {static_cast<std::int32_t>(a.high), static_cast<std::int32_t>((a.low >> 36) & kMask18),
+            static_cast<std::int32_t>((a.low >> 18) & kMask18), static_cast<std::int32_t>(a.low & kMask18)};
+}
+
+// A 35-bit register value (top 17 + low 18 digits) as a signed integer.
 inline std::int64_t PairValue(const Pair& p) {
     const auto bits = (static_cast<std::uint64_t>(p[0]) << 18) | static_cast<std::uint64_t>(p[1]);
     return static_cast<std::int64_t>(bits << 29) >> 29;  // sign-extend from digit 34
 }
 
-// The accumulator's 71 digits, not sign-extended.
-inline UInt128 AccumulatorBits(const Quad& acc) {
-    return (static_cast<UInt128>(acc[0]) << 54) |
-           static_cast<UInt128>((static_cast<std::uint64_t>(acc[1]) << 36) |
-                                          (static_cast<std::uint64_t>(acc[2]) << 18) |
-                                          static_cast<std::uint64_t>(acc[3]));
-}
-
-}  // namespace detail
-
-// v has as many parts as the width covers (1, 2 or 4); parts the width does
-// not cover are left alone. What leaves the top is discarded.
-inline void AddToAccumulator(Quad& acc, OrderWidth width, const std::int32_t* v) {
-    std::int32_t carry = 0;
-    const int lowest = detail::LowestPart(width);
-    for (int p = lowest; p >= 1; --p) {
-        const std::int32_t s = acc[p] + v[p] + carry;
-        carry = (s >> 18) & 1;
-        acc[p] = s & kMask18;
+// Adds (or subtracts) a short or long operand, read as ReadStore reads it,
+// to the accumulator's top 17 or 35 digits; the digits below are left
+// alone, and what leaves the top is discarded.
+template <bool kSubtract>
+[[gnu::always_inline]] inline void AddOperand(WideAccumulator& acc, OrderWidth width, const Pair& v) {
+    std::uint64_t high = acc.high;
+    if (width == OrderWidth::Long) {
+        const std::uint64_t part1 = static_cast<std::uint64_t>(v[1]) << 36;
+        if (kSubtract) {
+            acc.low -= part1;
+            high -= acc.low >> 63;  // the borrow wrapped the 64 bits round
+        } else {
+            acc.low += part1;
+            high += acc.low >> 54;
+        }
+        acc.low &= kLow54;
     }
-    if (lowest >= 0) acc[0] = (acc[0] + v[0] + carry) & kMask17;
+    high = kSubtract ? high - static_cast<std::uint64_t>(v[0]) : high + static_cast<std::uint64_t>(v[0]);
+    acc.high = high & kMask17;
 }
 
-inline void SubtractFromAccumulator(Quad& acc, OrderWidth width, const std::int32_t* v) {
-    std::int32_t borrow = 0;
-    const int lowest = detail::LowestPart(width);
-    for (int p = lowest; p >= 1; --p) {
-        const std::int32_t d = acc[p] - v[p] - borrow;
-        borrow = d < 0 ? 1 : 0;
-        acc[p] = d & kMask18;
+// Adds a whole 71-digit value (the rounding constant).
+inline void AddWhole(WideAccumulator& acc, WideAccumulator v) {
+    const std::uint64_t low = acc.low + v.low;
+    acc.high = (acc.high + v.high + (low >> 54)) & kMask17;
+    acc.low = low & kLow54;
+}
+
+// acc += x * y (subtract with kSubtract), the exact product of two 35-bit
+// two's-complement fractions aligned with the accumulator's binary point.
+// x and y have 34 binary places, their product 68 and the accumulator 70,
+// so the product lands two places up. One wide multiplication gives bit
+// for bit what the machine's 34 steps of shift and add give. Sums modulo
+// 2^71 need no sign extension: only the low 71 digits are kept.
+template <bool kSubtract>
+[[gnu::always_inline]] inline void MultiplyInto(WideAccumulator& acc, std::int64_t x, std::int64_t y) {
+    // The two places are taken on x, whose 35 digits leave room for them in
+    // 64 bits, so that the 128-bit product needs no shift of its own.
+    const auto product = static_cast<UInt128>(static_cast<Int128>(x * 4) * y);
+    const auto productLow = static_cast<std::uint64_t>(product) & kLow54;
+    const auto productHigh = static_cast<std::uint64_t>(product >> 54);
+    if constexpr (kSubtract) {
+        const std::uint64_t sum = acc.low - productLow;
+        acc.high = (acc.high - productHigh - (sum >> 63)) & kMask17;  // a borrow wraps the 64 bits round
+        acc.low = sum & kLow54;
+    } else {
+        const std::uint64_t sum = acc.low + productLow;
+        acc.high = (acc.high + productHigh + (sum >> 54)) & kMask17;
+        acc.low = sum & kLow54;
     }
-    if (lowest >= 0) acc[0] = (acc[0] - v[0] - borrow) & kMask17;
 }
 
-// One place, arithmetic: the sign digit stays and is copied downwards; the
-// digit leaving the bottom is lost.
-void ShiftRight(OrderWidth width, std::int32_t* v);
-// One place: the digit leaving the sign position is lost.
-void ShiftLeft(OrderWidth width, std::int32_t* v);
-
-// The 71-bit accumulator as a signed integer and back.
-inline Int128 AccumulatorValue(const Quad& acc) {
-    UInt128 u = detail::AccumulatorBits(acc);
-    if (acc[0] & kSignDigit) u |= ~detail::kAccumulatorMask;  // sign-extend from digit 70
-    return static_cast<Int128>(u);
+// The 71-digit accumulator as a signed integer and back.
+inline Int128 AccumulatorValue(WideAccumulator acc) {
+    const UInt128 bits = (static_cast<UInt128>(acc.high) << 54) | acc.low;
+    return static_cast<Int128>(bits << 57) >> 57;  // sign-extend from digit 70
 }
 
-inline Quad AccumulatorFromValue(Int128 value) {
-    const auto u = static_cast<UInt128>(value);
-    const auto low = static_cast<std::uint64_t>(u);
-    return {static_cast<std::int32_t>(static_cast<std::uint64_t>(u >> 54) & kMask17),
-            static_cast<std::int32_t>((low >> 36) & kMask18), static_cast<std::int32_t>((low >> 18) & kMask18),
-            static_cast<std::int32_t>(low & kMask18)};
+inline WideAccumulator AccumulatorFromValue(Int128 value) {
+    const auto bits = static_cast<UInt128>(value);
+    return {static_cast<std::uint64_t>(bits >> 54) & kMask17, static_cast<std::uint64_t>(bits) & kLow54};
 }
 
 // Shifts the whole accumulator by `places` (arithmetic to the right,
 // truncating; modular to the left), as that many one-place shifts would.
-inline void ShiftAccumulatorRight(Quad& acc, int places) { acc = AccumulatorFromValue(AccumulatorValue(acc) >> places); }
-
-inline void ShiftAccumulatorLeft(Quad& acc, int places) {
-    acc = AccumulatorFromValue(static_cast<Int128>(static_cast<UInt128>(AccumulatorValue(acc)) << places));
+inline void ShiftAccumulatorRight(WideAccumulator& acc, int places) {
+    acc = AccumulatorFromValue(AccumulatorValue(acc) >> places);
 }
 
-// acc += x * y (subtract when `subtract`), the exact product of two 35-bit
-// two's-complement fractions aligned with the accumulator's binary point.
-// x and y have 34 binary places, their product 68 and the accumulator 70, so
-// the product lands two places up. One wide multiplication gives bit for
-// bit what the machine's 34 steps of shift and add give.
-inline void MultiplyIntoAccumulator(Quad& acc, const Pair& x, const Pair& y, bool subtract) {
-    // Sums modulo 2^71 need no sign extension: only the low 71 digits of
-    // the result are kept. They are worked in two 64-bit halves, the low 54
-    // digits (parts 1 to 3) and the top 17 (part 0), so that no 128-bit
-    // value has to pass through memory.
-    constexpr std::uint64_t kLow54 = (std::uint64_t{1} << 54) - 1;
-    const auto product =
-        static_cast<UInt128>(static_cast<Int128>(detail::PairValue(x)) * detail::PairValue(y)) << 2;
-    const auto productLow = static_cast<std::uint64_t>(product) & kLow54;
-    const auto productHigh = static_cast<std::uint64_t>(product >> 54);
-    const std::uint64_t low = (static_cast<std::uint64_t>(acc[1]) << 36) |
-                              (static_cast<std::uint64_t>(acc[2]) << 18) | static_cast<std::uint64_t>(acc[3]);
-    std::uint64_t sum;
-    std::uint64_t high = static_cast<std::uint64_t>(acc[0]);
-    if (subtract) {
-        sum = low - productLow;
-        high = high - productHigh - (sum >> 63);  // a borrow wraps the 64 bits round
-    } else {
-        sum = low + productLow;
-        high = high + productHigh + (sum >> 54);
-    }
-    acc = {static_cast<std::int32_t>(high & kMask17), static_cast<std::int32_t>((sum >> 36) & kMask18),
-           static_cast<std::int32_t>((sum >> 18) & kMask18), static_cast<std::int32_t>(sum & kMask18)};
+inline void ShiftAccumulatorLeft(WideAccumulator& acc, int places) {
+    acc = AccumulatorFromValue(static_cast<Int128>(static_cast<UInt128>(AccumulatorValue(acc)) << places));
 }
 
 }  // namespace edsac

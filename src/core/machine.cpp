@@ -29,139 +29,26 @@ inline void WithWidth(OrderWidth width, F&& f) {
         f(std::integral_constant<OrderWidth, OrderWidth::Long>{});
 }
 
-// Obeys an order that works on the store and the registers alone, moving
-// `next` (the sequence control) for a jump, and returns its duration; returns
-// 0, having done nothing, for I, O, Z and the codes that name no order. Both
-// the single order and the batch loop inline it, so the two cannot differ.
-[[gnu::always_inline]] inline std::int32_t ObeyInternalOrder(MachineState& m, std::int32_t order,
-                                                             std::int32_t& next) {
-    const int function = (order >> 12) & 31;
-    const int n = (order >> 1) & 1023;
-    const auto width = static_cast<OrderWidth>(order & 1);
-    switch (static_cast<FunctionCode>(function)) {
-        case FunctionCode::A:
-            WithWidth(width, [&](auto w) {
-                ReadStore(m, w, n, m.Multiplicand);
-                AddToAccumulator(m.Accumulator, w, m.Multiplicand.data());
-            });
-            return OrderDuration(FunctionCode::A);
-        case FunctionCode::S:
-            WithWidth(width, [&](auto w) {
-                ReadStore(m, w, n, m.Multiplicand);
-                SubtractFromAccumulator(m.Accumulator, w, m.Multiplicand.data());
-            });
-            return OrderDuration(FunctionCode::S);
-        case FunctionCode::H:
-            ReadStore(m, width, n, m.Multiplier);
-            return OrderDuration(FunctionCode::H);
-        case FunctionCode::V:
-            ReadStore(m, width, n, m.Multiplicand);
-            MultiplyIntoAccumulator(m.Accumulator, m.Multiplicand, m.Multiplier, false);
-            return OrderDuration(FunctionCode::V);
-        case FunctionCode::N:
-            ReadStore(m, width, n, m.Multiplicand);
-            MultiplyIntoAccumulator(m.Accumulator, m.Multiplicand, m.Multiplier, true);
-            return OrderDuration(FunctionCode::N);
-        case FunctionCode::C: {
-            ReadStore(m, width, n, m.Multiplicand);
-            const Pair collated{m.Multiplicand[0] & m.Multiplier[0], m.Multiplicand[1] & m.Multiplier[1]};
-            AddToAccumulator(m.Accumulator, width, collated.data());
-            return OrderDuration(FunctionCode::C);
-        }
-        case FunctionCode::T:
-            WithWidth(width, [&](auto w) { WriteStore(m, w, n, {m.Accumulator[0], m.Accumulator[1]}); });
-            m.Accumulator = {};
-            return OrderDuration(FunctionCode::T);
-        case FunctionCode::U:
-            WithWidth(width, [&](auto w) { WriteStore(m, w, n, {m.Accumulator[0], m.Accumulator[1]}); });
-            return OrderDuration(FunctionCode::U);
-        case FunctionCode::E:
-            if (!(m.Accumulator[0] & kSignDigit)) next = n;
-            return OrderDuration(FunctionCode::E);
-        case FunctionCode::G:
-            if (m.Accumulator[0] & kSignDigit) next = n;
-            return OrderDuration(FunctionCode::G);
-        case FunctionCode::R:
-            ShiftAccumulatorRight(m.Accumulator, ShiftPlaces(order));
-            return OrderDuration(FunctionCode::R);
-        case FunctionCode::L:
-            ShiftAccumulatorLeft(m.Accumulator, ShiftPlaces(order));
-            return OrderDuration(FunctionCode::L);
-        case FunctionCode::Y:
-            AddToAccumulator(m.Accumulator, OrderWidth::Full, m.RoundingConstant.data());
-            return OrderDuration(FunctionCode::Y);
-        case FunctionCode::X:
-            return OrderDuration(FunctionCode::X);
-        case FunctionCode::F:
-            WriteStore(m, width, n, {m.LastOutputCode * 4096, 0});
-            return OrderDuration(FunctionCode::F);
-        default:
-            return 0;
-    }
-}
-
-// The accumulator as the batch loop keeps it, in two registers: the top
-// part (17 digits) and the three lower parts as one 54-digit number. Most
-// orders touch only the top part; a multiplication adds its product to
-// both halves without taking the four parts apart and putting them back.
-struct WideAccumulator {
-    std::uint64_t high;
-    std::uint64_t low;
-};
-
-constexpr std::uint64_t kLow54 = (std::uint64_t{1} << 54) - 1;
-
-inline WideAccumulator Widen(const Quad& a) {
-    return {static_cast<std::uint64_t>(a[0]), (static_cast<std::uint64_t>(a[1]) << 36) |
-                                                  (static_cast<std::uint64_t>(a[2]) << 18) |
-                                                  static_cast<std::uint64_t>(a[3])};
-}
-
-inline Quad Narrow(WideAccumulator a) {
-    return {static_cast<std::int32_t>(a.high), static_cast<std::int32_t>((a.low >> 36) & kMask18),
-            static_cast<std::int32_t>((a.low >> 18) & kMask18), static_cast<std::int32_t>(a.low & kMask18)};
-}
-
-// The registers the batch loop keeps out of the machine state: the
-// accumulator, and the multiplier as the signed number it stands for.
-struct BatchRegisters {
+// The registers the orders work on besides the store: the accumulator in
+// its wide form, and the multiplier as the signed number it stands for.
+// The batch keeps them through its run; a single order loads them, is
+// obeyed on them, and stores them back.
+struct OrderRegisters {
     WideAccumulator acc;
     std::int64_t multiplier;
 
     void Load(const MachineState& m) {
         acc = Widen(m.Accumulator);
-        multiplier = detail::PairValue(m.Multiplier);
+        multiplier = PairValue(m.Multiplier);
     }
     void Store(MachineState& m) const { m.Accumulator = Narrow(acc); }
 };
 
-// Adds (or subtracts) a short or long operand, read as ReadStore reads it,
-// to the accumulator's top 35 digits, as AddToAccumulator and
-// SubtractFromAccumulator do part by part.
-template <bool kSubtract>
-[[gnu::always_inline]] inline void AddOperand(WideAccumulator& acc, OrderWidth width, const Pair& v) {
-    std::uint64_t high = acc.high;
-    if (width == OrderWidth::Long) {
-        const std::uint64_t part1 = static_cast<std::uint64_t>(v[1]) << 36;
-        if (kSubtract) {
-            acc.low -= part1;
-            high -= acc.low >> 63;  // the borrow wrapped the 64 bits round
-        } else {
-            acc.low += part1;
-            high += acc.low >> 54;
-        }
-        acc.low &= kLow54;
-    }
-    high = kSubtract ? high - static_cast<std::uint64_t>(v[0]) : high + static_cast<std::uint64_t>(v[0]);
-    acc.high = high & kMask17;
-}
-
-// ObeyInternalOrder for the batch loop, one order code at a time, on the
-// registers it keeps. The two must agree exactly; a randomized test runs
-// both over the same programs.
+// Obeys an order that works on the store and the registers alone, moving
+// `next` (the sequence control) for a jump: the one definition of each of
+// these orders, which the single order and the batch loop both inline.
 template <FunctionCode kFunction>
-[[gnu::always_inline]] inline void ObeyBatchOrder(MachineState& m, BatchRegisters& r, std::int32_t order,
-                                                  std::int32_t& next) {
+[[gnu::always_inline]] inline void Obey(MachineState& m, OrderRegisters& r, std::int32_t order, std::int32_t& next) {
     using enum FunctionCode;
     const int n = (order >> 1) & 1023;
     const auto width = static_cast<OrderWidth>(order & 1);
@@ -173,25 +60,13 @@ template <FunctionCode kFunction>
         });
     } else if constexpr (kFunction == H) {
         ReadStore(m, width, n, m.Multiplier);
-        r.multiplier = detail::PairValue(m.Multiplier);
+        r.multiplier = PairValue(m.Multiplier);
     } else if constexpr (kFunction == V || kFunction == N) {
-        ReadStore(m, width, n, m.Multiplicand);
-        // The product of two 35-bit fractions, aligned with the
-        // accumulator's binary point two places up (see
-        // MultiplyIntoAccumulator).
-        const auto product =
-            static_cast<UInt128>(static_cast<Int128>(detail::PairValue(m.Multiplicand)) * r.multiplier) << 2;
-        const auto productLow = static_cast<std::uint64_t>(product) & kLow54;
-        const auto productHigh = static_cast<std::uint64_t>(product >> 54);
-        if constexpr (kFunction == N) {
-            const std::uint64_t sum = acc.low - productLow;
-            acc.high = (acc.high - productHigh - (sum >> 63)) & kMask17;
-            acc.low = sum & kLow54;
-        } else {
-            const std::uint64_t sum = acc.low + productLow;
-            acc.high = (acc.high + productHigh + (sum >> 54)) & kMask17;
-            acc.low = sum & kLow54;
-        }
+        // By width: a short operand's value is made from its one part.
+        WithWidth(width, [&](auto w) {
+            ReadStore(m, w, n, m.Multiplicand);
+            MultiplyInto<kFunction == N>(acc, PairValue(m.Multiplicand), r.multiplier);
+        });
     } else if constexpr (kFunction == C) {
         ReadStore(m, width, n, m.Multiplicand);
         const Pair collated{m.Multiplicand[0] & m.Multiplier[0], m.Multiplicand[1] & m.Multiplier[1]};
@@ -204,21 +79,47 @@ template <FunctionCode kFunction>
         if (!(acc.high & kSignDigit)) next = n;
     } else if constexpr (kFunction == G) {
         if (acc.high & kSignDigit) next = n;
-    } else if constexpr (kFunction == R || kFunction == L || kFunction == Y) {
-        // Rare: they work on the four parts, as the single order does.
-        Quad parts = Narrow(acc);
-        if constexpr (kFunction == R)
-            ShiftAccumulatorRight(parts, ShiftPlaces(order));
-        else if constexpr (kFunction == L)
-            ShiftAccumulatorLeft(parts, ShiftPlaces(order));
-        else
-            AddToAccumulator(parts, OrderWidth::Full, m.RoundingConstant.data());
-        acc = Widen(parts);
+    } else if constexpr (kFunction == R) {
+        ShiftAccumulatorRight(acc, ShiftPlaces(order));
+    } else if constexpr (kFunction == L) {
+        ShiftAccumulatorLeft(acc, ShiftPlaces(order));
+    } else if constexpr (kFunction == Y) {
+        AddWhole(acc, Widen(m.RoundingConstant));
     } else if constexpr (kFunction == F) {
         WriteStore(m, width, n, {m.LastOutputCode * 4096, 0});
     } else {
-        static_assert(kFunction == X, "I, O and Z are not batch orders");
+        static_assert(kFunction == X, "I, O and Z reach beyond the store and the registers");
     }
+}
+
+// What of the accumulator an order may change: a single order stores back
+// only that, and so loads only what it reads. A short operand reaches the
+// top part alone.
+enum class AccumulatorChange { None, Top, All };
+
+template <FunctionCode kFunction>
+constexpr AccumulatorChange ChangeOf(std::int32_t order) {
+    using enum FunctionCode;
+    if constexpr (kFunction == A || kFunction == S || kFunction == C)
+        return (order & 1) ? AccumulatorChange::All : AccumulatorChange::Top;
+    else if constexpr (kFunction == V || kFunction == N || kFunction == T || kFunction == R || kFunction == L ||
+                       kFunction == Y)
+        return AccumulatorChange::All;
+    else
+        return AccumulatorChange::None;
+}
+
+// One order Obey knows, on the registers as the machine state holds them.
+template <FunctionCode kFunction>
+[[gnu::always_inline]] inline void ObeySingle(MachineState& m, std::int32_t order) {
+    OrderRegisters r;
+    r.Load(m);
+    Obey<kFunction>(m, r, order, m.SequenceControlTank);
+    const AccumulatorChange change = ChangeOf<kFunction>(order);
+    if (change == AccumulatorChange::All)
+        r.Store(m);
+    else if (change == AccumulatorChange::Top)
+        m.Accumulator[0] = static_cast<std::int32_t>(r.acc.high);
 }
 
 }  // namespace
@@ -242,29 +143,45 @@ void Machine::ExecuteOrder() {
     m.Halted = false;
 
     const auto width = static_cast<OrderWidth>(order & 1);
+    using enum FunctionCode;
     switch (static_cast<FunctionCode>(function)) {
-        case FunctionCode::I:
+        case I:
             if (!Input(width, n)) return;  // a failed read adds no time
             break;
-        case FunctionCode::O:
+        case O:
             ReadStore(m, width, n, m.Multiplicand);
             m.LastOutputCode = (m.Multiplicand[0] >> 12) & 31;
             teleprinter_.PrintCode(m.LastOutputCode);
             break;
-        case FunctionCode::Z:
+        case Z:
             host_.PlaySoundEffect(kSoundStopBell);
             host_.SetStopLamp(true);
             Stop(StopReason::StopOrder, true);
             break;
+        case A: ObeySingle<A>(m, order); break;
+        case S: ObeySingle<S>(m, order); break;
+        case H: ObeySingle<H>(m, order); break;
+        case V: ObeySingle<V>(m, order); break;
+        case N: ObeySingle<N>(m, order); break;
+        case C: ObeySingle<C>(m, order); break;
+        case T: ObeySingle<T>(m, order); break;
+        case U: ObeySingle<U>(m, order); break;
+        case E: ObeySingle<E>(m, order); break;
+        case G: ObeySingle<G>(m, order); break;
+        case R: ObeySingle<R>(m, order); break;
+        case L: ObeySingle<L>(m, order); break;
+        case Y: ObeySingle<Y>(m, order); break;
+        case X: ObeySingle<X>(m, order); break;
+        case F: ObeySingle<F>(m, order); break;
         default:
             // The codes that name no order stop the machine.
-            if (ObeyInternalOrder(m, order, m.SequenceControlTank) == 0) Stop(StopReason::NoOrder, false);
+            Stop(StopReason::NoOrder, false);
             break;
     }
     AccountOrderTime(function);
 }
 
-// The longest order that ObeyInternalOrder obeys (V and N).
+// The longest order that Obey obeys (V and N).
 constexpr std::int32_t kLongestInternalOrder = 60;
 static_assert(OrderDuration(FunctionCode::V) == kLongestInternalOrder && OrderDuration(FunctionCode::N) == kLongestInternalOrder);
 
@@ -291,7 +208,7 @@ int Machine::RunOrdersLoop(int count) {
     std::int32_t time = m.SimTime;
     std::int32_t lastAddress = -1;  // -1: ExecuteOrder obeyed the last order and left its fields
     std::int32_t lastOrder = 0;
-    BatchRegisters registers;
+    OrderRegisters registers;
     registers.Load(m);
     const auto writeBack = [&] {
         registers.Store(m);
@@ -314,7 +231,7 @@ int Machine::RunOrdersLoop(int count) {
         &&other,   &&obey_L,  &&obey_X,  &&obey_G,  &&obey_A, &&other,  &&obey_C, &&obey_V,
     };
 #define EDSAC_OBEY(letter, then)                                                 \
-    obey_##letter : ObeyBatchOrder<FunctionCode::letter>(m, registers, order, next); \
+    obey_##letter : Obey<FunctionCode::letter>(m, registers, order, next);           \
     time += OrderDuration(FunctionCode::letter);                                 \
     goto then;
 

@@ -8,28 +8,17 @@ namespace edsac {
 
 namespace {
 
-constexpr int kBell = 10;
-constexpr int kFigureShift = 11;
-constexpr int kLetterShift = 15;
-constexpr int kBlank = 16;
-constexpr int kCarriageReturn = 18;
-constexpr int kSpace = 20;
-constexpr int kLineFeed = 24;
+using tape_code::kBell;
+using tape_code::kBlank;
+using tape_code::kCarriageReturn;
+using tape_code::kFigureShift;
+using tape_code::kLetterShift;
+using tape_code::kLineFeed;
+using tape_code::kSpace;
+
 constexpr int kHorizontalScrollColumn = 35;
 
-// Codes that print nothing in a shift hold 0 here.
-constexpr char32_t kLetters[32] = {U'P', U'Q', U'W', U'E', U'R', U'T', U'Y', U'U', U'I', U'O', U'J',
-                                   0,    U'S', U'Z', U'K', 0,    0,    U'F', 0,    U'D', U' ', U'H',
-                                   U'N', U'M', 0,    U'L', U'X', U'G', U'A', U'B', U'C', U'V'};
-constexpr char32_t kFigures[32] = {U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9', 0,
-                                   0,    U'"', U'+', U'(', 0,    0,    U'$', 0,    U';', U' ', U'\u00a3',
-                                   U',', U'.', 0,    U')', U'/', U'#', U'-', U'?', U':', U'='};
-
 }  // namespace
-
-char32_t OutputCharacter(int code, TeleprinterShift shift) {
-    return shift == TeleprinterShift::Letters ? kLetters[code & 31] : kFigures[code & 31];
-}
 
 void Teleprinter::PrintCode(int code) {
     code &= 31;

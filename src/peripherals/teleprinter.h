@@ -9,11 +9,11 @@
 #include <deque>
 #include <string>
 
+#include "core/tape_code.h"
+
 namespace edsac {
 
 class Host;
-
-enum class TeleprinterShift { Letters, Figures };
 
 // The paper, as the output pane shows it. The print position is the
 // teleprinter's own and is kept apart from any caret of a view. Only the
@@ -88,13 +88,6 @@ private:
     int printColumnCount_ = 0;
     int literalGroupCount_ = 1;
 };
-
-// The character a printable code gives in a shift (0 for codes that print
-// nothing there).
-char32_t OutputCharacter(int code, TeleprinterShift shift);
-// The tape symbol of each code: what literal output prints, and what the
-// tape reader reads as the code.
-inline constexpr char kLiteralCodeTable[] = "PQWERTYUIOJ#SZK*.F@D!HNM&LXGABCV";
 
 // UTF-8 of a line of paper.
 std::string ToUtf8(const std::u32string& text);

@@ -9,16 +9,17 @@
 #include <sstream>
 #include <string>
 
+#include "core/tape_code.h"
 #include "host/host.h"
 #include "peripherals/teleprinter.h"
 
 namespace edsac {
 namespace {
 
-constexpr int kCarriageReturn = 18;
-constexpr int kLineFeed = 24;
-constexpr int kFigureShift = 11;
-constexpr int kLetterShift = 15;
+using tape_code::kCarriageReturn;
+using tape_code::kFigureShift;
+using tape_code::kLetterShift;
+using tape_code::kLineFeed;
 
 TEST(PaperWriter, WritesEveryLineAndKeepsOnlyThePrintLine) {
     // Each round prints A, figure shift, 2, letter shift, CR and LF, against

@@ -4,31 +4,55 @@
 
 #include <random>
 
+#include "reference_arithmetic.h"
+
 namespace edsac {
 namespace {
 
-// The machine's own multiplication, 34 steps of shift and add, kept as the
-// reference the fast product must agree with bit for bit.
-void ReferenceMultiply(Quad& acc, const Pair& x, const Pair& y, bool subtract) {
-    Quad w{x[0], x[1], 0, 0};
-    Pair m = y;
-    for (int i = 0; i < 34; ++i) ShiftRight(OrderWidth::Full, w.data());
-    for (int i = 0; i < 34; ++i) {
-        if (m[1] & 1) {
-            if (subtract)
-                SubtractFromAccumulator(acc, OrderWidth::Full, w.data());
-            else
-                AddToAccumulator(acc, OrderWidth::Full, w.data());
-        }
-        ShiftRight(OrderWidth::Long, m.data());
-        ShiftLeft(OrderWidth::Full, w.data());
-    }
-    if (m[0] & kSignDigit) {
-        if (subtract)
-            AddToAccumulator(acc, OrderWidth::Long, w.data());
-        else
-            SubtractFromAccumulator(acc, OrderWidth::Long, w.data());
-    }
+using test::AddParts;
+using test::ReferenceMultiply;
+using test::ShiftLeft;
+using test::ShiftRight;
+using test::SubtractParts;
+
+// The orders' arithmetic, on the accumulator's four parts.
+void MultiplyIntoAccumulator(Quad& acc, const Pair& x, const Pair& y, bool subtract) {
+    WideAccumulator wide = Widen(acc);
+    if (subtract)
+        MultiplyInto<true>(wide, PairValue(x), PairValue(y));
+    else
+        MultiplyInto<false>(wide, PairValue(x), PairValue(y));
+    acc = Narrow(wide);
+}
+
+// v has as many parts as the width covers; the orders add a short or long
+// operand, and the whole width only for the rounding constant.
+void AddToAccumulator(Quad& acc, OrderWidth width, const std::int32_t* v) {
+    WideAccumulator wide = Widen(acc);
+    if (width == OrderWidth::Full)
+        AddWhole(wide, Widen({v[0], v[1], v[2], v[3]}));
+    else
+        AddOperand<false>(wide, width, {v[0], width == OrderWidth::Long ? v[1] : 0});
+    acc = Narrow(wide);
+}
+
+void SubtractFromAccumulator(Quad& acc, OrderWidth width, const std::int32_t* v) {
+    ASSERT_NE(width, OrderWidth::Full) << "no order subtracts the whole width";
+    WideAccumulator wide = Widen(acc);
+    AddOperand<true>(wide, width, {v[0], width == OrderWidth::Long ? v[1] : 0});
+    acc = Narrow(wide);
+}
+
+void ShiftAccumulatorRight(Quad& acc, int places) {
+    WideAccumulator wide = Widen(acc);
+    edsac::ShiftAccumulatorRight(wide, places);
+    acc = Narrow(wide);
+}
+
+void ShiftAccumulatorLeft(Quad& acc, int places) {
+    WideAccumulator wide = Widen(acc);
+    edsac::ShiftAccumulatorLeft(wide, places);
+    acc = Narrow(wide);
 }
 
 TEST(Multiplication, AgreesWithTheThirtyFourStepAlgorithmOnRandomOperands) {
@@ -77,24 +101,38 @@ TEST(Multiplication, KnownProducts) {
 }
 
 TEST(AccumulatorArithmetic, CarriesAndBorrowsBetweenParts) {
-    Quad acc{0, kMask18, kMask18, kMask18};
-    const std::int32_t one[4] = {0, 0, 0, 1};
-    AddToAccumulator(acc, OrderWidth::Full, one);
-    EXPECT_EQ(acc, (Quad{1, 0, 0, 0}));
+    // The orders' and the reference's, with the same carries.
+    struct Arithmetic {
+        const char* name;
+        void (*add)(Quad&, OrderWidth, const std::int32_t*);
+        void (*subtract)(Quad&, OrderWidth, const std::int32_t*);
+    };
+    const Arithmetic arithmetics[] = {
+        {"the orders'", AddToAccumulator, SubtractFromAccumulator},
+        {"the reference", [](Quad& acc, OrderWidth width, const std::int32_t* v) { AddParts(acc.data(), width, v); },
+         [](Quad& acc, OrderWidth width, const std::int32_t* v) { SubtractParts(acc.data(), width, v); }},
+    };
+    for (const auto& [name, add, subtract] : arithmetics) {
+        SCOPED_TRACE(name);
+        Quad acc{0, kMask18, kMask18, kMask18};
+        const std::int32_t one[4] = {0, 0, 0, 1};
+        add(acc, OrderWidth::Full, one);
+        EXPECT_EQ(acc, (Quad{1, 0, 0, 0}));
 
-    Quad zero{};
-    const std::int32_t shortOne[4] = {1, 0, 0, 0};
-    SubtractFromAccumulator(zero, OrderWidth::Short, shortOne);
-    EXPECT_EQ(zero, (Quad{kMask17, 0, 0, 0}));
+        Quad zero{};
+        const std::int32_t shortOne[4] = {1, 0, 0, 0};
+        subtract(zero, OrderWidth::Short, shortOne);
+        EXPECT_EQ(zero, (Quad{kMask17, 0, 0, 0}));
 
-    Quad zeroLong{0, 0, 7, 7};
-    const std::int32_t longOne[4] = {0, 1, 0, 0};
-    SubtractFromAccumulator(zeroLong, OrderWidth::Long, longOne);
-    EXPECT_EQ(zeroLong, (Quad{kMask17, kMask18, 7, 7})) << "parts below the width are left alone";
+        Quad zeroLong{0, 0, 7, 7};
+        const std::int32_t longOne[4] = {0, 1, 0, 0};
+        subtract(zeroLong, OrderWidth::Long, longOne);
+        EXPECT_EQ(zeroLong, (Quad{kMask17, kMask18, 7, 7})) << "parts below the width are left alone";
 
-    Quad top{kMask17, 0, 0, 0};
-    AddToAccumulator(top, OrderWidth::Short, shortOne);
-    EXPECT_EQ(top[0], 0) << "what leaves the top is discarded";
+        Quad top{kMask17, 0, 0, 0};
+        add(top, OrderWidth::Short, shortOne);
+        EXPECT_EQ(top[0], 0) << "what leaves the top is discarded";
+    }
 }
 
 TEST(AccumulatorArithmetic, WideShiftsMatchOnePlaceShifts) {

@@ -5,12 +5,15 @@
 #include <algorithm>
 
 #include "../support/recording_host.h"
+#include "core/tape_code.h"
 
 namespace edsac {
 namespace {
 
-enum : int { kA = 28, kB = 29, kC = 30, kX = 26, kZ = 13, kJ = 10, kBlankCode = 16 };
-constexpr int kFig = 11, kLet = 15, kCR = 18, kSp = 20, kLF = 24;
+// Letters by their codes; J's code rings the bell in figure shift.
+enum : int { kA = 28, kB = 29, kC = 30, kX = 26, kZ = 13, kJ = tape_code::kBell };
+constexpr int kFig = tape_code::kFigureShift, kLet = tape_code::kLetterShift, kCR = tape_code::kCarriageReturn,
+              kSp = tape_code::kSpace, kLF = tape_code::kLineFeed, kBlankCode = tape_code::kBlank;
 
 void PrintAll(Teleprinter& tp, std::initializer_list<int> codes) {
     for (int code : codes) tp.PrintCode(code);
