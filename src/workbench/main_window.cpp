@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -16,6 +15,7 @@
 #include "machine_window/edsac_form.h"
 #include "workbench/about_window.h"
 #include "workbench/dialogs.h"
+#include "workbench/option_switches.h"
 #include "workbench/options_dialog.h"
 #include "workbench/program_editor.h"
 #include "workbench/store_view.h"
@@ -161,7 +161,7 @@ void TfmMain::CreateFirstRow(QWidget* central) {
     sbStore_ = ToolButton(row, "sbStore", 541, 1, QStringLiteral("Store"));
     sbStore_->setIcon(ToolIcon(ToolPicture::Store));
     connect(sbStore_, &QToolButton::clicked, this, [this] { miEdsacStoreClick(); });
-    sbFullSpeed_ = ToolButton(row, "sbFullSpeed", 565, 1, QStringLiteral("Full Speed"));
+    sbFullSpeed_ = ToolButton(row, "sbFullSpeed", 565, 1, OptionCaption(&Settings::FullSpeed));
     sbFullSpeed_->setIcon(ToolIcon(ToolPicture::FullSpeed));
     sbFullSpeed_->setCheckable(true);
     connect(sbFullSpeed_, &QToolButton::toggled, this, [this](bool on) { SetFullSpeed(on); });
@@ -175,7 +175,7 @@ void TfmMain::CreateSecondRow(QWidget* central) {
 
     cmboIOs_ = new QComboBox(row);
     cmboIOs_->setObjectName(QStringLiteral("cmboIOs"));
-    cmboIOs_->addItems({QStringLiteral("Initial Orders 1"), QStringLiteral("Initial Orders 2")});
+    cmboIOs_->addItems(OptionChoiceCaptions(&Settings::InitialOrders));
     cmboIOs_->setGeometry(4, 0, 120, 24);
     cmboIOs_->setFocusPolicy(Qt::NoFocus);
     connect(cmboIOs_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -184,28 +184,14 @@ void TfmMain::CreateSecondRow(QWidget* central) {
         UpdateMenus();
     });
 
-    auto check = [this, row](const char* name, const char* caption, int left, bool ticked) {
-        auto* cb = new QCheckBox(QString::fromLatin1(caption), row);
-        cb->setObjectName(QString::fromLatin1(name));
-        cb->move(left, 3);
-        cb->adjustSize();
-        cb->setChecked(ticked);
-        cb->setFocusPolicy(Qt::NoFocus);
-        return cb;
-    };
-    cbStopBell_ = check("cbStopBell", "Stop Bell", 132, false);
-    connect(cbStopBell_, &QCheckBox::toggled, this, [this](bool on) { settings_.StopBell = on; });
-    cbRealTime_ = check("cbRealTime", "Real Time", 212, false);
-    connect(cbRealTime_, &QCheckBox::toggled, this, [this](bool on) { edsacForm_->SetRealTime(on); });
-    cbSound_ = check("cbSound", "Sound", 300, true);
-    connect(cbSound_, &QCheckBox::toggled, this, [this](bool on) { settings_.Sound = on; });
-    cbHints_ = check("cbHints", "Hints", 372, false);
-    connect(cbHints_, &QCheckBox::toggled, this, [this](bool on) {
-        edsacForm_->SetHints(on);
-        if (!on) StatusBar_->clearMessage();
-    });
-    cbShortTanks_ = check("cbShortTanks", "Short Tanks", 436, true);
-    connect(cbShortTanks_, &QCheckBox::toggled, this, [this](bool on) { edsacForm_->ShortTanksChanged(on); });
+    switches_ = new OptionSwitches(row, settings_,
+                                   {{&Settings::RealTime, [this](bool on) { edsacForm_->SetRealTime(on); }},
+                                    {&Settings::Hints,
+                                     [this](bool on) {
+                                         edsacForm_->SetHints(on);
+                                         if (!on) StatusBar_->clearMessage();
+                                     }},
+                                    {&Settings::ShortTanks, [this](bool on) { edsacForm_->ShortTanksChanged(on); }}});
 
     StatusBar_ = new QStatusBar(central);
     StatusBar_->setObjectName(QStringLiteral("StatusBar"));
@@ -273,8 +259,9 @@ void TfmMain::CreateMenus() {
     libraryMenu_->setObjectName(QStringLiteral("Subr"));
 
     QMenu* machine = menuBar()->addMenu(QStringLiteral("Edsac"));
-    miEdsacIO1_ = add(machine, QStringLiteral("Initial Orders 1"), none, [this] { SelectInitialOrders(1); });
-    miEdsacIO2_ = add(machine, QStringLiteral("Initial Orders 2"), none, [this] { SelectInitialOrders(2); });
+    const QStringList initialOrders = OptionChoiceCaptions(&Settings::InitialOrders);
+    miEdsacIO1_ = add(machine, initialOrders[0], none, [this] { SelectInitialOrders(1); });
+    miEdsacIO2_ = add(machine, initialOrders[1], none, [this] { SelectInitialOrders(2); });
     miEdsacIO1_->setCheckable(true);
     miEdsacIO2_->setCheckable(true);
     machine->addSeparator();
@@ -288,7 +275,7 @@ void TfmMain::CreateMenus() {
     miEdsacLiteralOutput_->setCheckable(true);
     machine->addSeparator();
     add(machine, QStringLiteral("Store"), QKeySequence(QStringLiteral("Ctrl+M")), [this] { miEdsacStoreClick(); });
-    miEdsacFullSpeed_ = add(machine, QStringLiteral("Full Speed"), none,
+    miEdsacFullSpeed_ = add(machine, OptionCaption(&Settings::FullSpeed), none,
                             [this] { SetFullSpeed(miEdsacFullSpeed_->isChecked()); });
     miEdsacFullSpeed_->setCheckable(true);
     machine->addSeparator();

@@ -23,7 +23,6 @@
 #include "workbench/recent_files.h"
 
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -37,6 +36,7 @@ class QToolButton;
 namespace edsac {
 
 class Dialogs;
+class OptionSwitches;
 class TEdsacForm;
 class TfmEdAbout;
 class TfmEdOptions;
@@ -238,8 +238,7 @@ private:
                 *sbFullSpeed_ = nullptr;
     QLineEdit* Edit1_ = nullptr;
     QComboBox* cmboIOs_ = nullptr;
-    QCheckBox *cbStopBell_ = nullptr, *cbRealTime_ = nullptr, *cbSound_ = nullptr, *cbHints_ = nullptr,
-              *cbShortTanks_ = nullptr;
+    OptionSwitches* switches_ = nullptr;
     QTabWidget* PC_ = nullptr;
     QLabel* stSRlib_ = nullptr;
     QStatusBar* StatusBar_ = nullptr;

@@ -1,7 +1,6 @@
 // Command states (UpdateMenus), the current program and its label, the Edit
 // commands, find, the Window menu, and the editor windows' own events.
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +12,7 @@
 #include "workbench/dialogs.h"
 #include "workbench/help_documents.h"
 #include "workbench/main_window.h"
+#include "workbench/option_switches.h"
 #include "workbench/options_dialog.h"
 #include "workbench/printing.h"
 #include "workbench/program_editor.h"
@@ -28,11 +28,6 @@ QString FileNameOf(QWidget* window) {
 }
 
 bool IsMachineWindow(QWidget* window) { return window->windowTitle() == QLatin1String("Edsac"); }
-
-void SetChecked(QCheckBox* box, bool on) {
-    // A change runs the box's own handler, which carries the option out.
-    if (box->isChecked() != on) box->setChecked(on);
-}
 
 }  // namespace
 
@@ -65,11 +60,7 @@ void TfmMain::UpdateMenus() {
     sbUndo_->setEnabled(miEditUndo_->isEnabled());
     sbRedo_->setEnabled(miEditRedo_->isEnabled());
     sbPrint_->setEnabled(miFilePrint_->isEnabled());
-    SetChecked(cbStopBell_, settings_.StopBell);
-    SetChecked(cbSound_, settings_.Sound);
-    SetChecked(cbRealTime_, settings_.RealTime);
-    SetChecked(cbHints_, settings_.Hints);
-    SetChecked(cbShortTanks_, settings_.ShortTanks);
+    switches_->Follow();
     const Edsac& machine = edsacForm_->Machine();
     sbClock_->setEnabled(machine.state.SimTime != 0);
     const bool output = machine.teleprinter.Paper().HasOutput;

@@ -1,0 +1,57 @@
+#include "workbench/option_switches.h"
+
+#include <QCheckBox>
+#include <QWidget>
+
+namespace edsac {
+namespace {
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The switches from left to right, at the design's left edges.
+struct SwitchPlace {
+    bool Settings::*field;
+    int left;
+};
+
+constexpr SwitchPlace kSwitchRow[] = {
+    {&Settings::StopBell, 132}, {&Settings::RealTime, 212}, {&Settings::Sound, 300},
+    {&Settings::Hints, 372},    {&Settings::ShortTanks, 436},
+};
+
+constexpr int kSwitchTop = 3;
+
+}  // namespace
+
+OptionSwitches::OptionSwitches(QWidget* row, Settings& settings, std::initializer_list<Action> actions)
+    : QObject(row), settings_(settings) {
+    for (const SwitchPlace& place : kSwitchRow) {
+        const OptionRow& option = OptionRowOf(place.field);
+        auto* box = new QCheckBox(Text(option.caption), row);
+        box->setObjectName(Text(option.control));
+        box->move(place.left, kSwitchTop);
+        box->adjustSize();
+        box->setChecked(std::get<bool>(option.preference));
+        box->setFocusPolicy(Qt::NoFocus);
+        std::function<void(bool)> action = [this, field = place.field](bool on) { settings_.*field = on; };
+        for (const Action& a : actions)
+            if (a.first == place.field) action = a.second;
+        QObject::connect(box, &QCheckBox::toggled, this, action);
+        boxes_.emplace_back(place.field, box);
+    }
+}
+
+void OptionSwitches::Follow() const {
+    for (const auto& [field, box] : boxes_)
+        if (box->isChecked() != settings_.*field) box->setChecked(settings_.*field);
+}
+
+QString OptionCaption(OptionField field) { return Text(OptionRowOf(field).caption); }
+
+QStringList OptionChoiceCaptions(OptionField field) {
+    QStringList captions;
+    for (const OptionChoice& choice : OptionChoices(OptionRowOf(field))) captions << Text(choice.caption);
+    return captions;
+}
+
+}  // namespace edsac
