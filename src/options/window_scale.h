@@ -2,7 +2,8 @@
 // choice is none of them, and every per-scale value that the rule
 // Scaled(k) = factor x k / 100 does not give. The options, the Options
 // dialog, the machine window's layout and the displays all read this table,
-// so a scale is added or changed here and nowhere else.
+// so a scale is added or changed here, with its picture of the panel
+// (machine_window/panel/Ed<factor>.png), and nowhere else.
 #pragma once
 
 #include <array>
@@ -23,20 +24,27 @@ struct WindowScale {
     int dotPitch;         // pixels between monitor dots
     DotSize dot;
     int clockLabelPointSize;
-    int buttonFontSize;  // the console buttons
+    // The console buttons; the label above the output follows a rule, but
+    // the buttons' captions need a smaller size at the smallest scale.
+    int buttonFontSize;
     int ltIndexFontSize;
     int ltIndexTopCorrection;
     PixelNudge dialCentreCorrection;  // subtracted from the scaled dial centre
     int digitWidth;
     int digitHeight;
-    int digitFontSize;       // the dial's digits in the symbol font
-    int plainDigitFontSize;  // without it: the smaller scales lose too much at five points less
-    PixelNudge stopLampNudge;  // keeps the lamp in the middle of its ring despite truncation
+    int digitFontSize;  // the dial's digits in the symbol font
+    // Plain digits when the symbol font is missing; the smaller scales lose
+    // too much legibility at five points less than the symbol font's size.
+    int plainDigitFontSize;
+    // Added to the stop lamp's scaled corner, so that it sits in the middle
+    // of its ring in the picture despite the truncation of scaled values.
+    PixelNudge stopLampNudge;
 };
 
 // In the order the Options dialog offers them.
 inline constexpr std::array<WindowScale, 5> kWindowScales = {{
-    // factor pitch dot            clock button ltFont ltTop dialCorr digit box  font plain lamp
+    // factor, dot pitch and size, clock label, buttons, long-tank index size
+    // and top, dial centre correction, digit box, digit sizes, stop lamp
     {83, 5, DotSize::Small, 6, 7, 8, 0, {2, 2}, 13, 15, 9, 7, {0, 1}},
     {100, 6, DotSize::Medium, 7, 10, 10, 0, {2, 2}, 15, 14, 11, 9, {0, 0}},
     {133, 8, DotSize::Medium, 8, 11, 13, 2, {5, 5}, 20, 23, 15, 10, {0, 0}},
