@@ -6,8 +6,6 @@
 namespace edsac {
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // The switches from left to right, at the design's left edges.
 struct SwitchPlace {
     bool Settings::*field;
@@ -27,8 +25,8 @@ OptionSwitches::OptionSwitches(QWidget* row, Settings& settings, std::initialize
     : QObject(row), settings_(settings) {
     for (const SwitchPlace& place : kSwitchRow) {
         const OptionRow& option = OptionRowOf(place.field);
-        auto* box = new QCheckBox(Text(option.caption), row);
-        box->setObjectName(Text(option.control));
+        auto* box = new QCheckBox(QString::fromUtf8(option.caption), row);
+        box->setObjectName(QString::fromUtf8(option.control));
         box->move(place.left, kSwitchTop);
         box->adjustSize();
         box->setChecked(std::get<bool>(option.preference));
@@ -46,11 +44,15 @@ void OptionSwitches::Follow() const {
         if (box->isChecked() != settings_.*field) box->setChecked(settings_.*field);
 }
 
-QString OptionCaption(OptionField field) { return Text(OptionRowOf(field).caption); }
+QString OptionCaption(OptionField field) { return QString::fromUtf8(OptionRowOf(field).caption); }
+
+QString ChoiceCaption(const OptionChoice& choice) {
+    return choice.caption.empty() ? QString::number(choice.value) : QString::fromUtf8(choice.caption);
+}
 
 QStringList OptionChoiceCaptions(OptionField field) {
     QStringList captions;
-    for (const OptionChoice& choice : OptionChoices(OptionRowOf(field))) captions << Text(choice.caption);
+    for (const OptionChoice& choice : OptionChoices(OptionRowOf(field))) captions << ChoiceCaption(choice);
     return captions;
 }
 

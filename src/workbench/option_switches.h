@@ -1,7 +1,7 @@
 // The main window's row of machine switches (Stop Bell, Real Time, Sound,
 // Hints, Short Tanks): a check box for each, named and captioned from the
-// option table, and the captions of the other option controls the main
-// window shows.
+// option table; and the captions of option controls as the table gives
+// them, for the main window's other option controls and the Options dialog.
 #pragma once
 
 #include <QObject>
@@ -41,6 +41,9 @@ private:
 
 // The caption of an option's control.
 QString OptionCaption(OptionField field);
+
+// What a choice's control or list item says: its caption, or its value.
+QString ChoiceCaption(const OptionChoice& choice);
 
 // The captions of an option's choices, in the table's order.
 QStringList OptionChoiceCaptions(OptionField field);

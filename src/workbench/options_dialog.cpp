@@ -20,14 +20,13 @@
 
 #include "fonts/tape_font.h"
 #include "options/option_table.h"
+#include "workbench/option_switches.h"
 
 namespace edsac {
 namespace {
 
 constexpr double kSmallestCaptionSize = 6.5;
 constexpr int kButtonPadding = 12;
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 template <typename W>
 W* Named(W* widget, const char* name) {
@@ -37,7 +36,7 @@ W* Named(W* widget, const char* name) {
 
 template <typename W>
 W* Named(W* widget, std::string_view name) {
-    widget->setObjectName(Text(name));
+    widget->setObjectName(QString::fromUtf8(name));
     return widget;
 }
 
@@ -49,7 +48,7 @@ QGroupBox* Group(QWidget* parent, const char* name, const char* title, QRect pla
 
 // The caption of the row's control, beside it.
 QLabel* Caption(QGroupBox* group, const char* name, const OptionRow& row) {
-    auto* label = Named(new QLabel(Text(row.caption), group), name);
+    auto* label = Named(new QLabel(QString::fromUtf8(row.caption), group), name);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
@@ -71,10 +70,6 @@ QSpinBox* NumberBox(QWidget* parent, const OptionRow& row) {
     auto* box = Named(new QSpinBox(parent), row.control);
     box->setRange(row.offered.least, row.offered.most);
     return box;
-}
-
-QString ChoiceText(const OptionChoice& choice) {
-    return choice.caption.empty() ? QString::number(choice.value) : Text(choice.caption);
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
@@ -115,11 +110,11 @@ TfmEdOptions::TfmEdOptions(Settings& settings, OptionsDialogActions actions, QWi
 
 void TfmEdOptions::CreateInitialOrders() {
     const OptionRow& row = OptionRowOf(&Settings::InitialOrders);
-    auto* group = Named(new QGroupBox(Text(row.caption), this), row.control);
+    auto* group = Named(new QGroupBox(QString::fromUtf8(row.caption), this), row.control);
     group->setGeometry(8, 8, 152, 72);
     QVBoxLayout* column = Column(group);
     for (const OptionChoice& choice : OptionChoices(row)) {
-        auto* button = Named(new QRadioButton(ChoiceText(choice), group), choice.control);
+        auto* button = Named(new QRadioButton(ChoiceCaption(choice), group), choice.control);
         AddToColumn(column, button);
         initialOrders_.emplace_back(choice.value, button);
     }
@@ -137,7 +132,7 @@ void TfmEdOptions::AddSwitches(QGroupBox* group, std::initializer_list<bool Sett
     QVBoxLayout* column = Column(group);
     for (bool Settings::*field : fields) {
         const OptionRow& row = OptionRowOf(field);
-        auto* box = Named(new QCheckBox(Text(row.caption), group), row.control);
+        auto* box = Named(new QCheckBox(QString::fromUtf8(row.caption), group), row.control);
         AddToColumn(column, box);
         switches_.emplace_back(field, box);
     }
@@ -147,7 +142,7 @@ void TfmEdOptions::CreateEdsacSize() {
     QGroupBox* group = Group(this, "ComboEdsacSize", "Resize Edsac", {176, 136, 168, 128});
     const OptionRow& scale = OptionRowOf(&Settings::EdsacFormScaleFactor);
     ComboEdResize_ = Named(new QComboBox(group), scale.control);
-    for (const OptionChoice& choice : OptionChoices(scale)) ComboEdResize_->addItem(ChoiceText(choice));
+    for (const OptionChoice& choice : OptionChoices(scale)) ComboEdResize_->addItem(ChoiceCaption(choice));
     SelectScaleFactor(std::get<std::int32_t>(scale.preference));
     Place(ComboEdResize_, {88, 8, 72, 26});
     PlaceCaption(Caption(group, "Label4", scale), 8, ComboEdResize_);

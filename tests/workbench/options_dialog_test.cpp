@@ -206,7 +206,7 @@ TEST(OptionsDialogLayout, WindowControlsAndCaptionsAreTheDesigns) {
 // with the table's caption, choices and range.
 TEST(OptionsDialogLayout, EveryOptionWithAControlShowsAsTheTableDeclares) {
     DialogRig rig;
-    auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
+    auto text = [](std::string_view s) { return QString::fromUtf8(s); };
     for (const OptionRow& row : OptionTable()) {
         if (row.control.empty()) continue;
         SCOPED_TRACE(std::string(row.control));
