@@ -180,7 +180,7 @@ void TfmMain::CreateSecondRow(QWidget* central) {
     cmboIOs_->setFocusPolicy(Qt::NoFocus);
     connect(cmboIOs_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0) return;
-        settings_.InitialOrders = index + 1;
+        settings_.InitialOrders = ChoiceValue(&Settings::InitialOrders, index);
         UpdateMenus();
     });
 
@@ -352,7 +352,9 @@ void TfmMain::CreateOptionsDialog() {
     actions.fontFamilies = [this] { return dialogs_->FontFamilies(); };
     actions.writeOptions = [this](const Settings& values) { WriteOptionsToFile(values); };
     actions.updateMenus = [this] { UpdateMenus(); };
-    actions.selectInitialOrders = [this](int io) { cmboIOs_->setCurrentIndex(io - 1); };
+    actions.selectInitialOrders = [this](int io) {
+        cmboIOs_->setCurrentIndex(ChoiceIndex(&Settings::InitialOrders, io));
+    };
     actions.edsacApply = [this] {
         edsacForm_->SetOutputFontSize(settings_.EdsacFontSize);
         edsacForm_->FormShow();

@@ -74,7 +74,7 @@ void TfmMain::UpdateMenus() {
 
 void TfmMain::SelectInitialOrders(int initialOrders) {
     settings_.InitialOrders = initialOrders;
-    cmboIOs_->setCurrentIndex(initialOrders - 1);
+    cmboIOs_->setCurrentIndex(ChoiceIndex(&Settings::InitialOrders, initialOrders));
     UpdateMenus();
 }
 

@@ -11,6 +11,7 @@
 #include "machine_window/machine_window_layout.h"
 #include "workbench/dialogs.h"
 #include "workbench/main_window.h"
+#include "workbench/option_switches.h"
 #include "workbench/prefs_storage.h"
 #include "workbench/screen_fit.h"
 #include "workbench/window_order.h"
@@ -45,7 +46,7 @@ void TfmMain::StartUp() {
             .frameTopLeft);
     edsacForm_->FormShow();
     edsacForm_->SetOutputFontSize(settings_.EdsacFontSize);
-    cmboIOs_->setCurrentIndex(settings_.InitialOrders - 1);
+    cmboIOs_->setCurrentIndex(ChoiceIndex(&Settings::InitialOrders, settings_.InitialOrders));
 
     const QString tapes = TapesFolder();
     if (QFileInfo(tapes).isDir())

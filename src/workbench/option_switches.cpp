@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QWidget>
+#include <cstddef>
 
 namespace edsac {
 namespace {
@@ -54,6 +55,17 @@ QStringList OptionChoiceCaptions(OptionField field) {
     QStringList captions;
     for (const OptionChoice& choice : OptionChoices(OptionRowOf(field))) captions << ChoiceCaption(choice);
     return captions;
+}
+
+int ChoiceIndex(OptionField field, std::int32_t value) {
+    const auto choices = OptionChoices(OptionRowOf(field));
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].value == value) return static_cast<int>(i);
+    return -1;
+}
+
+std::int32_t ChoiceValue(OptionField field, int index) {
+    return OptionChoices(OptionRowOf(field))[static_cast<std::size_t>(index)].value;
 }
 
 }  // namespace edsac

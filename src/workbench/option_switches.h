@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -47,5 +48,10 @@ QString ChoiceCaption(const OptionChoice& choice);
 
 // The captions of an option's choices, in the table's order.
 QStringList OptionChoiceCaptions(OptionField field);
+
+// A list showing an option's choices: the place of value among them, or -1
+// when none offers it; and the value at a place, which must be one of them.
+int ChoiceIndex(OptionField field, std::int32_t value);
+std::int32_t ChoiceValue(OptionField field, int index);
 
 }  // namespace edsac

@@ -783,6 +783,20 @@ TEST(OptionSwitches, FollowTicksEachBoxAsItsOptionStands) {
 TEST(OptionSwitches, CaptionsOfTheOtherOptionControls) {
     EXPECT_EQ(OptionCaption(&Settings::FullSpeed), "Full Speed");
     EXPECT_EQ(OptionChoiceCaptions(&Settings::InitialOrders), QStringList({"Initial Orders 1", "Initial Orders 2"}));
+    EXPECT_EQ(OptionChoiceCaptions(&Settings::EdsacFormScaleFactor).first(), "83") << "a value without a caption";
+}
+
+// The initial-orders selector's items stand for the choices in order; a
+// stored value none offers selects nothing.
+TEST(OptionSwitches, AListPlaceAndItsChoiceCorrespond) {
+    const auto choices = OptionChoices(OptionRowOf(&Settings::InitialOrders));
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        EXPECT_EQ(ChoiceIndex(&Settings::InitialOrders, choices[i].value), static_cast<int>(i));
+        EXPECT_EQ(ChoiceValue(&Settings::InitialOrders, static_cast<int>(i)), choices[i].value);
+    }
+    EXPECT_EQ(ChoiceIndex(&Settings::InitialOrders, 1), 0);
+    EXPECT_EQ(ChoiceIndex(&Settings::InitialOrders, 2), 1);
+    for (std::int32_t none : {0, 3, -1}) EXPECT_EQ(ChoiceIndex(&Settings::InitialOrders, none), -1) << none;
 }
 
 }  // namespace
