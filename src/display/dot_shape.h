@@ -9,6 +9,8 @@
 #include <array>
 #include <string_view>
 
+#include "options/window_scale.h"
+
 namespace edsac {
 
 struct DotPixel {
@@ -35,7 +37,7 @@ constexpr DotShape MakeDotShape(const std::array<std::string_view, 5>& rows) {
     return shape;
 }
 
-// Below 100 per cent: a 1 is a five-pixel cross, a 0 a single pixel.
+// DotSize::Small: a 1 is a five-pixel cross, a 0 a single pixel.
 inline constexpr DotShape kSmallDot = MakeDotShape({
     "     ",
     "  D  ",
@@ -44,7 +46,7 @@ inline constexpr DotShape kSmallDot = MakeDotShape({
     "     ",
 });
 
-// 100 to 149 per cent: a 1 is a twelve-pixel blob, a 0 a single pixel.
+// DotSize::Medium: a 1 is a twelve-pixel blob, a 0 a single pixel.
 inline constexpr DotShape kMediumDot = MakeDotShape({
     " DD  ",
     "DDDD ",
@@ -53,7 +55,7 @@ inline constexpr DotShape kMediumDot = MakeDotShape({
     "     ",
 });
 
-// 150 per cent and above: a 1 is a 21-pixel disc, a 0 a two-pixel dash.
+// DotSize::Large: a 1 is a 21-pixel disc, a 0 a two-pixel dash.
 inline constexpr DotShape kLargeDot = MakeDotShape({
     " DDD ",
     "DDDDD",
@@ -62,10 +64,14 @@ inline constexpr DotShape kLargeDot = MakeDotShape({
     " DDD ",
 });
 
+// The dot of the scale's row in the scale table.
 constexpr const DotShape& DotShapeFor(int scaleFactor) {
-    if (scaleFactor < 100) return kSmallDot;
-    if (scaleFactor < 150) return kMediumDot;
-    return kLargeDot;
+    switch (WindowScaleFor(scaleFactor).dot) {
+        case DotSize::Small: return kSmallDot;
+        case DotSize::Medium: return kMediumDot;
+        case DotSize::Large: return kLargeDot;
+    }
+    return kMediumDot;
 }
 
 }  // namespace edsac

@@ -2,49 +2,32 @@
 
 namespace edsac {
 
-int ValidScaleFactor(int scaleFactor) {
-    for (int s : kScaleFactors)
-        if (s == scaleFactor) return s;
-    return 100;
-}
-
-namespace {
-int DotPitchFor(int scaleFactor) {
-    switch (scaleFactor) {
-        case 83: return 5;
-        case 133: return 8;
-        case 150: return 9;
-        case 200: return 12;
-        default: return 6;
-    }
-}
-}  // namespace
-
 GeometryValues ComputeGeometry(int scaleFactor) {
-    const int sf = ValidScaleFactor(scaleFactor);
-    auto s = [sf](int k) { return Scaled(sf, k); };
+    const WindowScale& scale = WindowScaleFor(scaleFactor);
+    auto s = [&scale](int k) { return Scaled(scale.factor, k); };
+    constexpr GeometryValues k;
     GeometryValues g;
-    g.ScaleFactor = sf;
-    g.DotPitch = DotPitchFor(sf);
-    g.LongTankRowPitch = s(11);
-    g.LongTankRightX = s(244);
-    g.LongTankBaseY = s(221);
-    g.RegisterSegmentWidth = s(108);
-    g.SctRightX = s(73);
-    g.SctY = s(297);
-    g.OrderTankRightX = s(223);
-    g.OrderTankY = s(297);
-    g.MultiplierRightX = s(223);
-    g.MultiplierY = s(321);
-    g.MultiplicandRightX = s(223);
-    g.MultiplicandY = s(345);
-    g.AccumulatorRightX = s(439);
-    g.AccumulatorY = s(369);
-    g.ClockCentreX = s(555);
-    g.ClockCentreY = s(231);
-    g.ClockFaceRadius = s(25);
-    g.ClockMinuteHandLength = s(16);
-    g.ClockSecondHandLength = s(24);
+    g.ScaleFactor = scale.factor;
+    g.DotPitch = scale.dotPitch;
+    g.LongTankRowPitch = s(k.LongTankRowPitch);
+    g.LongTankRightX = s(k.LongTankRightX);
+    g.LongTankBaseY = s(k.LongTankBaseY);
+    g.RegisterSegmentWidth = s(k.RegisterSegmentWidth);
+    g.SctRightX = s(k.SctRightX);
+    g.SctY = s(k.SctY);
+    g.OrderTankRightX = s(k.OrderTankRightX);
+    g.OrderTankY = s(k.OrderTankY);
+    g.MultiplierRightX = s(k.MultiplierRightX);
+    g.MultiplierY = s(k.MultiplierY);
+    g.MultiplicandRightX = s(k.MultiplicandRightX);
+    g.MultiplicandY = s(k.MultiplicandY);
+    g.AccumulatorRightX = s(k.AccumulatorRightX);
+    g.AccumulatorY = s(k.AccumulatorY);
+    g.ClockCentreX = s(k.ClockCentreX);
+    g.ClockCentreY = s(k.ClockCentreY);
+    g.ClockFaceRadius = s(k.ClockFaceRadius);
+    g.ClockMinuteHandLength = s(k.ClockMinuteHandLength);
+    g.ClockSecondHandLength = s(k.ClockSecondHandLength);
     return g;
 }
 

@@ -3,19 +3,18 @@
 // the display code, which runs after every order, does no scaling itself.
 #pragma once
 
+#include "options/window_scale.h"
+
 namespace edsac {
-
-inline constexpr int kScaleFactors[] = {83, 100, 133, 150, 200};
-
-// A scale factor other than the five is read as 100.
-int ValidScaleFactor(int scaleFactor);
 
 // ScaleFactor x k / 100, truncated.
 constexpr int Scaled(int scaleFactor, int k) { return scaleFactor * k / 100; }
 
+// The members' initial values are the values at 100 per cent, the k that
+// ComputeGeometry scales.
 struct GeometryValues {
     int ScaleFactor = 100;
-    int DotPitch = 6;
+    int DotPitch = WindowScaleFor(100).dotPitch;
     int LongTankRowPitch = 11;
     int LongTankRightX = 244;
     int LongTankBaseY = 221;
@@ -37,6 +36,7 @@ struct GeometryValues {
     int ClockSecondHandLength = 24;
 };
 
+// A scale factor not in the table is read as the default.
 GeometryValues ComputeGeometry(int scaleFactor);
 
 }  // namespace edsac

@@ -53,7 +53,7 @@ struct MachineWindowLayout {
     std::array<DialDigitLayout, 10> Dial;
 };
 
-// A scale factor other than 83, 100, 133, 150 and 200 is read as 100.
+// A scale factor not in the scale table is read as the default.
 MachineWindowLayout ComputeLayout(int scaleFactor, bool symbolFontMissing);
 
 }  // namespace edsac

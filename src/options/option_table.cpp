@@ -2,49 +2,83 @@
 
 #include <array>
 #include <cstddef>
+#include <exception>
 #include <type_traits>
+
+#include "options/window_scale.h"
 
 namespace edsac {
 namespace {
 
-constexpr bool IsInitialOrders(std::int32_t n) { return n == 1 || n == 2; }
+constexpr std::array<OptionChoice, 2> kInitialOrders = {{
+    {1, "Initial Orders 1", "rbIO1"},
+    {2, "Initial Orders 2", "rbIO2"},
+}};
 
-constexpr bool IsScaleFactor(std::int32_t n) {
-    return n == 83 || n == 100 || n == 133 || n == 150 || n == 200;
-}
+// The scales, in the table's order, each shown as its number.
+constexpr auto kScaleChoices = [] {
+    std::array<OptionChoice, kWindowScales.size()> choices{};
+    for (std::size_t i = 0; i < kWindowScales.size(); ++i) choices[i].value = kWindowScales[i].factor;
+    return choices;
+}();
 
 // No font comes smaller than 1 point, and none of any use beyond 200.
-constexpr bool IsFontSize(std::int32_t n) { return n >= 1 && n <= 200; }
+constexpr IntRange kFontSizes{1, 200};
+// What the dialog's number boxes offer.
+constexpr IntRange kOfferedFontSizes{6, 18};
 
 // Numbers hold 0 until the preferences are read.
 constexpr std::int32_t kNone = 0;
 
+using Choices = std::span<const OptionChoice>;
+
 constexpr std::array kTable = {
-    OptionRow{&Settings::RealTime, "ToolBarPresets", "RealTime", false, false},
-    OptionRow{&Settings::Sound, "ToolBarPresets", "Sound", true, true},
-    OptionRow{&Settings::Hints, "ToolBarPresets", "Hints", false, false},
-    OptionRow{&Settings::ShortTanks, "ToolBarPresets", "ShortTanks", false, true},
-    OptionRow{&Settings::FullSpeed, "ToolBarPresets", "FullSpeed", false, false},
-    OptionRow{&Settings::AutoOpenRecent, "StartUp", "AutoOpenRecent", false, true},
-    OptionRow{&Settings::IgnoreCase, "Other", "IgnoreCase", false, true},
-    OptionRow{&Settings::Teleprinter, "Other", "Teleprinter", false, false},
-    OptionRow{&Settings::DigitalClock, "Other", "DigitalClock", false, false},
-    OptionRow{&Settings::StopBell, "Other", "StopBell", false, false},
-    OptionRow{&Settings::FontSize, "Font", "FontSize", kNone, std::int32_t{9}, IsFontSize},
-    OptionRow{&Settings::FontName, "Font", "FontName", std::string_view{}, std::string_view{"Courier New"}},
-    OptionRow{&Settings::EdsacFormScaleFactor, "EdsacFormScaleFactor", "SF", kNone, std::int32_t{100},
-              IsScaleFactor},
-    OptionRow{&Settings::EdsacFontSize, "EdsacFormScaleFactor", "FontSize", kNone, std::int32_t{9},
-              IsFontSize},
+    OptionRow{&Settings::RealTime, "ToolBarPresets", "RealTime", false, false, {}, "Real Time", "cbRealTime"},
+    OptionRow{&Settings::Sound, "ToolBarPresets", "Sound", true, true, {}, "Sound", "cbSound"},
+    OptionRow{&Settings::Hints, "ToolBarPresets", "Hints", false, false, {}, "Hints", "cbHints"},
+    OptionRow{&Settings::ShortTanks, "ToolBarPresets", "ShortTanks", false, true, {}, "Short Tanks",
+              "cbShortTanks"},
+    // A tool button and a menu tick of the main window, not in the dialog.
+    OptionRow{&Settings::FullSpeed, "ToolBarPresets", "FullSpeed", false, false, {}, "Full Speed"},
+    OptionRow{&Settings::AutoOpenRecent, "StartUp", "AutoOpenRecent", false, true, {}, "Open Recent",
+              "cbOpenRecent"},
+    OptionRow{&Settings::IgnoreCase, "Other", "IgnoreCase", false, true, {}, "Ignore Case", "cbIgnoreCase"},
+    OptionRow{&Settings::Teleprinter, "Other", "Teleprinter", false, false, {}, "Teleprinter Sound",
+              "cbTeleprinter"},
+    OptionRow{&Settings::DigitalClock, "Other", "DigitalClock", false, false, {}, "Digital Clock", "cbDigClock"},
+    OptionRow{&Settings::StopBell, "Other", "StopBell", false, false, {}, "Stop Bell", "cbStopBell"},
+    OptionRow{&Settings::FontSize, "Font", "FontSize", kNone, std::int32_t{9}, kFontSizes, "Size:", "seFontSize",
+              kOfferedFontSizes},
+    OptionRow{&Settings::FontName, "Font", "FontName", std::string_view{}, std::string_view{"Courier New"}, {},
+              {}, "ComboBox2"},
+    OptionRow{&Settings::EdsacFormScaleFactor, "EdsacFormScaleFactor", "SF", kNone, kDefaultScaleFactor,
+              Choices(kScaleChoices), "Scale Factor:", "ComboEdResize"},
+    OptionRow{&Settings::EdsacFontSize, "EdsacFormScaleFactor", "FontSize", kNone, std::int32_t{9}, kFontSizes,
+              "Font Size:", "seEdsacFontSize", kOfferedFontSizes},
     // Last: the dialog's Save settles the initial orders after the switches.
     OptionRow{&Settings::InitialOrders, "Other", "InitialOrders", std::int32_t{2}, std::int32_t{2},
-              IsInitialOrders},
+              Choices(kInitialOrders), "Initial Orders", "RadioGroup1"},
 };
+
+constexpr bool InRange(IntRange range, std::int32_t n) { return n >= range.least && n <= range.most; }
+
+constexpr bool IsChoice(Choices choices, std::int32_t n) {
+    for (const OptionChoice& c : choices)
+        if (c.value == n) return true;
+    return false;
+}
+
+constexpr bool RowAccepts(const OptionRow& row, std::int32_t n) {
+    if (const auto* range = std::get_if<IntRange>(&row.values)) return InRange(*range, n);
+    if (const auto* choices = std::get_if<Choices>(&row.values)) return IsChoice(*choices, n);
+    return true;
+}
 
 constexpr bool RowIsConsistent(const OptionRow& row) {
     if (row.initial.index() != row.field.index() || row.preference.index() != row.field.index()) return false;
-    if (!row.accepts) return true;
-    return row.field.index() == 1 && row.accepts(std::get<std::int32_t>(row.preference));
+    const bool integer = row.field.index() == 1;
+    if (!integer) return std::holds_alternative<std::monostate>(row.values);
+    return RowAccepts(row, std::get<std::int32_t>(row.preference));
 }
 
 constexpr bool TableIsConsistent() {
@@ -62,6 +96,21 @@ static_assert(kTable.size() == 15, "one row for every field of Settings");
 }  // namespace
 
 std::span<const OptionRow> OptionTable() { return kTable; }
+
+const OptionRow& OptionRowOf(OptionField field) {
+    for (const OptionRow& row : kTable)
+        if (row.field == field) return row;
+    // Unreachable: the table holds fifteen distinct fields, as many as
+    // Settings has.
+    std::terminate();
+}
+
+bool Accepts(const OptionRow& row, std::int32_t n) { return RowAccepts(row, n); }
+
+std::span<const OptionChoice> OptionChoices(const OptionRow& row) {
+    if (const auto* choices = std::get_if<Choices>(&row.values)) return *choices;
+    return {};
+}
 
 void SetOption(Settings& settings, const OptionRow& row, const OptionValue& value) {
     std::visit(

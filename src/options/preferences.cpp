@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "options/option_table.h"
+#include "options/window_scale.h"
 
 namespace edsac {
 namespace {
@@ -15,9 +16,6 @@ constexpr std::string_view kEdsacForm = "EdsacFormPlacement";
 constexpr std::string_view kRecent = "Recent";
 constexpr const char* kDefaultCoords = "200001003550320";
 
-// The machine window's size at scale 100, which its default place centres.
-constexpr int kEdsacWidth = 614;
-constexpr int kEdsacHeight = 386;
 
 std::string FileKey(std::int64_t i) { return "file" + std::to_string(i); }
 std::string CoordsKey(std::int64_t i) { return FileKey(i) + "Coords"; }
@@ -66,7 +64,7 @@ void ReadOption(const PrefsFile& prefs, const OptionRow& row, Settings& settings
                 settings.*member = prefs.ReadBool(row.section, row.key, std::get<bool>(def));
             } else if constexpr (std::is_same_v<Field, std::int32_t>) {
                 const std::int32_t n = prefs.ReadInt(row.section, row.key, std::get<std::int32_t>(def));
-                settings.*member = !row.accepts || row.accepts(n) ? n : std::get<std::int32_t>(def);
+                settings.*member = Accepts(row, n) ? n : std::get<std::int32_t>(def);
             } else {
                 settings.*member =
                     prefs.ReadString(row.section, row.key, std::string(std::get<std::string_view>(def)));
@@ -102,8 +100,8 @@ WindowPlaces ReadPlaces(const PrefsFile& prefs, ScreenSize screen) {
     p.toolbarTop = prefs.ReadInt(kToolbar, "Top", 0);
     p.toolbarLeft = prefs.ReadInt(kToolbar, "Left", 0);
     p.toolbarWidth = prefs.ReadInt(kToolbar, "Width", std::min(screen.width - 100, 1300));
-    p.edsacTop = prefs.ReadInt(kEdsacForm, "Top", (screen.height - kEdsacHeight) / 2);
-    p.edsacLeft = prefs.ReadInt(kEdsacForm, "Left", (screen.width - kEdsacWidth) / 2);
+    p.edsacTop = prefs.ReadInt(kEdsacForm, "Top", (screen.height - kMachineWindowHeight) / 2);
+    p.edsacLeft = prefs.ReadInt(kEdsacForm, "Left", (screen.width - kMachineWindowWidth) / 2);
     return p;
 }
 

@@ -33,13 +33,12 @@ struct RecentEntry {
     friend bool operator==(const RecentEntry&, const RecentEntry&) = default;
 };
 
-// Every option into its field; a value that no control could show
-// (initial orders other than 1 or 2, an unknown scale factor, a font size
-// outside 1..200) reads as the default.
+// Every option into its field; a value its row in the option table does
+// not accept (one no control could show) reads as the default.
 void ReadOptions(const PrefsFile& prefs, Settings& settings);
 
 // Missing places: the main window at the top left, screen width - 100 wide
-// (1300 at most), the machine window centred for its size at scale 100.
+// (1300 at most), the machine window centred for its size at 100 per cent.
 WindowPlaces ReadPlaces(const PrefsFile& prefs, ScreenSize screen);
 
 // Of the first `most` stored entries, those whose files exist, in stored

@@ -8,9 +8,8 @@
 namespace edsac {
 
 struct Settings {
-    // The values before any preferences are read: Sound on, Initial Orders
-    // 2, every other switch off, every number 0, no font name. They come from
-    // the option table, as do the preference defaults.
+    // The values before any preferences are read, from the option table
+    // (options/option_table.cpp), as are the preference defaults.
     Settings();
 
     bool RealTime;

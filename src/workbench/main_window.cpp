@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -19,6 +18,7 @@
 #include "workbench/about_window.h"
 #include "workbench/dialogs.h"
 #include "workbench/machine_commands.h"
+#include "workbench/option_switches.h"
 #include "workbench/options_dialog.h"
 #include "workbench/program_editor.h"
 #include "workbench/store_view.h"
@@ -122,37 +122,23 @@ void TfmMain::CreateSecondRow(QWidget* central) {
 
     cmboIOs_ = new QComboBox(row);
     cmboIOs_->setObjectName(QStringLiteral("cmboIOs"));
-    cmboIOs_->addItems({QStringLiteral("Initial Orders 1"), QStringLiteral("Initial Orders 2")});
+    cmboIOs_->addItems(OptionChoiceCaptions(&Settings::InitialOrders));
     cmboIOs_->setGeometry(4, 0, 120, 24);
     cmboIOs_->setFocusPolicy(Qt::NoFocus);
     connect(cmboIOs_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0) return;
-        settings_.InitialOrders = index + 1;
+        settings_.InitialOrders = ChoiceValue(&Settings::InitialOrders, index);
         UpdateMenus();
     });
 
-    auto check = [this, row](const char* name, const char* caption, int left, bool ticked) {
-        auto* cb = new QCheckBox(QString::fromLatin1(caption), row);
-        cb->setObjectName(QString::fromLatin1(name));
-        cb->move(left, 3);
-        cb->adjustSize();
-        cb->setChecked(ticked);
-        cb->setFocusPolicy(Qt::NoFocus);
-        return cb;
-    };
-    cbStopBell_ = check("cbStopBell", "Stop Bell", 132, false);
-    connect(cbStopBell_, &QCheckBox::toggled, this, [this](bool on) { settings_.StopBell = on; });
-    cbRealTime_ = check("cbRealTime", "Real Time", 212, false);
-    connect(cbRealTime_, &QCheckBox::toggled, this, [this](bool on) { controller_.SetRealTime(on); });
-    cbSound_ = check("cbSound", "Sound", 300, true);
-    connect(cbSound_, &QCheckBox::toggled, this, [this](bool on) { settings_.Sound = on; });
-    cbHints_ = check("cbHints", "Hints", 372, false);
-    connect(cbHints_, &QCheckBox::toggled, this, [this](bool on) {
-        edsacForm_->SetHints(on);
-        if (!on) StatusBar_->clearMessage();
-    });
-    cbShortTanks_ = check("cbShortTanks", "Short Tanks", 436, true);
-    connect(cbShortTanks_, &QCheckBox::toggled, this, [this](bool on) { edsacForm_->ShortTanksChanged(on); });
+    switches_ = new OptionSwitches(row, settings_,
+                                   {{&Settings::RealTime, [this](bool on) { controller_.SetRealTime(on); }},
+                                    {&Settings::Hints,
+                                     [this](bool on) {
+                                         edsacForm_->SetHints(on);
+                                         if (!on) StatusBar_->clearMessage();
+                                     }},
+                                    {&Settings::ShortTanks, [this](bool on) { edsacForm_->ShortTanksChanged(on); }}});
 
     StatusBar_ = new QStatusBar(central);
     StatusBar_->setObjectName(QStringLiteral("StatusBar"));
@@ -192,7 +178,9 @@ void TfmMain::CreateOptionsDialog() {
     actions.fontFamilies = [this] { return dialogs_->FontFamilies(); };
     actions.writeOptions = [this](const Settings& values) { prefs_->WriteOptions(values); };
     actions.updateMenus = [this] { UpdateMenus(); };
-    actions.selectInitialOrders = [this](int io) { cmboIOs_->setCurrentIndex(io - 1); };
+    actions.selectInitialOrders = [this](int io) {
+        cmboIOs_->setCurrentIndex(ChoiceIndex(&Settings::InitialOrders, io));
+    };
     actions.edsacApply = [this] {
         edsacForm_->SetOutputFontSize(settings_.EdsacFontSize);
         edsacForm_->FormShow();

@@ -26,7 +26,6 @@
 #include "workbench/preferences_store.h"
 
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -41,6 +40,7 @@ namespace edsac {
 class DesktopController;
 class Dialogs;
 class MachineCommands;
+class OptionSwitches;
 class TEdsacForm;
 class TfmEdAbout;
 class TfmEdOptions;
@@ -189,8 +189,7 @@ private:
     QList<QAction*> editActions_;  // the Edit menu's, for the editors' context menus
     QLineEdit* Edit1_ = nullptr;
     QComboBox* cmboIOs_ = nullptr;
-    QCheckBox *cbStopBell_ = nullptr, *cbRealTime_ = nullptr, *cbSound_ = nullptr, *cbHints_ = nullptr,
-              *cbShortTanks_ = nullptr;
+    OptionSwitches* switches_ = nullptr;
     QTabWidget* PC_ = nullptr;
     QLabel* stSRlib_ = nullptr;
     QStatusBar* StatusBar_ = nullptr;

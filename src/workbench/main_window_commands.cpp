@@ -2,7 +2,6 @@
 // commands, find, printing and help, and the editor windows' own events,
 // routed to the parts.
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,20 +13,12 @@
 #include "workbench/dialogs.h"
 #include "workbench/help_documents.h"
 #include "workbench/main_window.h"
+#include "workbench/option_switches.h"
 #include "workbench/options_dialog.h"
 #include "workbench/printing.h"
 #include "workbench/program_editor.h"
 
 namespace edsac {
-
-namespace {
-
-void SetChecked(QCheckBox* box, bool on) {
-    // A change runs the box's own handler, which carries the option out.
-    if (box->isChecked() != on) box->setChecked(on);
-}
-
-}  // namespace
 
 bool TfmMain::ProgramPresent() const { return editors_->Current() && controller_.ProgramPresent(); }
 
@@ -38,11 +29,7 @@ void TfmMain::SetNoProgram() { controller_.SetNoProgram(); }
 void TfmMain::UpdateMenus() {
     if (!edsacForm_) return;  // still being built
     library_->SetEnabled(ProgramPresent());
-    SetChecked(cbStopBell_, settings_.StopBell);
-    SetChecked(cbSound_, settings_.Sound);
-    SetChecked(cbRealTime_, settings_.RealTime);
-    SetChecked(cbHints_, settings_.Hints);
-    SetChecked(cbShortTanks_, settings_.ShortTanks);
+    switches_->Follow();
     commandStates_.Update();
 }
 

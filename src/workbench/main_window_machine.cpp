@@ -13,6 +13,7 @@
 #include "workbench/file_commands.h"
 #include "workbench/machine_commands.h"
 #include "workbench/main_window.h"
+#include "workbench/option_switches.h"
 #include "workbench/program_editor.h"
 #include "workbench/store_view.h"
 #include "workbench/tape_place.h"
@@ -33,7 +34,7 @@ void TfmMain::CreateMachineCommands() {
         .store = *storeView_,
         .dialogs = *dialogs_,
         .updateMenus = [this] { UpdateMenus(); },
-        .showInitialOrders = [this](int initialOrders) { cmboIOs_->setCurrentIndex(initialOrders - 1); },
+        .showInitialOrders = [this](int initialOrders) { cmboIOs_->setCurrentIndex(ChoiceIndex(&Settings::InitialOrders, initialOrders)); },
         .outputSaveFolder =
             [this] {
                 const QString last = files_->LastSaveFolder();

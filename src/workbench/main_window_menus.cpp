@@ -8,6 +8,7 @@
 #include "workbench/about_window.h"
 #include "workbench/machine_commands.h"
 #include "workbench/main_window.h"
+#include "workbench/option_switches.h"
 #include "workbench/program_editor.h"
 
 namespace edsac {
@@ -53,9 +54,10 @@ ToolRow Captioned(const char* name, int left, int top, const char* hint, const Q
     return row;
 }
 
-ToolRow Switch(const char* name, int left, int top, const char* hint, ToolPicture picture,
+ToolRow Switch(const char* name, int left, int top, const QString& hint, ToolPicture picture,
                std::function<void(bool)> toggle, Predicate checkedWhen) {
-    ToolRow row = Button(name, left, top, hint, picture, {});
+    ToolRow row = Button(name, left, top, "", picture, {});
+    row.hint = hint;
     row.toggle = std::move(toggle);
     row.checkedWhen = std::move(checkedWhen);
     return row;
@@ -151,8 +153,8 @@ MenuRow TfmMain::EditMenu(const Conditions& when) {
 MenuRow TfmMain::EdsacMenu(const Conditions& when) {
     return Submenu(
         QStringLiteral("Edsac"),
-        {Ticked(QStringLiteral("Initial Orders 1"), [this] { machineCommands_->SelectInitialOrders(1); }, when.initialOrders1),
-         Ticked(QStringLiteral("Initial Orders 2"), [this] { machineCommands_->SelectInitialOrders(2); }, when.initialOrders2),
+        {Ticked(OptionChoiceCaptions(&Settings::InitialOrders)[0], [this] { machineCommands_->SelectInitialOrders(1); }, when.initialOrders1),
+         Ticked(OptionChoiceCaptions(&Settings::InitialOrders)[1], [this] { machineCommands_->SelectInitialOrders(2); }, when.initialOrders2),
          Separator(),
          Command(QStringLiteral("Print Edsac Output"), {}, [this] { machineCommands_->PrintOutput(); }),
          Command(QStringLiteral("Save Edsac Output As ..."), {}, [this] { machineCommands_->SaveOutputAs(); }),
@@ -162,7 +164,7 @@ MenuRow TfmMain::EdsacMenu(const Conditions& when) {
                 [this](bool on) { machineCommands_->SetLiteralOutput(on); }),
          Separator(),
          Command(QStringLiteral("Store"), Key("Ctrl+M"), [this] { machineCommands_->OpenStore(); }),
-         Toggle(QStringLiteral("Full Speed"), [this](bool on) { machineCommands_->SetFullSpeed(on); }, when.fullSpeed),
+         Toggle(OptionCaption(&Settings::FullSpeed), [this](bool on) { machineCommands_->SetFullSpeed(on); }, when.fullSpeed),
          Separator(),
          ConsoleMenu(),
          DialMenu(),
@@ -232,7 +234,7 @@ std::vector<ToolRow> TfmMain::ToolRows(const Conditions& when) {
         Button("sbEdTutorialGuide", 488, 1, "Tutorial Guide", P::TutorialGuide, help("OrvantTG.pdf")),
         Button("sbEdDocumentation", 512, 1, "Documentation", P::Documentation, help("OrvantDoc.pdf")),
         Button("sbStore", 541, 1, "Store", P::Store, [this] { machineCommands_->OpenStore(); }),
-        Switch("sbFullSpeed", 565, 1, "Full Speed", P::FullSpeed, [this](bool on) { machineCommands_->SetFullSpeed(on); },
+        Switch("sbFullSpeed", 565, 1, OptionCaption(&Settings::FullSpeed), P::FullSpeed, [this](bool on) { machineCommands_->SetFullSpeed(on); },
                when.fullSpeed),
     };
 }

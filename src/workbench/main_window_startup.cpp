@@ -10,6 +10,7 @@
 #include "machine_window/machine_window_layout.h"
 #include "workbench/dialogs.h"
 #include "workbench/main_window.h"
+#include "workbench/option_switches.h"
 #include "workbench/screen_fit.h"
 
 namespace edsac {
@@ -38,7 +39,7 @@ void TfmMain::StartUp() {
             .frameTopLeft);
     edsacForm_->FormShow();
     edsacForm_->SetOutputFontSize(settings_.EdsacFontSize);
-    cmboIOs_->setCurrentIndex(settings_.InitialOrders - 1);
+    cmboIOs_->setCurrentIndex(ChoiceIndex(&Settings::InitialOrders, settings_.InitialOrders));
 
     const QString tapes = files_->TapesFolder();
     if (QFileInfo(tapes).isDir())

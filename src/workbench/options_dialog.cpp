@@ -14,18 +14,17 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <array>
-#include <initializer_list>
+#include <cstddef>
+#include <string_view>
 #include <utility>
 
 #include "fonts/tape_font.h"
+#include "options/option_table.h"
+#include "workbench/option_switches.h"
 
 namespace edsac {
 namespace {
 
-constexpr std::array<int, 5> kScaleFactors = {83, 100, 133, 150, 200};
-constexpr int kSmallestFontSize = 6;
-constexpr int kLargestFontSize = 18;
 constexpr double kSmallestCaptionSize = 6.5;
 constexpr int kButtonPadding = 12;
 
@@ -35,33 +34,41 @@ W* Named(W* widget, const char* name) {
     return widget;
 }
 
+template <typename W>
+W* Named(W* widget, std::string_view name) {
+    widget->setObjectName(QString::fromUtf8(name));
+    return widget;
+}
+
 QGroupBox* Group(QWidget* parent, const char* name, const char* title, QRect place) {
     auto* box = Named(new QGroupBox(QString::fromLatin1(title), parent), name);
     box->setGeometry(place);
     return box;
 }
 
-QLabel* Caption(QGroupBox* group, const char* name, const char* text) {
-    auto* label = Named(new QLabel(QString::fromLatin1(text), group), name);
+// The caption of the row's control, beside it.
+QLabel* Caption(QGroupBox* group, const char* name, const OptionRow& row) {
+    auto* label = Named(new QLabel(QString::fromUtf8(row.caption), group), name);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
 
 // Boxes one per line, sharing the group's height evenly.
-template <typename Box>
-void Stack(QGroupBox* group, std::initializer_list<Box*> boxes) {
+QVBoxLayout* Column(QGroupBox* group) {
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins(8, 0, 8, 0);
     column->setSpacing(0);
-    for (Box* b : boxes) {
-        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-        column->addWidget(b, 1);
-    }
+    return column;
 }
 
-QSpinBox* FontSizeBox(QWidget* parent, const char* name) {
-    auto* box = Named(new QSpinBox(parent), name);
-    box->setRange(kSmallestFontSize, kLargestFontSize);
+void AddToColumn(QVBoxLayout* column, QAbstractButton* box) {
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    column->addWidget(box, 1);
+}
+
+QSpinBox* NumberBox(QWidget* parent, const OptionRow& row) {
+    auto* box = Named(new QSpinBox(parent), row.control);
+    box->setRange(row.offered.least, row.offered.most);
     return box;
 }
 
@@ -73,16 +80,13 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
     return b;
 }
 
-// Checks each radio button exactly when its own condition holds, so a stored
-// choice that no button offers shows with neither checked; an exclusive group
+// Checks each radio button exactly when its own value is chosen, so a stored
+// choice that no button offers shows with none checked; an exclusive group
 // would not let the checked one go.
-void CheckExactly(QRadioButton* one, bool oneOn, QRadioButton* two, bool twoOn) {
-    one->setAutoExclusive(false);
-    two->setAutoExclusive(false);
-    one->setChecked(oneOn);
-    two->setChecked(twoOn);
-    one->setAutoExclusive(true);
-    two->setAutoExclusive(true);
+void CheckExactly(const std::vector<std::pair<std::int32_t, QRadioButton*>>& buttons, std::int32_t chosen) {
+    for (const auto& [value, button] : buttons) button->setAutoExclusive(false);
+    for (const auto& [value, button] : buttons) button->setChecked(value == chosen);
+    for (const auto& [value, button] : buttons) button->setAutoExclusive(true);
 }
 
 }  // namespace
@@ -105,43 +109,48 @@ TfmEdOptions::TfmEdOptions(Settings& settings, OptionsDialogActions actions, QWi
 }
 
 void TfmEdOptions::CreateInitialOrders() {
-    QGroupBox* group = Group(this, "RadioGroup1", "Initial Orders", {8, 8, 152, 72});
-    rbIO1_ = Named(new QRadioButton(QStringLiteral("Initial Orders 1"), group), "rbIO1");
-    rbIO2_ = Named(new QRadioButton(QStringLiteral("Initial Orders 2"), group), "rbIO2");
-    Stack(group, {rbIO1_, rbIO2_});
+    const OptionRow& row = OptionRowOf(&Settings::InitialOrders);
+    auto* group = Named(new QGroupBox(QString::fromUtf8(row.caption), this), row.control);
+    group->setGeometry(8, 8, 152, 72);
+    QVBoxLayout* column = Column(group);
+    for (const OptionChoice& choice : OptionChoices(row)) {
+        auto* button = Named(new QRadioButton(ChoiceCaption(choice), group), choice.control);
+        AddToColumn(column, button);
+        initialOrders_.emplace_back(choice.value, button);
+    }
 }
 
 void TfmEdOptions::CreateSwitches() {
-    auto box = [](QGroupBox* group, const char* name, const char* caption) {
-        return Named(new QCheckBox(QString::fromLatin1(caption), group), name);
-    };
     QGroupBox* toolbar = Group(this, "CheckGroup1", "Toolbar", {176, 8, 168, 120});
-    cbSound_ = box(toolbar, "cbSound", "Sound");
-    cbHints_ = box(toolbar, "cbHints", "Hints");
-    cbRealTime_ = box(toolbar, "cbRealTime", "Real Time");
-    cbShortTanks_ = box(toolbar, "cbShortTanks", "Short Tanks");
-    Stack(toolbar, {cbSound_, cbHints_, cbRealTime_, cbShortTanks_});
-
+    AddSwitches(toolbar, {&Settings::Sound, &Settings::Hints, &Settings::RealTime, &Settings::ShortTanks});
     QGroupBox* other = Group(this, "CheckGroup2", "Other", {8, 88, 160, 176});
-    cbIgnoreCase_ = box(other, "cbIgnoreCase", "Ignore Case");
-    cbTeleprinter_ = box(other, "cbTeleprinter", "Teleprinter Sound");
-    cbOpenRecent_ = box(other, "cbOpenRecent", "Open Recent");
-    cbDigClock_ = box(other, "cbDigClock", "Digital Clock");
-    cbStopBell_ = box(other, "cbStopBell", "Stop Bell");
-    Stack(other, {cbIgnoreCase_, cbTeleprinter_, cbOpenRecent_, cbDigClock_, cbStopBell_});
+    AddSwitches(other, {&Settings::IgnoreCase, &Settings::Teleprinter, &Settings::AutoOpenRecent,
+                        &Settings::DigitalClock, &Settings::StopBell});
+}
+
+void TfmEdOptions::AddSwitches(QGroupBox* group, std::initializer_list<bool Settings::*> fields) {
+    QVBoxLayout* column = Column(group);
+    for (bool Settings::*field : fields) {
+        const OptionRow& row = OptionRowOf(field);
+        auto* box = Named(new QCheckBox(QString::fromUtf8(row.caption), group), row.control);
+        AddToColumn(column, box);
+        switches_.emplace_back(field, box);
+    }
 }
 
 void TfmEdOptions::CreateEdsacSize() {
     QGroupBox* group = Group(this, "ComboEdsacSize", "Resize Edsac", {176, 136, 168, 128});
-    ComboEdResize_ = Named(new QComboBox(group), "ComboEdResize");
-    for (int factor : kScaleFactors) ComboEdResize_->addItem(QString::number(factor));
-    ComboEdResize_->setCurrentIndex(1);
+    const OptionRow& scale = OptionRowOf(&Settings::EdsacFormScaleFactor);
+    ComboEdResize_ = Named(new QComboBox(group), scale.control);
+    for (const OptionChoice& choice : OptionChoices(scale)) ComboEdResize_->addItem(ChoiceCaption(choice));
+    SelectScaleFactor(std::get<std::int32_t>(scale.preference));
     Place(ComboEdResize_, {88, 8, 72, 26});
-    PlaceCaption(Caption(group, "Label4", "Scale Factor:"), 8, ComboEdResize_);
+    PlaceCaption(Caption(group, "Label4", scale), 8, ComboEdResize_);
 
-    seEdsacFontSize_ = FontSizeBox(group, "seEdsacFontSize");
+    const OptionRow& fontSize = OptionRowOf(&Settings::EdsacFontSize);
+    seEdsacFontSize_ = NumberBox(group, fontSize);
     Place(seEdsacFontSize_, {88, 40, 72, 26});
-    PlaceCaption(Caption(group, "Label3", "Font Size:"), 8, seEdsacFontSize_);
+    PlaceCaption(Caption(group, "Label3", fontSize), 8, seEdsacFontSize_);
 
     QPushButton* apply = Button(group, "buEdsacApply", "Apply");
     Place(apply, {40, 76, 72, 25});
@@ -150,12 +159,13 @@ void TfmEdOptions::CreateEdsacSize() {
 
 void TfmEdOptions::CreateEditorFont() {
     QGroupBox* group = Group(this, "GroupBox1", "Editor Font", {8, 272, 336, 72});
-    ComboBox2_ = Named(new QComboBox(group), "ComboBox2");
+    ComboBox2_ = Named(new QComboBox(group), OptionRowOf(&Settings::FontName).control);
     Place(ComboBox2_, {8, 11, 128, 30});
 
-    seFontSize_ = FontSizeBox(group, "seFontSize");
+    const OptionRow& fontSize = OptionRowOf(&Settings::FontSize);
+    seFontSize_ = NumberBox(group, fontSize);
     Place(seFontSize_, {181, 13, 56, 26});
-    PlaceCaption(Caption(group, "Label2", "Size:"), 149, seFontSize_);
+    PlaceCaption(Caption(group, "Label2", fontSize), 149, seFontSize_);
 
     QPushButton* apply = Button(group, "buEditApply", "Apply");
     Place(apply, {248, 11, 75, 25});
@@ -245,21 +255,13 @@ void TfmEdOptions::showEvent(QShowEvent* event) {
 }
 
 void TfmEdOptions::FormShow() {
-    CheckExactly(rbIO1_, settings_.InitialOrders == 1, rbIO2_, settings_.InitialOrders == 2);
-    cbSound_->setChecked(settings_.Sound);
-    cbHints_->setChecked(settings_.Hints);
-    cbRealTime_->setChecked(settings_.RealTime);
-    cbShortTanks_->setChecked(settings_.ShortTanks);
-    cbIgnoreCase_->setChecked(settings_.IgnoreCase);
-    cbTeleprinter_->setChecked(settings_.Teleprinter);
-    cbOpenRecent_->setChecked(settings_.AutoOpenRecent);
-    cbDigClock_->setChecked(settings_.DigitalClock);
-    cbStopBell_->setChecked(settings_.StopBell);
+    CheckExactly(initialOrders_, settings_.InitialOrders);
+    for (const auto& [field, box] : switches_) box->setChecked(settings_.*field);
     // A size from an edited options file outside 6..18 shows as the nearest
     // end of the range, which is what an Apply would then set.
     seFontSize_->setValue(settings_.FontSize);
     FillFontList();
-    SelectScaleFactor();
+    SelectScaleFactor(settings_.EdsacFormScaleFactor);
     seEdsacFontSize_->setValue(settings_.EdsacFontSize);
 }
 
@@ -294,24 +296,22 @@ void TfmEdOptions::SelectAliasedFamily(const QString& name) {
 }
 
 // A factor the list does not offer leaves the list as it was last shown.
-void TfmEdOptions::SelectScaleFactor() {
-    for (int i = 0; i < static_cast<int>(kScaleFactors.size()); ++i)
-        if (kScaleFactors[i] == settings_.EdsacFormScaleFactor) ComboEdResize_->setCurrentIndex(i);
+void TfmEdOptions::SelectScaleFactor(std::int32_t factor) {
+    const auto choices = OptionChoices(OptionRowOf(&Settings::EdsacFormScaleFactor));
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].value == factor) ComboEdResize_->setCurrentIndex(static_cast<int>(i));
 }
 
 void TfmEdOptions::CopySwitchesTo(Settings& values) const {
-    values.ShortTanks = cbShortTanks_->isChecked();
-    values.Hints = cbHints_->isChecked();
-    values.RealTime = cbRealTime_->isChecked();
-    values.IgnoreCase = cbIgnoreCase_->isChecked();
-    values.Sound = cbSound_->isChecked();
-    values.Teleprinter = cbTeleprinter_->isChecked();
-    values.AutoOpenRecent = cbOpenRecent_->isChecked();
-    values.DigitalClock = cbDigClock_->isChecked();
-    values.StopBell = cbStopBell_->isChecked();
+    for (const auto& [field, box] : switches_) values.*field = box->isChecked();
 }
 
-int TfmEdOptions::ChosenInitialOrders() const { return rbIO1_->isChecked() ? 1 : 2; }
+// None checked (a stored value no button offers) is read as the default.
+int TfmEdOptions::ChosenInitialOrders() const {
+    for (const auto& [value, button] : initialOrders_)
+        if (button->isChecked()) return value;
+    return std::get<std::int32_t>(OptionRowOf(&Settings::InitialOrders).preference);
+}
 
 void TfmEdOptions::buOKClick() {
     settings_.InitialOrders = ChosenInitialOrders();
@@ -339,7 +339,8 @@ void TfmEdOptions::buCancelClick() { reject(); }
 
 void TfmEdOptions::buEdsacApplyClick() {
     const int item = ComboEdResize_->currentIndex();
-    if (item >= 0) settings_.EdsacFormScaleFactor = kScaleFactors[static_cast<std::size_t>(item)];
+    const auto choices = OptionChoices(OptionRowOf(&Settings::EdsacFormScaleFactor));
+    if (item >= 0) settings_.EdsacFormScaleFactor = choices[static_cast<std::size_t>(item)].value;
     settings_.EdsacFontSize = seEdsacFontSize_->value();
     if (actions_.edsacApply) actions_.edsacApply();
 }

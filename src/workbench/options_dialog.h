@@ -5,12 +5,16 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "options/settings.h"
 
 class QCheckBox;
+class QGroupBox;
 class QComboBox;
 class QRadioButton;
 class QSpinBox;
@@ -62,6 +66,7 @@ private:
 
     void CreateInitialOrders();
     void CreateSwitches();
+    void AddSwitches(QGroupBox* group, std::initializer_list<bool Settings::*> fields);
     void CreateEdsacSize();
     void CreateEditorFont();
     void CreateButtons();
@@ -72,7 +77,7 @@ private:
     void FitFont();
     void FillFontList();
     void SelectAliasedFamily(const QString& name);
-    void SelectScaleFactor();
+    void SelectScaleFactor(std::int32_t factor);
     void CopySwitchesTo(Settings& values) const;
     int ChosenInitialOrders() const;
 
@@ -87,10 +92,10 @@ private:
     OptionsDialogActions actions_;
     std::vector<DesignPlace> places_;
 
-    QRadioButton *rbIO1_ = nullptr, *rbIO2_ = nullptr;
-    QCheckBox *cbSound_ = nullptr, *cbHints_ = nullptr, *cbRealTime_ = nullptr, *cbShortTanks_ = nullptr;
-    QCheckBox *cbIgnoreCase_ = nullptr, *cbTeleprinter_ = nullptr, *cbOpenRecent_ = nullptr,
-              *cbDigClock_ = nullptr, *cbStopBell_ = nullptr;
+    // Each control with the option it shows; names and captions come from
+    // the option table.
+    std::vector<std::pair<std::int32_t, QRadioButton*>> initialOrders_;
+    std::vector<std::pair<bool Settings::*, QCheckBox*>> switches_;
     QComboBox* ComboEdResize_ = nullptr;
     QSpinBox* seEdsacFontSize_ = nullptr;
     QComboBox* ComboBox2_ = nullptr;

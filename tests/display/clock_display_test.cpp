@@ -7,6 +7,7 @@
 
 #include "display/clock_display.h"
 #include "display_rig.h"
+#include "options/window_scale.h"
 
 namespace edsac::test {
 namespace {
@@ -148,7 +149,8 @@ TEST(ClockFace, AnglesTurnIntoRadiansWith3142) {
 
 // The clock paints only its own corner of the picture.
 TEST(ClockFace, DrawsNothingOutsideTheClock) {
-    for (int scale : {83, 100, 133, 150, 200}) {
+    for (const WindowScale& each : kWindowScales) {
+        const int scale = each.factor;
         ClockRig rig(scale);
         rig.machine.SimTime = 1234567;
         rig.clock.RefreshClock();

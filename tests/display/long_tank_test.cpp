@@ -8,6 +8,7 @@
 #include <string>
 
 #include "display_rig.h"
+#include "options/window_scale.h"
 
 namespace edsac::test {
 namespace {
@@ -132,7 +133,8 @@ TEST(LongTankRefresh, StoreChangeRedrawsOnlyTheChangedDots) {
 // Whatever happens in between, the bitmap after each refresh must be what a
 // full drawing of the same state gives.
 TEST(LongTankRefresh, IncrementalDrawingMatchesAFullDrawing) {
-    for (int scale : {83, 100, 133, 150, 200}) {
+    for (const WindowScale& each : kWindowScales) {
+        const int scale = each.factor;
         DisplayRig rig(scale);
         rig.display.InitDisplays();
         FillPattern(rig.machine);

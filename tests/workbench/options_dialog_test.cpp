@@ -25,7 +25,9 @@
 #include <tuple>
 #include <vector>
 
+#include "options/option_table.h"
 #include "options/settings.h"
+#include "workbench/option_switches.h"
 #include "workbench/tool_icons.h"
 
 namespace edsac {
@@ -196,6 +198,48 @@ TEST(OptionsDialogLayout, WindowControlsAndCaptionsAreTheDesigns) {
         if (auto* s = rig.Child<QSpinBox>(box)) {
             EXPECT_EQ(s->minimum(), 6) << box;
             EXPECT_EQ(s->maximum(), 18) << box;
+        }
+    }
+}
+
+// Every option the table gives a control is in the dialog under that name,
+// with the table's caption, choices and range.
+TEST(OptionsDialogLayout, EveryOptionWithAControlShowsAsTheTableDeclares) {
+    DialogRig rig;
+    auto text = [](std::string_view s) { return QString::fromUtf8(s); };
+    for (const OptionRow& row : OptionTable()) {
+        if (row.control.empty()) continue;
+        SCOPED_TRACE(std::string(row.control));
+        QWidget* control = rig.Child(std::string(row.control).c_str());
+        if (!control) continue;
+        if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            EXPECT_TRUE(std::holds_alternative<bool Settings::*>(row.field));
+            EXPECT_EQ(box->text(), text(row.caption));
+        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+            EXPECT_EQ(group->title(), text(row.caption));
+            for (const OptionChoice& c : OptionChoices(row)) {
+                if (auto* b = rig.Child<QRadioButton>(std::string(c.control).c_str())) {
+                    EXPECT_EQ(b->text(), text(c.caption));
+                }
+            }
+        } else if (auto* number = qobject_cast<QSpinBox*>(control)) {
+            EXPECT_EQ(number->minimum(), row.offered.least);
+            EXPECT_EQ(number->maximum(), row.offered.most);
+        } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+            const auto choices = OptionChoices(row);
+            if (choices.empty()) continue;  // the installed fonts
+            ASSERT_EQ(list->count(), static_cast<int>(choices.size()));
+            for (std::size_t i = 0; i < choices.size(); ++i)
+                EXPECT_EQ(list->itemText(static_cast<int>(i)).toInt(), choices[i].value);
+        } else {
+            ADD_FAILURE() << "a control of an unexpected kind";
+        }
+        // A number box or list is captioned by the label that lines up with it.
+        if (qobject_cast<QSpinBox*>(control) || (qobject_cast<QComboBox*>(control) && !row.caption.empty())) {
+            bool captioned = false;
+            for (const QLabel* l : control->parentWidget()->findChildren<QLabel*>())
+                captioned = captioned || l->text() == text(row.caption);
+            EXPECT_TRUE(captioned);
         }
     }
 }
@@ -665,6 +709,94 @@ TEST(ToolIcons, UndoPointsLeftAndRedoRight) {
     EXPECT_EQ(inkInTopRows(ToolPicture::Undo, false), 0);
     EXPECT_GT(inkInTopRows(ToolPicture::Redo, false), 0);
     EXPECT_EQ(inkInTopRows(ToolPicture::Redo, true), 0);
+}
+
+// ---- The main window's switches --------------------------------------------
+
+struct SwitchRowRig {
+    SwitchRowRig() {
+        switches = new OptionSwitches(&row, settings, {{&Settings::Hints, [this](bool on) {
+                                                             hintsActions.push_back(on);
+                                                             settings.Hints = on;
+                                                         }}});
+    }
+    QCheckBox* Box(const char* name) {
+        auto* b = row.findChild<QCheckBox*>(QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+
+    QWidget row;
+    Settings settings;
+    std::vector<bool> hintsActions;
+    OptionSwitches* switches = nullptr;
+};
+
+// Named, captioned and first ticked from the table, left to right as the
+// design places them.
+TEST(OptionSwitches, BoxesComeFromTheTableInTheDesignsOrder) {
+    SwitchRowRig rig;
+    const std::vector<bool Settings::*> order = {&Settings::StopBell, &Settings::RealTime, &Settings::Sound,
+                                                 &Settings::Hints, &Settings::ShortTanks};
+    int left = -1;
+    for (bool Settings::*field : order) {
+        const OptionRow& row = OptionRowOf(field);
+        QCheckBox* box = rig.Box(std::string(row.control).c_str());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text().toStdString(), row.caption);
+        EXPECT_EQ(box->isChecked(), std::get<bool>(row.preference)) << row.control;
+        EXPECT_GT(box->x(), left) << row.control;
+        left = box->x();
+    }
+    EXPECT_EQ(rig.row.findChildren<QCheckBox*>().size(), order.size());
+    EXPECT_EQ(rig.Box("cbStopBell")->x(), 132);
+    EXPECT_EQ(rig.Box("cbShortTanks")->x(), 436);
+}
+
+TEST(OptionSwitches, ATickSetsItsOptionOrRunsItsAction) {
+    SwitchRowRig rig;
+    rig.Box("cbStopBell")->setChecked(true);
+    EXPECT_TRUE(rig.settings.StopBell);
+    rig.Box("cbSound")->setChecked(false);
+    EXPECT_FALSE(rig.settings.Sound);
+    rig.Box("cbHints")->setChecked(true);
+    EXPECT_EQ(rig.hintsActions, std::vector<bool>{true});
+    EXPECT_TRUE(rig.settings.Hints);
+}
+
+// Following the settings changes only the boxes that differ, each through
+// its own action.
+TEST(OptionSwitches, FollowTicksEachBoxAsItsOptionStands) {
+    SwitchRowRig rig;
+    rig.settings = PreferenceDefaults();
+    rig.settings.RealTime = true;
+    rig.settings.Hints = true;
+    rig.switches->Follow();
+    EXPECT_TRUE(rig.Box("cbRealTime")->isChecked());
+    EXPECT_TRUE(rig.Box("cbHints")->isChecked());
+    EXPECT_TRUE(rig.Box("cbSound")->isChecked());
+    EXPECT_FALSE(rig.Box("cbStopBell")->isChecked());
+    rig.switches->Follow();
+    EXPECT_EQ(rig.hintsActions, std::vector<bool>{true}) << "an unchanged box runs nothing";
+}
+
+TEST(OptionSwitches, CaptionsOfTheOtherOptionControls) {
+    EXPECT_EQ(OptionCaption(&Settings::FullSpeed), "Full Speed");
+    EXPECT_EQ(OptionChoiceCaptions(&Settings::InitialOrders), QStringList({"Initial Orders 1", "Initial Orders 2"}));
+    EXPECT_EQ(OptionChoiceCaptions(&Settings::EdsacFormScaleFactor).first(), "83") << "a value without a caption";
+}
+
+// The initial-orders selector's items stand for the choices in order; a
+// stored value none offers selects nothing.
+TEST(OptionSwitches, AListPlaceAndItsChoiceCorrespond) {
+    const auto choices = OptionChoices(OptionRowOf(&Settings::InitialOrders));
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        EXPECT_EQ(ChoiceIndex(&Settings::InitialOrders, choices[i].value), static_cast<int>(i));
+        EXPECT_EQ(ChoiceValue(&Settings::InitialOrders, static_cast<int>(i)), choices[i].value);
+    }
+    EXPECT_EQ(ChoiceIndex(&Settings::InitialOrders, 1), 0);
+    EXPECT_EQ(ChoiceIndex(&Settings::InitialOrders, 2), 1);
+    for (std::int32_t none : {0, 3, -1}) EXPECT_EQ(ChoiceIndex(&Settings::InitialOrders, none), -1) << none;
 }
 
 }  // namespace
