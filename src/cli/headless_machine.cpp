@@ -2,8 +2,8 @@
 
 #include "core/power_on.h"
 #include "options/program_folders.h"
-#include "peripherals/sound_effects.h"
-#include "peripherals/sound_player.h"
+#include "sound/sound_effects.h"
+#include "sound/sound_player.h"
 
 namespace edsac {
 
