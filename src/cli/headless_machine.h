@@ -24,8 +24,7 @@ public:
     // Messages (and --trace lines) go to `messages`, which must outlive this.
     // The machine keeps time by `clock`, and so does the loading of the
     // initial orders in real time; the clock must outlive this.
-    HeadlessMachine(const RunOptions& o, RunInputs inputs, TraceBuffer& messages,
-                    WallClock& clock = SystemWallClock());
+    HeadlessMachine(const RunOptions& o, RunInputs inputs, TraceBuffer& messages, WallClock& clock = SystemWallClock());
     ~HeadlessMachine();
     HeadlessMachine(const HeadlessMachine&) = delete;
     HeadlessMachine& operator=(const HeadlessMachine&) = delete;
