@@ -1,5 +1,5 @@
-# Installs the Debian packages the build needs when any is missing.
-# Sourced by run.sh and test.sh.
+# Installs the Debian packages the build needs when any is missing, builds,
+# and checks what the compiler does not. Sourced by run.sh and test.sh.
 EDSAC_PACKAGES=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -8,6 +8,7 @@ EDSAC_PACKAGES=(
   fonts-liberation  # the lettering tools/panel_art draws; the tests and make_docs use fonts/ only
   poppler-utils
   dpkg-dev
+  clang-format  # the layout check; Debian 12's is version 14, the one .clang-format is written for
 )
 
 edsac_ensure_packages() {
@@ -30,4 +31,25 @@ edsac_build() {  # edsac_build DIR [cmake args...]
   local dir=$1; shift
   cmake -S . -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
+}
+
+# Every C++ file in src/, tests/, bench/ and tools/ laid out as .clang-format
+# says. There is no way round it: a file out of layout fails the check.
+edsac_check_format() {
+  local files=()
+  mapfile -d '' files < <(find src tests bench tools -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+  if ! clang-format --style=file --dry-run --Werror "${files[@]}"; then
+    echo "The files named above are not laid out as .clang-format says." >&2
+    echo "Lay them out with: clang-format -i FILE...   (clang-format $(clang-format --version | grep -o '[0-9][0-9.]*' | head -1))" >&2
+    return 1
+  fi
+}
+
+# The machine's library links no audio library, by any path: only the
+# programs that play sound link src/sound.
+edsac_check_core_links() {  # edsac_check_core_links BUILD_DIR
+  local graph=$1/link-graph/graph.dot
+  mkdir -p "$1/link-graph"
+  cmake --graphviz="$graph" "$1" >/dev/null
+  cmake -DGRAPH="$graph" -DFROM=edsac_core "-DFORBIDDEN=SDL2::SDL2;ALSA::ALSA" -P tools/check_link_graph.cmake
 }

@@ -2,8 +2,8 @@
 
 #include "core/power_on.h"
 #include "options/program_folders.h"
-#include "peripherals/sound_effects.h"
-#include "peripherals/sound_player.h"
+#include "sound/sound_effects.h"
+#include "sound/sound_player.h"
 
 namespace edsac {
 
@@ -25,10 +25,10 @@ void TraceOrder(void* context, const MachineState& m) { static_cast<TraceBuffer*
 
 }  // namespace
 
-HeadlessMachine::HeadlessMachine(const RunOptions& o, RunInputs inputs, TraceBuffer& messages)
-    : settings_(RunSettings(o)), host_(messages, std::move(inputs.tapes)) {
+HeadlessMachine::HeadlessMachine(const RunOptions& o, RunInputs inputs, TraceBuffer& messages, WallClock& clock)
+    : settings_(RunSettings(o)), clock_(clock), host_(messages, std::move(inputs.tapes)) {
     if (o.sound) SetUpSound(messages);
-    edsac_ = std::make_unique<Edsac>(settings_, host_);
+    edsac_ = std::make_unique<Edsac>(settings_, host_, clock_);
     Edsac& e = *edsac_;
     e.teleprinter.SetLiteralOutput(o.literal);
     e.console.SetOrderLimit(o.maxOrders);
@@ -67,7 +67,7 @@ void HeadlessMachine::LoadInitialOrders() {
     Edsac& e = *edsac_;
     e.console.Start();
     while (e.console.Loading()) {
-        if (settings_.RealTime) SystemWallClock().SleepMs(e.console.LoaderIntervalMs());
+        if (settings_.RealTime) clock_.SleepMs(e.console.LoaderIntervalMs());
         e.console.LoaderTick();
     }
 }

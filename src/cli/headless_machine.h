@@ -11,6 +11,7 @@
 #include "cli/run_options.h"
 #include "cli/trace_buffer.h"
 #include "core/edsac.h"
+#include "core/wall_clock.h"
 #include "options/settings.h"
 
 namespace edsac {
@@ -21,7 +22,9 @@ class SoundEffects;
 class HeadlessMachine {
 public:
     // Messages (and --trace lines) go to `messages`, which must outlive this.
-    HeadlessMachine(const RunOptions& o, RunInputs inputs, TraceBuffer& messages);
+    // The machine keeps time by `clock`, and so does the loading of the
+    // initial orders in real time; the clock must outlive this.
+    HeadlessMachine(const RunOptions& o, RunInputs inputs, TraceBuffer& messages, WallClock& clock = SystemWallClock());
     ~HeadlessMachine();
     HeadlessMachine(const HeadlessMachine&) = delete;
     HeadlessMachine& operator=(const HeadlessMachine&) = delete;
@@ -37,6 +40,7 @@ private:
     void LoadImage(const StoreImage& image, int start);
 
     Settings settings_;
+    WallClock& clock_;
     CliHost host_;
     std::unique_ptr<SoundPlayer> player_;
     std::unique_ptr<SoundEffects> sounds_;

@@ -13,8 +13,8 @@
 #include "options/preferences.h"
 #include "options/program_folders.h"
 #include "options/settings.h"
-#include "peripherals/sound_effects.h"
-#include "peripherals/sound_player.h"
+#include "sound/sound_effects.h"
+#include "sound/sound_player.h"
 #include "workbench/main_window.h"
 #include "workbench/splash_window.h"
 

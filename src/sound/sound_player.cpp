@@ -1,4 +1,4 @@
-#include "peripherals/sound_player.h"
+#include "sound/sound_player.h"
 
 #include <SDL.h>
 

@@ -28,8 +28,8 @@
 
 #include "options/program_folders.h"
 #include "options/settings.h"
-#include "peripherals/sound_effects.h"
-#include "peripherals/sound_player.h"
+#include "sound/sound_effects.h"
+#include "sound/sound_player.h"
 #include "wav_file.h"
 
 namespace edsac {

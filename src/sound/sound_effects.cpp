@@ -1,8 +1,8 @@
-#include "peripherals/sound_effects.h"
+#include "sound/sound_effects.h"
 
 #include <utility>
 
-#include "peripherals/sound_player.h"
+#include "sound/sound_player.h"
 
 namespace edsac {
 
