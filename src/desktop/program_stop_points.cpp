@@ -7,8 +7,10 @@ namespace edsac {
 void ProgramStopPoints::ProgramChanged(StopPoints& machinePoints, ProgramId leaving, ProgramId coming) {
     if (leaving == coming || leaving == 0) return;
     // Only a program with stop points takes room.
-    if (machinePoints.Any()) kept_[leaving] = machinePoints;
-    else kept_.erase(leaving);
+    if (machinePoints.Any())
+        kept_[leaving] = machinePoints;
+    else
+        kept_.erase(leaving);
     const auto kept = kept_.find(coming);
     if (kept == kept_.end()) {
         machinePoints.Clear();

@@ -13,8 +13,7 @@ namespace {
 // the screen, so the window appears where it belongs without a jump.
 class FirstShow : public QObject {
 public:
-    FirstShow(QWidget& window, FirstPlace place)
-        : QObject(&window), window_(window), place_(std::move(place)) {
+    FirstShow(QWidget& window, FirstPlace place) : QObject(&window), window_(window), place_(std::move(place)) {
         window.installEventFilter(this);
     }
 
