@@ -49,7 +49,9 @@ void DesktopController::SetNoProgram() {
 void DesktopController::PowerOn() { edsac::PowerOn(*edsac_); }
 
 void DesktopController::ConsoleCommand(void (Console::*command)()) {
+    const ProgramId loaded = edsac_->console.LoadedEditor();
     (edsac_->console.*command)();
+    programStopPoints_.ProgramChanged(edsac_->machine.Points(), loaded, edsac_->console.LoadedEditor());
     MachineStepped();
 }
 

@@ -19,6 +19,7 @@
 
 #include "core/edsac.h"
 #include "desktop/program_source.h"
+#include "desktop/program_stop_points.h"
 
 class QTimer;
 
@@ -58,6 +59,8 @@ public:
     void PowerOn();
     // A console button or its menu command.
     void ConsoleCommand(void (Console::*command)());
+    // The program's window closed: the stop points kept for it go.
+    void ProgramClosed(ProgramId program) { programStopPoints_.Forget(program); }
     void Dial(int pulses);
     void SetRealTime(bool on);
     // The store was changed from outside the machine (the store view).
@@ -126,6 +129,7 @@ private:
     QString caption_;
     bool programPresent_ = false;
     QString stopMessage_;
+    ProgramStopPoints programStopPoints_;
     bool running_ = false;
     // Within a full-speed tick the paper is synced once, at its end.
     bool fullSpeedTick_ = false;

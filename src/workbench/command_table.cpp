@@ -44,7 +44,7 @@ QToolButton* MakeButton(QWidget* parent, const ToolRow& row) {
     b->setAutoRaise(true);
     b->setGeometry(row.left, row.top, row.width, 22);
     b->setIconSize(QSize(16, 16));
-    b->setToolTip(row.hint);
+    b->setToolTip(HintWithShortcut(row.hint, row.key));
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
@@ -62,16 +62,36 @@ void MaroonCaption(QToolButton* b, const QString& caption, int pointSize) {
 
 }  // namespace
 
-void CommandStates::Follow(QAction* action, Predicate enabledWhen, Predicate checkedWhen) {
-    entries_.push_back({action, nullptr, std::move(enabledWhen), std::move(checkedWhen)});
+QString WithoutMnemonic(const QString& caption) {
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        plain += caption[i];
+    }
+    return plain;
 }
 
-void CommandStates::Follow(QAbstractButton* button, Predicate enabledWhen, Predicate checkedWhen) {
-    entries_.push_back({nullptr, button, std::move(enabledWhen), std::move(checkedWhen)});
+QString HintWithShortcut(const QString& hint, const QKeySequence& key) {
+    if (key.isEmpty()) return hint;
+    return QStringLiteral("%1 (%2)").arg(hint, key.toString(QKeySequence::NativeText));
+}
+
+void CommandStates::Follow(QAction* action, Predicate enabledWhen, Predicate checkedWhen) {
+    entries_.push_back({action, nullptr, std::move(enabledWhen), std::move(checkedWhen), {}, {}});
+}
+
+void CommandStates::Follow(QAbstractButton* button, Predicate enabledWhen, Predicate checkedWhen, HintNow hint) {
+    entries_.push_back({nullptr, button, std::move(enabledWhen), std::move(checkedWhen), std::move(hint),
+                        button->toolTip()});
 }
 
 void CommandStates::Update() const {
     for (const Entry& e : entries_) {
+        if (e.hint && e.button) {
+            const QString now = e.hint();
+            e.button->setToolTip(now.isEmpty() ? e.ownHint : now);
+        }
         if (e.enabledWhen) {
             const bool on = e.enabledWhen();
             if (e.action) e.action->setEnabled(on);
@@ -126,7 +146,8 @@ void BuildToolButtons(QWidget* row, const std::vector<ToolRow>& buttons, QObject
             QObject::connect(b, &QToolButton::toggled, context, spec.toggle);
         }
         if (spec.run) QObject::connect(b, &QToolButton::clicked, context, [run = spec.run] { run(); });
-        if (spec.enabledWhen || spec.checkedWhen) states.Follow(b, spec.enabledWhen, spec.checkedWhen);
+        if (spec.enabledWhen || spec.checkedWhen || spec.hintNow)
+            states.Follow(b, spec.enabledWhen, spec.checkedWhen, spec.hintNow);
     }
 }
 

@@ -24,11 +24,19 @@ class QWidget;
 namespace edsac {
 
 using Predicate = std::function<bool()>;
+// A tool tip that changes with the program's state; empty: the row's own.
+using HintNow = std::function<QString()>;
+
+// A caption as the user reads it: "&File" is "File", "&&" one ampersand.
+// Captions carry their mnemonics; commands are found by this.
+QString WithoutMnemonic(const QString& caption);
+// "Save (Ctrl+S)": a tool button's hint with its command's shortcut.
+QString HintWithShortcut(const QString& hint, const QKeySequence& key);
 
 class CommandStates {
 public:
     void Follow(QAction* action, Predicate enabledWhen, Predicate checkedWhen);
-    void Follow(QAbstractButton* button, Predicate enabledWhen, Predicate checkedWhen);
+    void Follow(QAbstractButton* button, Predicate enabledWhen, Predicate checkedWhen, HintNow hint = {});
     // Every followed command takes the state its conditions give now.
     void Update() const;
 
@@ -37,6 +45,8 @@ private:
         QAction* action = nullptr;
         QAbstractButton* button = nullptr;
         Predicate enabledWhen, checkedWhen;
+        HintNow hint;
+        QString ownHint;
     };
     std::vector<Entry> entries_;
 };
@@ -72,6 +82,8 @@ struct ToolRow {
     const char* name = "";
     int left = 0, top = 0;
     QString hint;
+    // The shortcut of the menu command the button repeats, named in its hint.
+    QKeySequence key;
     std::optional<ToolPicture> picture;
     // Buttons without a picture show a bold maroon caption.
     QString caption;
@@ -81,6 +93,7 @@ struct ToolRow {
     std::function<void(bool)> toggle;  // a switch: on every change of its state
     Predicate enabledWhen;
     Predicate checkedWhen;
+    HintNow hintNow;
     bool startsEnabled = true;
 };
 

@@ -18,6 +18,13 @@ QString FileNameOf(QWidget* window) {
 
 bool IsMachineWindow(QWidget* window) { return window->windowTitle() == QLatin1String("Edsac"); }
 
+bool IsStoreWindow(QWidget* window) { return window->objectName() == QLatin1String("fmStore"); }
+
+// A title as a menu entry: an ampersand in a file's name is no mnemonic.
+QString EntryCaption(const QWidget* window) {
+    return window->windowTitle().replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 void ToFront(QWidget* window) {
     window->raise();
     window->activateWindow();
@@ -110,12 +117,26 @@ void EditorWindows::FillWindowMenu(QMenu& menu) {
     menu.clear();
     bool first = true;
     for (QWidget* window : order_.Windows()) {
+        // The store view, while it is open.
+        if (IsStoreWindow(window)) {
+            if (!window->isVisible()) continue;
+            QAction* entry = menu.addAction(EntryCaption(window));
+            entry->setCheckable(true);
+            entry->setChecked(first);
+            QObject::connect(entry, &QAction::triggered, mainWindow_, [store = QPointer<QWidget>(window)] {
+                if (!store) return;
+                if (store->isMinimized()) store->showNormal();
+                ToFront(store);
+            });
+            first = false;
+            continue;
+        }
         const QString fileName = FileNameOf(window);
         const bool machine = IsMachineWindow(window);
         if (!machine && !fileName.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) continue;
         const bool closed = fileName == QLatin1String(kDisabled);
         if (!closed) {
-            QAction* entry = menu.addAction(window->windowTitle());
+            QAction* entry = menu.addAction(EntryCaption(window));
             entry->setCheckable(true);
             entry->setChecked(first);
             QObject::connect(entry, &QAction::triggered, mainWindow_, [this, fileName] { BringToFront(fileName); });

@@ -53,8 +53,9 @@ public:
     // Brings the newest window with this FileName to the front; its place
     // in the window order, or -1 when there is none.
     int Present(const QString& path);
-    // The Window menu, rebuilt each time it opens: the machine window and
-    // the open program windows, the front one ticked.
+    // The Window menu, rebuilt each time it opens: the machine window, the
+    // store view while it is open and the open program windows, the front
+    // one ticked.
     void FillWindowMenu(QMenu& menu);
     // The Options dialog's editor-font Apply: every open program window.
     void ApplyFont(bool withFontName);

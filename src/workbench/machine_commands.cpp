@@ -39,7 +39,9 @@ void MachineCommands::SelectInitialOrders(int initialOrders) {
 }
 
 void MachineCommands::SetFullSpeed(bool on) {
-    if (p_.settings.FullSpeed == on) return;
+    // While Real Time is on the switch shows Full Speed out of effect and
+    // cannot be changed: its tick going off then is no choice of the user's.
+    if (p_.settings.RealTime || p_.settings.FullSpeed == on) return;
     p_.settings.FullSpeed = on;
     p_.updateMenus();
 }

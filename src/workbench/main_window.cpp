@@ -132,7 +132,11 @@ void TfmMain::CreateSecondRow(QWidget* central) {
     });
 
     switches_ = new OptionSwitches(row, settings_,
-                                   {{&Settings::RealTime, [this](bool on) { controller_.SetRealTime(on); }},
+                                   {{&Settings::RealTime,
+                                     [this](bool on) {
+                                         controller_.SetRealTime(on);
+                                         UpdateMenus();  // Full Speed's switch follows
+                                     }},
                                     {&Settings::Hints,
                                      [this](bool on) {
                                          edsacForm_->SetHints(on);
@@ -219,7 +223,7 @@ void TfmMain::resizeEvent(QResizeEvent* event) {
 
 QAction* TfmMain::Action(const QString& caption) const {
     for (QAction* a : findChildren<QAction*>())
-        if (a->text() == caption) return a;
+        if (WithoutMnemonic(a->text()) == caption) return a;
     return nullptr;
 }
 

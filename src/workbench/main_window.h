@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "desktop/program_source.h"
@@ -24,6 +25,7 @@
 #include "workbench/file_commands.h"
 #include "workbench/library_menus.h"
 #include "workbench/preferences_store.h"
+#include "workbench/screen_fit.h"
 
 class QAction;
 class QComboBox;
@@ -118,7 +120,8 @@ private:
     struct Conditions {
         Predicate programPresent, modified, undoAvailable, redoAvailable, selection, pasteable;
         Predicate clockRunning, outputPresent;
-        Predicate initialOrders1, initialOrders2, fullSpeed;
+        Predicate initialOrders1, initialOrders2, fullSpeed, realTimeOff;
+        HintNow fullSpeedHint;
     };
 
     // TfmEdit::Owner.
@@ -138,6 +141,7 @@ private:
     MenuRow DialMenu();
     MenuRow HelpMenu();
     std::vector<ToolRow> ToolRows(const Conditions& when);
+    ToolRow FullSpeedSwitch(const Conditions& when);
     void CreateFirstRow(QWidget* central, const Conditions& when);
     void CreateSecondRow(QWidget* central);
     void CreateLibraryArea(QWidget* central);
@@ -146,6 +150,7 @@ private:
     void CreateMachineCommands();
     void CreateOptionsDialog();
     void CreateStoreView();
+    std::optional<WindowPlace> StorePlace(QSize size) const;
     void LayOut();
     void PlaceLibrary();
     void ApplyPlaces(const WindowPlaces& places);

@@ -74,7 +74,10 @@ void TfmMain::Refuse(const QString& reason) {
 
 bool TfmMain::EditorCloseQuery(TfmEdit& window) { return files_->QueryClose(window); }
 
-void TfmMain::EditorClosed(TfmEdit& window) { editors_->Closed(window); }
+void TfmMain::EditorClosed(TfmEdit& window) {
+    controller_.ProgramClosed(reinterpret_cast<ProgramId>(&window));
+    editors_->Closed(window);
+}
 
 void TfmMain::EditorChanged(TfmEdit& window) {
     if (&window == editors_->Current()) UpdateMenus();

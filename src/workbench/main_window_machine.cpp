@@ -5,9 +5,12 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QStatusBar>
+#include <QScreen>
 #include <QToolButton>
 
 #include "desktop/desktop_controller.h"
+#include "machine_window/edsac_form.h"
+#include "workbench/clear_place.h"
 #include "workbench/dialogs.h"
 #include "workbench/editor_windows.h"
 #include "workbench/file_commands.h"
@@ -24,6 +27,25 @@ namespace edsac {
 void TfmMain::CreateStoreView() {
     storeView_ = new TfmStore(controller_, settings_, this);
     windowOrder_->Add(storeView_);
+    PlaceAtFirstShow(*storeView_, [this](QSize size) { return StorePlace(size); });
+}
+
+// The store view first opens beside the machine window, clear of its output
+// pane and of this window's strip; the main window's frame stands for the
+// view's, which is not drawn yet.
+std::optional<WindowPlace> TfmMain::StorePlace(QSize size) const {
+    const QScreen* screen = edsacForm_->screen();
+    if (!screen || !edsacForm_->isVisible()) return std::nullopt;
+    QRect area = screen->availableGeometry();
+    const QRect strip = frameGeometry();
+    if (isVisible() && strip.intersects(area) && strip.top() <= area.top() + strip.height())
+        area.setTop(std::max(area.top(), strip.bottom() + 1));
+    const QMargins frame = FrameOf(*this);
+    const QSize least = storeView_->minimumSizeHint().expandedTo(storeView_->minimumSize());
+    const QRect place =
+        ClearPlace(size.grownBy(frame), least.grownBy(frame), edsacForm_->frameGeometry(), area);
+    if (place.isNull()) return std::nullopt;
+    return WindowPlace{place.topLeft(), place.size().shrunkBy(frame)};
 }
 
 void TfmMain::CreateMachineCommands() {

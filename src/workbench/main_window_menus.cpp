@@ -17,6 +17,19 @@ namespace {
 
 QKeySequence Key(const char* text) { return QKeySequence(QString::fromLatin1(text)); }
 
+// The shortcuts that a menu command and its tool button share.
+constexpr char kNewKey[] = "Ctrl+N";
+constexpr char kOpenKey[] = "Ctrl+O";
+constexpr char kSaveKey[] = "Ctrl+S";
+constexpr char kPrintKey[] = "Ctrl+P";
+constexpr char kUndoKey[] = "Ctrl+Z";
+constexpr char kRedoKey[] = "Ctrl+Y";
+constexpr char kStoreKey[] = "Ctrl+M";
+
+// A caption from the option table with its mnemonic before the character
+// at `at`.
+QString Mnemonic(QString caption, qsizetype at) { return caption.insert(at, QLatin1Char('&')); }
+
 void Undo(TfmEdit& w) { w.EditMemo->undo(); }
 void Redo(TfmEdit& w) { w.EditMemo->redo(); }
 void Cut(TfmEdit& w) { w.EditMemo->cut(); }
@@ -69,6 +82,11 @@ ToolRow SmallCaption(ToolRow row, int width, int pointSize) {
     return row;
 }
 
+ToolRow Keyed(ToolRow row, const char* key) {
+    row.key = Key(key);
+    return row;
+}
+
 // Enabled only once its condition holds, before the first UpdateMenus.
 ToolRow StartsDisabled(ToolRow row) {
     row.startsEnabled = false;
@@ -99,7 +117,14 @@ TfmMain::Conditions TfmMain::MakeConditions() {
     when.outputPresent = [this] { return controller_.Machine().teleprinter.Paper().HasOutput; };
     when.initialOrders1 = [this] { return settings_.InitialOrders == 1; };
     when.initialOrders2 = [this] { return settings_.InitialOrders == 2; };
-    when.fullSpeed = [this] { return settings_.FullSpeed; };
+    // Real Time overrides Full Speed: its switch shows it out of effect and
+    // cannot be changed, while the option keeps its value.
+    when.realTimeOff = [this] { return !settings_.RealTime; };
+    when.fullSpeed = [this] { return settings_.FullSpeed && !settings_.RealTime; };
+    when.fullSpeedHint = [this] {
+        return settings_.RealTime ? OptionCaption(&Settings::FullSpeed) + QStringLiteral(": not in effect while Real Time is on")
+                                  : QString();
+    };
     return when;
 }
 
@@ -111,24 +136,24 @@ std::vector<MenuRow> TfmMain::MenuRows(const Conditions& when) {
     };
     return {FileMenu(when),
             EditMenu(when),
-            Submenu(QStringLiteral("Library"), {}, QStringLiteral("Subr"), library),
+            Submenu(QStringLiteral("&Library"), {}, QStringLiteral("Subr"), library),
             EdsacMenu(when),
-            Submenu(QStringLiteral("Window"), {}, QStringLiteral("miWindow"), window),
+            Submenu(QStringLiteral("&Window"), {}, QStringLiteral("miWindow"), window),
             HelpMenu()};
 }
 
 MenuRow TfmMain::FileMenu(const Conditions& when) {
     const auto recent = [this](QMenu* menu) { files_->SetRecentMenu(menu); };
-    return Submenu(QStringLiteral("File"),
-                   {Command(QStringLiteral("New"), Key("Ctrl+N"), [this] { files_->New(); }),
-                    Command(QStringLiteral("Open..."), Key("Ctrl+O"), [this] { files_->Open(); }),
-                    Submenu(QStringLiteral("Open Recent"), {}, QStringLiteral("Recent"), recent),
-                    Command(QStringLiteral("Insert..."), {}, [this] { files_->Insert(); }, when.programPresent),
-                    Command(QStringLiteral("Save"), Key("Ctrl+S"), [this] { files_->Save(); }, when.modified),
-                    Command(QStringLiteral("Save As..."), {}, [this] { files_->SaveAs(); }, when.programPresent),
-                    Command(QStringLiteral("Close"), Key("Ctrl+W"), [this] { files_->Close(); }, when.programPresent),
-                    Command(QStringLiteral("Print..."), Key("Ctrl+P"), [this] { PrintProgram(); }, when.programPresent),
-                    Command(QStringLiteral("Exit"), Key("Ctrl+Q"), [this] { close(); })});
+    return Submenu(QStringLiteral("&File"),
+                   {Command(QStringLiteral("&New"), Key(kNewKey), [this] { files_->New(); }),
+                    Command(QStringLiteral("&Open..."), Key(kOpenKey), [this] { files_->Open(); }),
+                    Submenu(QStringLiteral("Open &Recent"), {}, QStringLiteral("Recent"), recent),
+                    Command(QStringLiteral("&Insert..."), {}, [this] { files_->Insert(); }, when.programPresent),
+                    Command(QStringLiteral("&Save"), Key(kSaveKey), [this] { files_->Save(); }, when.modified),
+                    Command(QStringLiteral("Save &As..."), {}, [this] { files_->SaveAs(); }, when.programPresent),
+                    Command(QStringLiteral("&Close"), Key("Ctrl+W"), [this] { files_->Close(); }, when.programPresent),
+                    Command(QStringLiteral("&Print..."), Key(kPrintKey), [this] { PrintProgram(); }, when.programPresent),
+                    Command(QStringLiteral("E&xit"), Key("Ctrl+Q"), [this] { close(); })});
 }
 
 MenuRow TfmMain::EditMenu(const Conditions& when) {
@@ -138,53 +163,61 @@ MenuRow TfmMain::EditMenu(const Conditions& when) {
         for (QAction* a : menu->actions())
             if (!a->isSeparator()) editActions_ << a;
     };
-    return Submenu(QStringLiteral("Edit"),
-                   {Command(QStringLiteral("Undo"), Key("Ctrl+Z"), edit(Undo), when.undoAvailable),
-                    Command(QStringLiteral("Redo"), Key("Ctrl+Y"), edit(Redo), when.redoAvailable),
+    return Submenu(QStringLiteral("&Edit"),
+                   {Command(QStringLiteral("&Undo"), Key(kUndoKey), edit(Undo), when.undoAvailable),
+                    Command(QStringLiteral("&Redo"), Key(kRedoKey), edit(Redo), when.redoAvailable),
                     Separator(),
-                    Command(QStringLiteral("Cut"), Key("Ctrl+X"), edit(Cut), when.selection),
-                    Command(QStringLiteral("Copy"), Key("Ctrl+C"), edit(Copy), when.selection),
-                    Command(QStringLiteral("Paste"), Key("Ctrl+V"), edit(Paste), when.pasteable),
-                    Command(QStringLiteral("Delete"), QKeySequence(Qt::Key_Delete), edit(Delete), when.selection),
-                    Command(QStringLiteral("Select All"), Key("Ctrl+A"), edit(SelectAll), when.programPresent)},
+                    Command(QStringLiteral("Cu&t"), Key("Ctrl+X"), edit(Cut), when.selection),
+                    Command(QStringLiteral("&Copy"), Key("Ctrl+C"), edit(Copy), when.selection),
+                    Command(QStringLiteral("&Paste"), Key("Ctrl+V"), edit(Paste), when.pasteable),
+                    Command(QStringLiteral("&Delete"), QKeySequence(Qt::Key_Delete), edit(Delete), when.selection),
+                    Command(QStringLiteral("Select &All"), Key("Ctrl+A"), edit(SelectAll), when.programPresent)},
                    {}, made);
 }
 
 MenuRow TfmMain::EdsacMenu(const Conditions& when) {
+    // "Initial Orders 1": the digit is the mnemonic.
+    const auto initialOrders = [](int place) {
+        const QString caption = OptionChoiceCaptions(&Settings::InitialOrders)[place];
+        return Mnemonic(caption, caption.size() - 1);
+    };
+    MenuRow fullSpeed = Toggle(Mnemonic(OptionCaption(&Settings::FullSpeed), 0),
+                               [this](bool on) { machineCommands_->SetFullSpeed(on); }, when.fullSpeed);
+    fullSpeed.enabledWhen = when.realTimeOff;
     return Submenu(
-        QStringLiteral("Edsac"),
-        {Ticked(OptionChoiceCaptions(&Settings::InitialOrders)[0], [this] { machineCommands_->SelectInitialOrders(1); }, when.initialOrders1),
-         Ticked(OptionChoiceCaptions(&Settings::InitialOrders)[1], [this] { machineCommands_->SelectInitialOrders(2); }, when.initialOrders2),
+        QStringLiteral("E&dsac"),
+        {Ticked(initialOrders(0), [this] { machineCommands_->SelectInitialOrders(1); }, when.initialOrders1),
+         Ticked(initialOrders(1), [this] { machineCommands_->SelectInitialOrders(2); }, when.initialOrders2),
          Separator(),
-         Command(QStringLiteral("Print Edsac Output"), {}, [this] { machineCommands_->PrintOutput(); }),
-         Command(QStringLiteral("Save Edsac Output As ..."), {}, [this] { machineCommands_->SaveOutputAs(); }),
-         Command(QStringLiteral("Discard Edsac Output"), {},
+         Command(QStringLiteral("&Print Edsac Output"), {}, [this] { machineCommands_->PrintOutput(); }),
+         Command(QStringLiteral("Sa&ve Edsac Output As ..."), {}, [this] { machineCommands_->SaveOutputAs(); }),
+         Command(QStringLiteral("D&iscard Edsac Output"), {},
                  [this] { machineCommands_->DiscardOutput(); }, when.outputPresent),
-         Toggle(QStringLiteral("Literal Output"),
+         Toggle(QStringLiteral("&Literal Output"),
                 [this](bool on) { machineCommands_->SetLiteralOutput(on); }),
          Separator(),
-         Command(QStringLiteral("Store"), Key("Ctrl+M"), [this] { machineCommands_->OpenStore(); }),
-         Toggle(OptionCaption(&Settings::FullSpeed), [this](bool on) { machineCommands_->SetFullSpeed(on); }, when.fullSpeed),
+         Command(QStringLiteral("&Store"), Key(kStoreKey), [this] { machineCommands_->OpenStore(); }),
+         std::move(fullSpeed),
          Separator(),
          ConsoleMenu(),
          DialMenu(),
          Separator(),
-         Command(QStringLiteral("Options ..."), {}, [this] { miEdsacOptionsClick(); })});
+         Command(QStringLiteral("&Options ..."), {}, [this] { miEdsacOptionsClick(); })});
 }
 
 MenuRow TfmMain::ConsoleMenu() {
     const auto console = [this](void (Console::*command)()) {
         return [this, command] { machineCommands_->ConsoleCommand(command); };
     };
-    return Submenu(QStringLiteral("Console Command"),
-                   {Command(QStringLiteral("Clear"), Key("Ctrl+Shift+C"), console(&Console::Clear)),
-                    Command(QStringLiteral("Start"), Key("Ctrl+Shift+S"), console(&Console::Start)),
-                    Command(QStringLiteral("Reset"), Key("Ctrl+Shift+R"), console(&Console::Reset)),
-                    Command(QStringLiteral("Single E.P."), Key("Ctrl+Shift+X"), console(&Console::SingleEP)),
-                    Command(QStringLiteral("Stop"), Key("Ctrl+Shift+Z"), console(&Console::Stop)),
+    return Submenu(QStringLiteral("&Console Command"),
+                   {Command(QStringLiteral("C&lear"), Key("Ctrl+Shift+C"), console(&Console::Clear)),
+                    Command(QStringLiteral("&Start"), Key("Ctrl+Shift+S"), console(&Console::Start)),
+                    Command(QStringLiteral("&Reset"), Key("Ctrl+Shift+R"), console(&Console::Reset)),
+                    Command(QStringLiteral("Single &E.P."), Key("Ctrl+Shift+X"), console(&Console::SingleEP)),
+                    Command(QStringLiteral("S&top"), Key("Ctrl+Shift+Z"), console(&Console::Stop)),
                     Separator(),
-                    Command(QStringLiteral("Long Tank Up"), Key("Ctrl+Shift+U"), [this] { machineCommands_->LongTankUp(); }),
-                    Command(QStringLiteral("Long Tank Down"), Key("Ctrl+Shift+D"),
+                    Command(QStringLiteral("Long Tank &Up"), Key("Ctrl+Shift+U"), [this] { machineCommands_->LongTankUp(); }),
+                    Command(QStringLiteral("Long Tank &Down"), Key("Ctrl+Shift+D"),
                             [this] { machineCommands_->LongTankDown(); })});
 }
 
@@ -193,31 +226,31 @@ MenuRow TfmMain::DialMenu() {
     for (int digit = 0; digit <= 9; ++digit) {
         const QKeySequence key(digit == 0 ? Qt::Key_F10 : static_cast<Qt::Key>(Qt::Key_F1 + digit - 1));
         MenuRow row =
-            Command(QStringLiteral("\"%1\"").arg(digit), key, [this, digit] { machineCommands_->DialDigit(digit); });
+            Command(QStringLiteral("\"&%1\"").arg(digit), key, [this, digit] { machineCommands_->DialDigit(digit); });
         row.hint = QString::number(digit);
         digits.push_back(std::move(row));
     }
-    return Submenu(QStringLiteral("Dial"), std::move(digits));
+    return Submenu(QStringLiteral("Di&al"), std::move(digits));
 }
 
 MenuRow TfmMain::HelpMenu() {
-    return Submenu(QStringLiteral("Help"),
-                   {Command(QStringLiteral("Tutorial Guide"), {},
+    return Submenu(QStringLiteral("&Help"),
+                   {Command(QStringLiteral("&Tutorial Guide"), {},
                             [this] { ShowHelpDocument(QStringLiteral("OrvantTG.pdf")); }),
-                    Command(QStringLiteral("Documentation"), {},
+                    Command(QStringLiteral("&Documentation"), {},
                             [this] { ShowHelpDocument(QStringLiteral("OrvantDoc.pdf")); }),
                     Separator(),
-                    Command(QStringLiteral("About"), {}, [this] { aboutWindow_->exec(); })});
+                    Command(QStringLiteral("&About"), {}, [this] { aboutWindow_->exec(); })});
 }
 
 std::vector<ToolRow> TfmMain::ToolRows(const Conditions& when) {
     using P = ToolPicture;
     const auto help = [this](const char* file) { return [this, file] { ShowHelpDocument(QString::fromLatin1(file)); }; };
     return {
-        Button("sbNew", 5, 1, "New", P::New, [this] { files_->New(); }),
-        Button("sbOpen", 34, 1, "Open", P::Open, [this] { files_->Open(); }),
-        Button("sbSave", 63, 1, "Save", P::Save, [this] { files_->Save(); }, when.modified),
-        Button("sbPrint", 92, 1, "Print", P::Print, [this] { PrintProgram(); }, when.programPresent),
+        Keyed(Button("sbNew", 5, 1, "New", P::New, [this] { files_->New(); }), kNewKey),
+        Keyed(Button("sbOpen", 34, 1, "Open", P::Open, [this] { files_->Open(); }), kOpenKey),
+        Keyed(Button("sbSave", 63, 1, "Save", P::Save, [this] { files_->Save(); }, when.modified), kSaveKey),
+        Keyed(Button("sbPrint", 92, 1, "Print", P::Print, [this] { PrintProgram(); }, when.programPresent), kPrintKey),
         Button("sbOptions", 128, 0, "Options", P::Options, [this] { miEdsacOptionsClick(); }),
         StartsDisabled(Button("sbClock", 160, 1, "Zeroize Clock", P::Clock,
                               [this] { machineCommands_->ZeroizeClock(); },
@@ -227,16 +260,23 @@ std::vector<ToolRow> TfmMain::ToolRows(const Conditions& when) {
         SmallCaption(Captioned("sbFeed", 224, 1, "Linefeed", QStringLiteral("FEED"),
                                [this] { machineCommands_->Feed(); }),
                      34, 7),
-        Button("sbUndo", 263, 2, "Undo", P::Undo, [this] { EditCommand(Undo); }, when.undoAvailable),
-        Button("sbRedo", 287, 2, "Redo", P::Redo, [this] { EditCommand(Redo); }, when.redoAvailable),
+        Keyed(Button("sbUndo", 263, 2, "Undo", P::Undo, [this] { EditCommand(Undo); }, when.undoAvailable), kUndoKey),
+        Keyed(Button("sbRedo", 287, 2, "Redo", P::Redo, [this] { EditCommand(Redo); }, when.redoAvailable), kRedoKey),
         Captioned("sbDown", 439, 2, "Find down", QStringLiteral("V"), [this] { Find(true); }),
         Captioned("sbUp", 461, 2, "Find up", QString(QChar(0x039B)), [this] { Find(false); }),
         Button("sbEdTutorialGuide", 488, 1, "Tutorial Guide", P::TutorialGuide, help("OrvantTG.pdf")),
         Button("sbEdDocumentation", 512, 1, "Documentation", P::Documentation, help("OrvantDoc.pdf")),
-        Button("sbStore", 541, 1, "Store", P::Store, [this] { machineCommands_->OpenStore(); }),
-        Switch("sbFullSpeed", 565, 1, OptionCaption(&Settings::FullSpeed), P::FullSpeed, [this](bool on) { machineCommands_->SetFullSpeed(on); },
-               when.fullSpeed),
+        Keyed(Button("sbStore", 541, 1, "Store", P::Store, [this] { machineCommands_->OpenStore(); }), kStoreKey),
+        FullSpeedSwitch(when),
     };
+}
+
+ToolRow TfmMain::FullSpeedSwitch(const Conditions& when) {
+    ToolRow row = Switch("sbFullSpeed", 565, 1, OptionCaption(&Settings::FullSpeed), ToolPicture::FullSpeed,
+                         [this](bool on) { machineCommands_->SetFullSpeed(on); }, when.fullSpeed);
+    row.enabledWhen = when.realTimeOff;
+    row.hintNow = when.fullSpeedHint;
+    return row;
 }
 
 }  // namespace edsac

@@ -5,8 +5,13 @@
 // exactly these.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QMenuBar>
+#include <QSet>
+#include <QShortcut>
 #include <QToolButton>
+#include <functional>
+#include <set>
 
 #include "main_window_rig.h"
 #include "workbench/command_table.h"
@@ -24,11 +29,12 @@ void Describe(const QMenu& menu, const QString& path, QStringList& lines) {
             lines << path + QStringLiteral("/-");
             continue;
         }
-        QString line = path + QLatin1Char('/') + a->text();
+        QString line = path + QLatin1Char('/') + WithoutMnemonic(a->text());
         if (!a->shortcut().isEmpty()) line += QStringLiteral(" [") + a->shortcut().toString() + QLatin1Char(']');
         if (a->isCheckable()) line += a->isChecked() ? QStringLiteral(" ticked") : QStringLiteral(" tick");
         if (!a->isEnabled()) line += QStringLiteral(" off");
-        if (a->toolTip() != QString(a->text()).remove(QStringLiteral("...")).trimmed()) line += QStringLiteral(" hint=") + a->toolTip();
+        if (a->toolTip() != WithoutMnemonic(a->text()).remove(QStringLiteral("...")).trimmed())
+            line += QStringLiteral(" hint=") + a->toolTip();
         if (a->shortcut().isEmpty() || a->shortcutContext() == Qt::ApplicationShortcut) lines << line;
         else lines << line + QStringLiteral(" (window shortcut)");
         if (a->menu()) Describe(*a->menu(), line, lines);
@@ -38,7 +44,7 @@ void Describe(const QMenu& menu, const QString& path, QStringList& lines) {
 TEST(CommandTables, MenusHoldEveryCommandInOrderWithItsShortcutTickAndState) {
     WorkbenchRig rig;
     QStringList lines;
-    for (QAction* top : rig.main->menuBar()->actions()) Describe(*top->menu(), top->text(), lines);
+    for (QAction* top : rig.main->menuBar()->actions()) Describe(*top->menu(), WithoutMnemonic(top->text()), lines);
     const QStringList expected = {
         QStringLiteral("File/New [Ctrl+N]"),
         QStringLiteral("File/Open... [Ctrl+O]"),
@@ -98,7 +104,8 @@ TEST(CommandTables, MenusHoldEveryCommandInOrderWithItsShortcutTickAndState) {
     };
     EXPECT_EQ(lines.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
     QStringList menus;
-    for (QAction* top : rig.main->menuBar()->actions()) menus << top->text() + QLatin1Char(':') + top->menu()->objectName();
+    for (QAction* top : rig.main->menuBar()->actions())
+        menus << WithoutMnemonic(top->text()) + QLatin1Char(':') + top->menu()->objectName();
     EXPECT_EQ(menus, (QStringList{QStringLiteral("File:"), QStringLiteral("Edit:"), QStringLiteral("Library:Subr"),
                                   QStringLiteral("Edsac:"), QStringLiteral("Window:miWindow"), QStringLiteral("Help:")}));
     EXPECT_EQ(rig.Action(QStringLiteral("Open Recent"))->menu()->objectName(), QStringLiteral("Recent"));
@@ -131,21 +138,21 @@ TEST(CommandTables, ToolButtonsStandInOrderWithTheirHintsPicturesAndStates) {
     const int pt = rig.main->font().pointSize();
     const QString captionPt = QString::number(pt);
     const QStringList expected = {
-        QStringLiteral("sbNew 5,1 23x22 \"New\" picture"),
-        QStringLiteral("sbOpen 34,1 23x22 \"Open\" picture"),
-        QStringLiteral("sbSave 63,1 23x22 \"Save\" picture off"),
-        QStringLiteral("sbPrint 92,1 23x22 \"Print\" picture off"),
+        QStringLiteral("sbNew 5,1 23x22 \"New (Ctrl+N)\" picture"),
+        QStringLiteral("sbOpen 34,1 23x22 \"Open (Ctrl+O)\" picture"),
+        QStringLiteral("sbSave 63,1 23x22 \"Save (Ctrl+S)\" picture off"),
+        QStringLiteral("sbPrint 92,1 23x22 \"Print (Ctrl+P)\" picture off"),
         QStringLiteral("sbOptions 128,0 23x22 \"Options\" picture"),
         QStringLiteral("sbClock 160,1 23x22 \"Zeroize Clock\" picture off"),
         QStringLiteral("sbDiscardEdsacOutput 192,1 23x22 \"Discard Output\" picture off"),
         QStringLiteral("sbFeed 224,1 34x22 \"Linefeed\" text=FEED bold pt=7 maroon"),
-        QStringLiteral("sbUndo 263,2 23x22 \"Undo\" picture off"),
-        QStringLiteral("sbRedo 287,2 23x22 \"Redo\" picture off"),
+        QStringLiteral("sbUndo 263,2 23x22 \"Undo (Ctrl+Z)\" picture off"),
+        QStringLiteral("sbRedo 287,2 23x22 \"Redo (Ctrl+Y)\" picture off"),
         QStringLiteral("sbDown 439,2 23x22 \"Find down\" text=V bold pt=%1 maroon").arg(captionPt),
         QStringLiteral("sbUp 461,2 23x22 \"Find up\" text=%1 bold pt=%2 maroon").arg(QChar(0x039B)).arg(captionPt),
         QStringLiteral("sbEdTutorialGuide 488,1 23x22 \"Tutorial Guide\" picture"),
         QStringLiteral("sbEdDocumentation 512,1 23x22 \"Documentation\" picture"),
-        QStringLiteral("sbStore 541,1 23x22 \"Store\" picture"),
+        QStringLiteral("sbStore 541,1 23x22 \"Store (Ctrl+M)\" picture"),
         QStringLiteral("sbFullSpeed 565,1 23x22 \"Full Speed\" picture tick"),
     };
     EXPECT_EQ(lines.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
@@ -198,6 +205,124 @@ TEST(CommandTables, StatesFollowTheirConditionsAndASwitchHearsOnlyChanges) {
     fastItem->trigger();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+// Alt and a letter opens a menu, another letter picks its command: every
+// menu and command has a mnemonic, none shared within its menu, while the
+// captions read and are found as before.
+TEST(CommandTables, EveryMenuAndCommandHasItsOwnMnemonicAndIsFoundByItsCaption) {
+    WorkbenchRig rig;
+    const auto mnemonic = [](const QString& text) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        return at >= 0 && at + 1 < text.size() ? text[at + 1].toUpper() : QChar();
+    };
+    const auto checkMenu = [&mnemonic](const QList<QAction*>& actions, const QString& where) {
+        QSet<QChar> letters;
+        for (const QAction* a : actions) {
+            if (a->isSeparator()) continue;
+            const QChar letter = mnemonic(a->text());
+            EXPECT_FALSE(letter.isNull()) << where.toStdString() << ": " << a->text().toStdString();
+            EXPECT_FALSE(letters.contains(letter)) << where.toStdString() << ": " << a->text().toStdString();
+            letters.insert(letter);
+        }
+    };
+    QStringList tops;
+    const QList<QAction*> menus = rig.main->menuBar()->actions();
+    checkMenu(menus, QStringLiteral("menu bar"));
+    for (QAction* top : menus) {
+        tops << top->text();
+        // The library's and the window list's entries are the routines' and
+        // windows' own names.
+        if (top->menu()->objectName() == QLatin1String("Subr") || top->menu()->objectName() == QLatin1String("miWindow"))
+            continue;
+        checkMenu(top->menu()->actions(), top->text());
+        for (QAction* a : top->menu()->actions())
+            if (a->menu() && a->menu()->objectName() != QLatin1String("Recent")) checkMenu(a->menu()->actions(), a->text());
+    }
+    EXPECT_EQ(tops, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Library"),
+                                 QStringLiteral("E&dsac"), QStringLiteral("&Window"), QStringLiteral("&Help")}));
+    struct Found {
+        const char* caption;
+        const char* text;
+    };
+    const Found found[] = {{"Save", "&Save"},
+                           {"Open...", "&Open..."},
+                           {"Initial Orders 1", "Initial Orders &1"},
+                           {"Full Speed", "&Full Speed"},
+                           {"Single E.P.", "Single &E.P."},
+                           {"Exit", "E&xit"}};
+    for (const Found& f : found) {
+        QAction* a = rig.main->Action(QString::fromLatin1(f.caption));
+        ASSERT_NE(a, nullptr) << f.caption;
+        EXPECT_EQ(a->text(), QString::fromLatin1(f.text));
+    }
+    EXPECT_EQ(WithoutMnemonic(QStringLiteral("Tom && &Jerry")), QStringLiteral("Tom & Jerry"));
+}
+
+// F1 to F10 are the dial's: no other command of any window takes one.
+TEST(CommandTables, OnlyTheDialTakesFunctionKeysOneToTen) {
+    WorkbenchRig rig;
+    rig.main->MachineMenu().OpenStore();
+    rig.Settle();
+    std::set<int> dialed;
+    QStringList others;
+    const auto look = [&](const QKeySequence& key, const QString& owner, bool dial) {
+        if (key.isEmpty()) return;
+        const int k = key[0].key();
+        if (k < Qt::Key_F1 || k > Qt::Key_F10) return;
+        if (dial && key[0].keyboardModifiers() == Qt::NoModifier) dialed.insert(k);
+        else others << owner + QLatin1Char(' ') + key.toString();
+    };
+    QMenu* dialMenu = rig.Action(QStringLiteral("Dial"))->menu();
+    // Every window is the main window's child: the machine window, the store
+    // view and their menus among them.
+    for (QAction* a : rig.main->findChildren<QAction*>())
+        for (const QKeySequence& key : a->shortcuts()) look(key, a->text(), dialMenu->actions().contains(a));
+    for (QShortcut* s : rig.main->findChildren<QShortcut*>())
+        for (const QKeySequence& key : s->keys()) look(key, s->objectName(), false);
+    EXPECT_TRUE(others.isEmpty()) << others.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(dialed.size(), 10u);
+}
+
+// Real Time overrides Full Speed: while it is on, Full Speed's tick and
+// button show it out of effect and cannot be changed; the option keeps its
+// value and shows again once Real Time is off.
+TEST(CommandTables, RealTimeShowsFullSpeedOutOfEffectAndKeepsItsValue) {
+    WorkbenchRig rig;
+    QAction* item = rig.Action(QStringLiteral("Full Speed"));
+    auto* button = rig.main->findChild<QToolButton*>(QStringLiteral("sbFullSpeed"));
+    auto* realTime = rig.main->findChild<QCheckBox*>(QStringLiteral("cbRealTime"));
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool fullSpeed;  // the option
+        bool shown;      // ticked and pressed
+        bool enabled;
+        const char* hint;
+    };
+    const Step steps[] = {
+        {"Full Speed on", [&] { button->click(); }, true, true, true, "Full Speed"},
+        {"Real Time on", [&] { realTime->setChecked(true); }, true, false, false,
+         "Full Speed: not in effect while Real Time is on"},
+        {"a disabled tick does nothing", [&] { item->trigger(); }, true, false, false,
+         "Full Speed: not in effect while Real Time is on"},
+        {"Real Time off", [&] { realTime->setChecked(false); }, true, true, true, "Full Speed"},
+        {"Full Speed off by the menu", [&] { item->trigger(); }, false, false, true, "Full Speed"},
+        {"Real Time on again", [&] { realTime->setChecked(true); }, false, false, false,
+         "Full Speed: not in effect while Real Time is on"},
+        {"and off", [&] { realTime->setChecked(false); }, false, false, true, "Full Speed"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        EXPECT_EQ(rig.settings.FullSpeed, s.fullSpeed);
+        EXPECT_EQ(rig.Controller().FullSpeedActive(), s.fullSpeed && !rig.settings.RealTime);
+        EXPECT_EQ(item->isChecked(), s.shown);
+        EXPECT_EQ(button->isChecked(), s.shown);
+        EXPECT_EQ(item->isEnabled(), s.enabled);
+        EXPECT_EQ(button->isEnabled(), s.enabled);
+        EXPECT_EQ(button->toolTip(), QString::fromLatin1(s.hint));
+    }
 }
 
 }  // namespace

@@ -94,6 +94,11 @@ TEST(MachineRuns, RealTimeWinsOverFullSpeedAndTheSwitchIsSavedWithTheOptions) {
     rig.Settle();
     rig.Restart();
     EXPECT_TRUE(rig.settings.FullSpeed);
+    // Real Time, saved on, shows Full Speed out of effect until it is off.
+    EXPECT_TRUE(rig.settings.RealTime);
+    EXPECT_FALSE(rig.Action(QStringLiteral("Full Speed"))->isChecked());
+    rig.main->findChild<QCheckBox*>(QStringLiteral("cbRealTime"))->setChecked(false);
+    EXPECT_TRUE(rig.settings.FullSpeed);
     EXPECT_TRUE(rig.Action(QStringLiteral("Full Speed"))->isChecked());
     EXPECT_TRUE(rig.main->findChild<QToolButton*>(QStringLiteral("sbFullSpeed"))->isChecked());
 }

@@ -17,7 +17,9 @@
 
 #include "main_window_rig.h"
 #include "options/prefs_file.h"
+#include "workbench/machine_commands.h"
 #include "workbench/options_dialog.h"
+#include "workbench/store_view.h"
 
 namespace edsac {
 namespace {
@@ -277,6 +279,39 @@ TEST(MainWindow, WindowMenuListsProgramsMostRecentFirstAndTicksTheFirst) {
     rig.main->WindowMenu()->actions().at(2)->trigger();
     rig.Settle();
     EXPECT_EQ(rig.main->CurrentEditor(), b);
+}
+
+// The store view is listed while it is open, in its place among the
+// windows, and its entry brings it forward.
+TEST(MainWindow, WindowMenuListsTheStoreViewWhileItIsOpen) {
+    WorkbenchRig rig;
+    rig.New();
+    const auto listed = [&rig] {
+        emit rig.main->WindowMenu()->aboutToShow();
+        QStringList captions;
+        for (QAction* entry : rig.main->WindowMenu()->actions()) captions << entry->text();
+        return captions;
+    };
+    EXPECT_FALSE(listed().contains(QStringLiteral("Store")));
+    rig.main->MachineMenu().OpenStore();
+    rig.Settle();
+    rig.Activate(&rig.main->StoreView());
+    QStringList captions = listed();
+    ASSERT_FALSE(captions.isEmpty());
+    EXPECT_EQ(captions.front(), QStringLiteral("Store"));
+    EXPECT_TRUE(captions.contains(QStringLiteral("Edsac")));
+    EXPECT_TRUE(captions.contains(QStringLiteral("Untitled 1")));
+
+    rig.Activate(&rig.main->EdsacForm());
+    captions = listed();
+    QAction* store = rig.main->WindowMenu()->actions().at(static_cast<int>(captions.indexOf(QStringLiteral("Store"))));
+    EXPECT_FALSE(store->isChecked());
+    store->trigger();
+    rig.Settle();
+    EXPECT_TRUE(rig.main->StoreView().isVisible());
+
+    rig.main->StoreView().hide();
+    EXPECT_FALSE(listed().contains(QStringLiteral("Store")));
 }
 
 TEST(MainWindow, MachineSwitchesCarryTheirOptions) {
