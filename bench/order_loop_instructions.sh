@@ -97,5 +97,6 @@ printf 'ordinary order, with a breakpoint and a watch set %7s instructions\n' "$
 
 # Processor time, not wall time: other work on the machine does not count.
 TIMEFORMAT=%U
-seconds=$( { time "$run" --image "$work/ordinary.img" --max-orders 100000000 >/dev/null || true; } 2>&1 )
+# The run's own stop line goes with its output: only the time is read.
+seconds=$( { time "$run" --image "$work/ordinary.img" --max-orders 100000000 >/dev/null 2>&1 || true; } 2>&1 )
 echo "scale=0; 100000000 / $seconds" | bc | awk '{printf "ordinary orders per second %d (processor time)\n", $1}'

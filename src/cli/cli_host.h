@@ -17,6 +17,9 @@ public:
         : err_(err), tapes_(std::move(tapeTexts)) {}
 
     void ShowError(std::string_view message) override;
+    // A breakpoint or a watch is told by the run's closing sentence, as
+    // every other stop is.
+    void StopPointReached(std::string_view message) override { (void)message; }
     void PlaySoundEffect(SoundEffectId effect) override {
         if (sound_) sound_(effect);
     }

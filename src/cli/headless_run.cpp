@@ -10,6 +10,7 @@
 #include "cli/run_options.h"
 #include "cli/run_results.h"
 #include "cli/trace_buffer.h"
+#include "core/stop_announcement.h"
 
 namespace edsac {
 
@@ -67,6 +68,9 @@ int HeadlessRun(const std::vector<std::string>& args, std::istream& in, std::ost
     HeadlessMachine machine(o, std::move(inputs), messages);
     const StopReason stop = RunToFinalStop(machine.Machine(), machine.Host(), o.dial, paper, messages);
     if (!paper.WriteRest(machine.Machine().teleprinter)) return OutputFailed(paper, messages);
+    // The stop told as the workbench tells it, after the messages the run
+    // made on its way there.
+    if (stop != StopReason::None) messages.AddMessage(StopAnnouncement(machine.Machine(), stop));
     if (!results.Write(machine.Machine(), stop, messages, error)) return ExitWithError(error, messages);
     return ExitStatus(stop);
 }

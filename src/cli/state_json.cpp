@@ -32,6 +32,7 @@ std::string StateJson(const MachineState& m, const RunSummary& run) {
     s += " \"sct\": " + std::to_string(m.SequenceControlTank) + ",\n";
     s += " \"order_address\": " + std::to_string(m.OrderAddress) + ",\n";
     s += " \"order_tank\": " + std::to_string(m.OrderTank) + ",\n";
+    s += " \"jumped_from\": " + (m.LastJumpFrom < 0 ? std::string("null") : std::to_string(m.LastJumpFrom)) + ",\n";
     s += " \"accumulator\": " + Array(m.Accumulator) + ",\n";
     s += " \"multiplier\": " + Array(m.Multiplier) + ",\n";
     s += " \"multiplicand\": " + Array(m.Multiplicand) + ",\n";

@@ -70,6 +70,7 @@ void Console::Start() {
     host_.SetStopLamp(false);
     ResetRealTimeBase();
     machine_.ForgetResumePoint();
+    machine_.DisarmStopPoints();
     LoadCurrentProgram();
     ResetRegisters(state_, host_);
     host_.SelectLongTankFromSelector();
@@ -96,6 +97,7 @@ void Console::SingleEP() {
         return;
     }
     host_.SetStopLamp(false);
+    machine_.ArmAtOrder(state_.SequenceControlTank & (kStoreSize - 1));
     ObeyOrder();
     host_.RefreshLongTank();
     if (settings_.ShortTanks) host_.RefreshShortTanks();
@@ -151,6 +153,9 @@ void Console::LoaderTick() {
     loaderIntervalMs_ = settings_.RealTime ? kRealTimeLoaderIntervalMs : kFastLoaderIntervalMs;
     if (InitialOrderWord(table, loadIndex_) == kEndMark) {
         StopLoader();
+        // The cells the load placed are the initial orders' own, whichever
+        // table placed them.
+        machine_.ArmStopPointsFrom(loadIndex_);
         state_.SequenceControlTank = 0;
         state_.Running = true;
         state_.Halted = false;
@@ -181,7 +186,8 @@ int Console::RunBatch(int batchSize) {
 int Console::RunWatchedBatch(int batchSize) {
     int obeyed = 0;
     const bool shortTanks = settings_.ShortTanks;
-    const bool checked = machine_.Points().Any();
+    // Unarmed stop points are looked at too, for the order that arms them.
+    const bool checked = machine_.Points().Any() || !machine_.StopPointsArmed();
     while (obeyed < batchSize) {
         if (ordersObeyed_ >= orderLimit_) {
             machine_.SetLastStop(StopReason::OrderLimit);

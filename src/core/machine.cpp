@@ -45,10 +45,12 @@ struct OrderRegisters {
 };
 
 // Obeys an order that works on the store and the registers alone, moving
-// `next` (the sequence control) for a jump: the one definition of each of
-// these orders, which the single order and the batch loop both inline.
+// `next` (the sequence control) for a jump taken from `address`, which the
+// machine then keeps as the last jump: the one definition of each of these
+// orders, which the single order and the batch loop both inline.
 template <FunctionCode kFunction>
-[[gnu::always_inline]] inline void Obey(MachineState& m, OrderRegisters& r, std::int32_t order, std::int32_t& next) {
+[[gnu::always_inline]] inline void Obey(MachineState& m, OrderRegisters& r, std::int32_t order, std::int32_t address,
+                                        std::int32_t& next) {
     using enum FunctionCode;
     const int n = (order >> 1) & 1023;
     const auto width = static_cast<OrderWidth>(order & 1);
@@ -76,9 +78,15 @@ template <FunctionCode kFunction>
         WithWidth(width, [&](auto w) { WriteStore(m, w, n, top); });
         if constexpr (kFunction == T) acc = {};
     } else if constexpr (kFunction == E) {
-        if (!(acc.high & kSignDigit)) next = n;
+        if (!(acc.high & kSignDigit)) {
+            next = n;
+            m.LastJumpFrom = address;
+        }
     } else if constexpr (kFunction == G) {
-        if (acc.high & kSignDigit) next = n;
+        if (acc.high & kSignDigit) {
+            next = n;
+            m.LastJumpFrom = address;
+        }
     } else if constexpr (kFunction == R) {
         ShiftAccumulatorRight(acc, ShiftPlaces(order));
     } else if constexpr (kFunction == L) {
@@ -114,7 +122,7 @@ template <FunctionCode kFunction>
 [[gnu::always_inline]] inline void ObeySingle(MachineState& m, std::int32_t order) {
     OrderRegisters r;
     r.Load(m);
-    Obey<kFunction>(m, r, order, m.SequenceControlTank);
+    Obey<kFunction>(m, r, order, m.OrderAddress, m.SequenceControlTank);
     const AccumulatorChange change = ChangeOf<kFunction>(order);
     if (change == AccumulatorChange::All)
         r.Store(m);
@@ -186,11 +194,13 @@ constexpr std::int32_t kLongestInternalOrder = 60;
 static_assert(OrderDuration(FunctionCode::V) == kLongestInternalOrder && OrderDuration(FunctionCode::N) == kLongestInternalOrder);
 
 int Machine::RunOrders(int count) {
-    return points_.Any() ? RunOrdersLoop<true>(count) : RunOrdersLoop<false>(count);
+    return points_.Any() || !armed_ ? RunOrdersLoop<true>(count) : RunOrdersLoop<false>(count);
 }
 
 // kChecked: breakpoints and watches are looked at, one table look-up per
 // order; without any set the loop is the same as if they did not exist.
+// Until the stop points are armed, the look-up is in the arming table, so
+// the loop arms them at the program's first order at no cost of its own.
 //
 // The orders are dispatched through a table of labels rather than a switch:
 // each order's code jumps straight to the next order's, with no range test
@@ -231,13 +241,13 @@ int Machine::RunOrdersLoop(int count) {
         &&other,   &&obey_L,  &&obey_X,  &&obey_G,  &&obey_A, &&other,  &&obey_C, &&obey_V,
     };
 #define EDSAC_OBEY(letter, then)                                                 \
-    obey_##letter : Obey<FunctionCode::letter>(m, registers, order, next);           \
+    obey_##letter : Obey<FunctionCode::letter>(m, registers, order, address, next);  \
     time += OrderDuration(FunctionCode::letter);                                 \
     goto then;
 
     // The flags of every address, and a breakpoint to pass over: the one the
     // machine stopped at last, whose order is the first to be obeyed now.
-    const std::uint8_t* const flags = points_.Table();
+    const std::uint8_t* flags = armed_ ? points_.Table() : armingTable_.data();
     std::int32_t passOver = resumeAt_;
     if (count > 0) resumeAt_ = -1;
     int left = count;
@@ -288,10 +298,16 @@ int Machine::RunOrdersLoop(int count) {
     dispatch:
         address = next;
         if constexpr (kChecked) {
-            if ((flags[address] & StopPoints::kBreak) && address != passOver) [[unlikely]] {
-                writeBack();
-                StopsBeforeOrder();
-                return count - (left + i);
+            if ((flags[address] & (StopPoints::kBreak | kArm)) && address != passOver) [[unlikely]] {
+                if (flags[address] & kArm) {
+                    armed_ = true;
+                    flags = points_.Table();
+                }
+                if (flags[address] & StopPoints::kBreak) {
+                    writeBack();
+                    StopsBeforeOrder();
+                    return count - (left + i);
+                }
             }
             passOver = -1;
         }
@@ -331,14 +347,15 @@ int Machine::RunOrdersLoop(int count) {
 
 bool Machine::StopsBeforeOrder() {
     const std::int32_t address = state_.SequenceControlTank & (kStoreSize - 1);
-    if (!BreakpointAt(address)) return false;
+    ArmAtOrder(address);
+    if (!armed_ || !BreakpointAt(address)) return false;
     StopAtPoint(StopReason::Breakpoint, {address, -1});
     return true;
 }
 
 bool Machine::StopsAfterOrder() {
     // A stopping order (a failed read among them) wrote nothing.
-    if (state_.Halted) return false;
+    if (state_.Halted || !armed_) return false;
     const int cell = WatchedCell(state_.OrderTank);
     if (cell < 0) return false;
     StopAtPoint(StopReason::Watch, {cell, state_.OrderAddress});
@@ -363,6 +380,18 @@ void Machine::StopAtPoint(StopReason reason, StopPointHit hit) {
     resumeAt_ = reason == StopReason::Breakpoint ? hit.address : -1;
     host_.SetStopLamp(true);
     host_.StopPointReached(StopPointMessage(hit));
+}
+
+void Machine::DisarmStopPoints() {
+    armed_ = false;
+    armFrom_ = kStoreSize;
+    armingTable_.fill(0);
+}
+
+void Machine::ArmStopPointsFrom(int address) {
+    if (armed_) return;
+    armFrom_ = address;
+    for (int a = address; a < kStoreSize; ++a) armingTable_[static_cast<std::size_t>(a)] = kArm;
 }
 
 bool Machine::Input(OrderWidth width, int address) {

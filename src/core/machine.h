@@ -4,6 +4,7 @@
 // Durations in units of 0.1 ms: I 215, O 1515, V and N 60, all others 15.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/function_code.h"
@@ -28,6 +29,9 @@ enum class StopReason {
     OrderLimit,        // the headless runner's order budget
     Breakpoint,        // before the order at a breakpoint
     Watch,             // after an order wrote a watched cell
+    // Not a stop the machine makes, and never its LastStop: the pause after
+    // Single E.P. obeyed an order that did not stop it, as announced.
+    SingleStep,
 };
 
 inline constexpr std::int32_t kTwentyFourHours = 864'000'000;
@@ -83,6 +87,25 @@ public:
     // A new run (Start) looks at a breakpoint at its first order.
     void ForgetResumePoint() { resumeAt_ = -1; }
 
+    // Breakpoints and watches are the program's, not the initial orders'
+    // that load it. The rule: Start disarms them; when the load has placed
+    // the initial orders in cells 0 .. n-1 (n = 31 or 41), the first order
+    // obeyed at an address of n or above, however the machine comes there
+    // (by Initial Orders 2's jump or by Initial Orders 1 running on past its
+    // last cell, in a run or by Single E.P.), arms them, and is itself
+    // looked at: a breakpoint on the program's first order stops it. Armed,
+    // they stay so until the next Start, so a program that calls the
+    // initial orders again to read more tape stops there too. A machine
+    // that no Start has loaded (a store image) is armed from the first.
+    void DisarmStopPoints();
+    void ArmStopPointsFrom(int address);
+    bool StopPointsArmed() const { return armed_; }
+    // The order at `address` is about to be obeyed outside a run (Single
+    // E.P.): it arms them if it is the program's.
+    void ArmAtOrder(int address) {
+        if (!armed_ && address >= armFrom_) armed_ = true;
+    }
+
 private:
     bool Input(OrderWidth width, int address);
     void Stop(StopReason reason, bool resumable);
@@ -103,6 +126,13 @@ private:
     StopPoints points_;
     StopPointHit lastHit_;
     std::int32_t resumeAt_ = -1;  // a breakpoint stopped at, passed over once
+    bool armed_ = true;
+    int armFrom_ = 0;  // disarmed: the first cell past the initial orders (past the store until the load ends)
+    // While disarmed, the batch loop looks at this table in place of the
+    // stop points': kArm at every address from armFrom_ on, and no stop.
+    static constexpr std::uint8_t kArm = 4;
+    static_assert((kArm & (StopPoints::kBreak | StopPoints::kWatch)) == 0);
+    std::array<std::uint8_t, kStoreSize> armingTable_{};
 };
 
 }  // namespace edsac

@@ -20,6 +20,7 @@ void ResetRegisters(MachineState& m, Host& host) {
     m.SequenceControlTank = 0;
     m.OrderAddress = 0;
     m.OrderTank = 0;
+    m.LastJumpFrom = -1;
     m.LastOutputCode = 0;
     m.Accumulator = {};
     m.Multiplicand = {};

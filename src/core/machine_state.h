@@ -36,6 +36,11 @@ struct MachineState {
     std::int32_t OrderFunction = 0;
     std::int32_t OperandAddress = 0;
     std::int32_t OperandLong = 0;
+    // The address of the last E or G order whose jump was taken, -1 until
+    // one is: since it, the machine has obeyed its orders one after another,
+    // so it tells how the machine came to the order it stands at. A
+    // register, not a history: one store per jump taken.
+    std::int32_t LastJumpFrom = -1;
     Quad Accumulator{};
     Pair Multiplier{};
     Pair Multiplicand{};

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/power_on.h"
+#include "core/stop_announcement.h"
 #include "desktop/desktop_host.h"
 
 namespace edsac {
@@ -52,7 +53,7 @@ void DesktopController::ConsoleCommand(void (Console::*command)()) {
     const ProgramId loaded = edsac_->console.LoadedEditor();
     (edsac_->console.*command)();
     programStopPoints_.ProgramChanged(edsac_->machine.Points(), loaded, edsac_->console.LoadedEditor());
-    MachineStepped();
+    MachineStepped(command == &Console::Clear);
 }
 
 void DesktopController::Dial(int pulses) {
@@ -66,20 +67,34 @@ void DesktopController::StoreEdited() { emit storeEdited(); }
 
 // A stop on the tape is told once, after the orders that led to it: a
 // later look at a machine that has obeyed nothing since finds it told.
-void DesktopController::MachineStepped() {
+// Likewise every stop is announced once: the machine stands stopped having
+// run or obeyed an order since it was last looked at.
+void DesktopController::MachineStepped(bool cleared) {
     const std::uint64_t obeyed = edsac_->console.OrdersObeyed();
     const bool ran = obeyed != ordersSeen_;
     ordersSeen_ = obeyed;
     const bool running = edsac_->state.Running;
-    if (running && !stopMessage_.isEmpty()) emit stopMessageWithdrawn(std::exchange(stopMessage_, QString()));
+    const bool stopped = !running && (running_ || ran);
+    if ((running || stopped || cleared || edsac_->console.Loading()) && !stopMessage_.isEmpty())
+        emit stopMessageWithdrawn(std::exchange(stopMessage_, QString()));
     if (running != running_) {
         running_ = running;
         emit runStateChanged(running);
     }
+    if (stopped) AnnounceStop();
     const StopReason stop = edsac_->machine.LastStop();
     if (ran && !running && (stop == StopReason::IllegalCharacter || stop == StopReason::EndOfTape))
         emit tapeStopped();
     emit machineChanged();
+}
+
+void DesktopController::AnnounceStop() {
+    const Edsac& e = *edsac_;
+    stopMessage_ = QString::fromStdString(LatestStopAnnouncement(e));
+    const StopReason stop = e.machine.LastStop();
+    if (e.state.Halted && (stop == StopReason::Breakpoint || stop == StopReason::Watch))
+        emit stopPointReached(stopMessage_);
+    emit stopAnnounced(stopMessage_);
 }
 
 void DesktopController::SyncPaper() {

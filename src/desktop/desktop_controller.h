@@ -49,7 +49,8 @@ public:
     bool ProgramPresent() const { return programPresent_; }
     QString ProgramCaption() const { return caption_; }
 
-    // The last breakpoint or watch stop, until the machine runs again.
+    // The last stop's announcement (the step's, after Single E.P.), until
+    // the machine runs again, loads or is cleared.
     QString StopMessage() const { return stopMessage_; }
     bool Running() const { return edsac_->state.Running; }
 
@@ -87,9 +88,17 @@ signals:
     // full-speed tick this comes once, at its end.
     void paperChanged();
     void stopLampChanged(bool on);
-    // The machine stopped at a breakpoint or a watch; once per stop.
+    // Every stop, once, in the words of core/stop_announcement.h: a Z, a
+    // code that names no order, the end of the tape, an illegal character,
+    // a breakpoint, a watch, Stop pressed, and each Single E.P. After the
+    // paper and before machineChanged; the sounds and boxes of the stop
+    // come before it.
+    void stopAnnounced(const QString& sentence);
+    // The machine stopped at a breakpoint or a watch; once per stop, with
+    // the same sentence, just before stopAnnounced.
     void stopPointReached(const QString& message);
-    // The machine runs again: a stop message shown is out of date.
+    // The machine runs again, loads or is cleared: a stop message shown is
+    // out of date.
     void stopMessageWithdrawn(const QString& message);
     // The machine stopped on an illegal character or at the end of the
     // tape, after the message about it was shown; once per stop.
@@ -117,7 +126,8 @@ signals:
 private:
     friend class DesktopHost;
 
-    void MachineStepped();
+    void MachineStepped(bool cleared = false);
+    void AnnounceStop();
     void SyncPaper();
     void PaperChanged();
     void LoaderTimerChanged(bool enabled, int intervalMs);

@@ -39,11 +39,9 @@ void DesktopHost::RepaintMachinePicture() { emit c_.pictureStale(); }
 
 void DesktopHost::SetStopLamp(bool on) { emit c_.stopLampChanged(on); }
 
-void DesktopHost::StopPointReached(std::string_view message) {
-    if (c_.paperStale_) c_.SyncPaper();
-    c_.stopMessage_ = Latin1(message);
-    emit c_.stopPointReached(c_.stopMessage_);
-}
+// The controller announces the stop once the tick or the command that
+// made it is over, as it announces every other stop.
+void DesktopHost::StopPointReached(std::string_view message) { (void)message; }
 
 void DesktopHost::UpdateMenus() {
     // A full-speed tick ends with the clock's refresh, which updates the

@@ -78,9 +78,9 @@ void TfmMain::ObserveController() {
     });
     connect(c, &DesktopController::menusStale, this, [this] { UpdateMenus(); });
     connect(c, &DesktopController::commandRefused, this, [this](const QString& reason) { ShowRefusal(reason); });
-    // A breakpoint's or a watch's stop is told in the status bar, no box,
-    // until the machine runs again.
-    connect(c, &DesktopController::stopPointReached, StatusBar_,
+    // Every stop is told in the status bar, besides any box, until the
+    // machine runs again.
+    connect(c, &DesktopController::stopAnnounced, StatusBar_,
             [this](const QString& message) { StatusBar_->showMessage(message); });
     connect(c, &DesktopController::stopMessageWithdrawn, StatusBar_, [this](const QString& message) {
         if (StatusBar_->currentMessage() == message) StatusBar_->clearMessage();

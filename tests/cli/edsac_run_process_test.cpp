@@ -155,7 +155,7 @@ TEST_F(EdsacRunProcess, StandardInputAndOversizedInputs) {
         std::string out, err;
     };
     const Case cases[] = {
-        {{"-"}, "T64K GK O3@ O4@ ZF PF XF EZPF\n", 0, "PX", ""},
+        {{"-"}, "T64K GK O3@ O4@ ZF PF XF EZPF\n", 0, "PX", "Stopped at 66: Z 0 F; jumped from 22 (E 64 F)\n"},
         {{"/dev/zero"}, "", 2, "", "edsac-run: /dev/zero: larger than 64 MiB, not a tape\n"},
         {{"--image", "/dev/zero"}, "", 2, "", "edsac-run: /dev/zero: larger than 64 MiB, not a tape\n"},
     };
@@ -195,7 +195,8 @@ TEST_F(EdsacRunProcess, AResultFileThatFailsToBeWrittenAfterTheRunIsReported) {
         ASSERT_TRUE(WIFEXITED(status)) << option;
         EXPECT_EQ(WEXITSTATUS(status), 2) << option;
         EXPECT_EQ(out, "P") << option << ": the run itself went ahead";
-        EXPECT_EQ(err, "edsac-run: " + result.string() + ": cannot be written: File too large\n") << option;
+        EXPECT_EQ(err, "Stopped at 65: Z 0 F; jumped from 22 (E 64 F)\n" "edsac-run: " + result.string() + ": cannot be written: File too large\n")
+            << option;
         std::ifstream in(result);
         std::stringstream kept;
         kept << in.rdbuf();
@@ -227,7 +228,8 @@ TEST_F(EdsacRunProcess, WithoutAnAudioDeviceOneLineSaysSoAndTheRunGoesOn) {
     EXPECT_EQ(out, "P");
     const std::string ours = "edsac-run: no sound: ";
     EXPECT_EQ(err.rfind(ours, 0), 0u) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    EXPECT_EQ(err.substr(err.find('\n') + 1), "Stopped at 65: Z 0 F; jumped from 22 (E 64 F)\n") << "and the stop's own line after it";
 }
 
 // Standard error that cannot be written fails the listing written there, as
@@ -248,7 +250,7 @@ TEST_F(EdsacRunProcess, AResultThatCannotBeWrittenEndsWithStatus2EvenWhenStandar
         {{"--listing", "/dev/stderr", program.string()}, true, ""},
         {{"--state", "/dev/full", program.string()}, true, ""},
         {{"--state", "/dev/full", program.string()}, false,
-         "edsac-run: /dev/full: cannot be written: No space left on device\n"},
+         "Stopped at 65: Z 0 F; jumped from 22 (E 64 F)\n" "edsac-run: /dev/full: cannot be written: No space left on device\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[1] + (c.fullError ? " with standard error full" : ""));
@@ -414,7 +416,7 @@ TEST_F(EdsacRunProcess, AResultOrThePaperOnAStandardStreamsFileIsRefused) {
              ::dup2(fd, 1);
              ::dup2(fd, 2);
          },
-         0, ""},
+         0, ""},  // read from the file below
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -435,8 +437,10 @@ TEST_F(EdsacRunProcess, AResultOrThePaperOnAStandardStreamsFileIsRefused) {
     std::stringstream logged;
     logged << in.rdbuf();
     const std::string both = logged.str();
-    EXPECT_EQ(both.substr(0, 3), "P  ") << "the paper, then the listing in the one file";
-    EXPECT_EQ(std::count(both.begin(), both.end(), '\n'), 1024);
+    const std::string stop = "Stopped at 65: Z 0 F; jumped from 22 (E 64 F)\n";
+    EXPECT_EQ(both.substr(0, 1 + stop.size() + 3), "P" + stop + "   ")
+        << "the paper, the stop's line, then the listing in the one file";
+    EXPECT_EQ(std::count(both.begin(), both.end(), '\n'), 1025);
     fs::remove_all(folder);
 }
 

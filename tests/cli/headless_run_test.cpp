@@ -113,15 +113,24 @@ TEST_F(HeadlessRunTest, ExitStatusAndStopByHowTheMachineStopped) {
         std::string stop;
         std::string stderrText;
     };
+    // The run's last line tells the stop as the workbench does; the last
+    // jump is Initial Orders 2's into the program, planted at 22, or, for
+    // the tapes that end within the loader, its own (IO2 at 26, IO1 at 14).
     const Case cases[] = {
-        {"T64K GK A5F ZF EZPF", {}, kExitStopOrder, "Z", ""},
-        {"T64K GK XF PF EZPF", {}, kExitNoOrder, "no-order", ""},
-        {"T64K GK XF E@ EZPF", {"--max-orders", "5000"}, kExitOrderLimit, "limit", ""},
-        {"T64K GK A5F", {}, kExitEndOfTape, "end-of-tape", "End of input tape encountered\n"},
+        {"T64K GK A5F ZF EZPF", {}, kExitStopOrder, "Z", "Stopped at 65: Z 0 F; jumped from 22 (E 64 F)\n"},
+        {"T64K GK XF PF EZPF", {}, kExitNoOrder, "no-order",
+         "Stopped at 65: P 0 F names no order; jumped from 22 (E 64 F)\n"},
+        {"T64K GK XF E@ EZPF", {"--max-orders", "5000"}, kExitOrderLimit, "limit",
+         "Order limit reached; next order at 65: E 64 F; jumped from 65 (E 64 F)\n"},
+        {"T64K GK A5F", {}, kExitEndOfTape, "end-of-tape",
+         "End of input tape encountered\n"
+         "Stopped at 34: I 40 D reached the end of the tape; jumped from 26 (E 34 F)\n"},
         {"T64K GK\n\nA5F u", {}, kExitIllegalCharacter, "illegal-character",
-         "Illegal character on line number 3\n\r[\"u\" ASCII value 117]\n"},
-        {"t64k gk zf ezpf", {"--ignore-case"}, kExitStopOrder, "Z", ""},
-        {"T35S A5S T6L ZS", {"--initial-orders", "1"}, kExitStopOrder, "Z", ""},
+         "Illegal character on line number 3\n\r[\"u\" ASCII value 117]\n"
+         "Stopped at 34: I 40 D read an illegal character; jumped from 26 (E 34 F)\n"},
+        {"t64k gk zf ezpf", {"--ignore-case"}, kExitStopOrder, "Z", "Stopped at 64: Z 0 F; jumped from 22 (E 64 F)\n"},
+        {"T35S A5S T6L ZS", {"--initial-orders", "1"}, kExitStopOrder, "Z",
+         "Stopped at 34: Z 0 S; jumped from 14 (E 21 S)\n"},
     };
     for (const auto& c : cases) {
         auto args = c.options;
@@ -136,7 +145,7 @@ TEST_F(HeadlessRunTest, StateJsonHoldsTheWholeMachine) {
     ASSERT_EQ(Run({"--state", StatePath(), File("t.txt", "T64K GK A5F T6D ZF EZPF")}), kExitStopOrder);
     const std::string s = State();
     for (const char* field : {"\"orders\": 203,", "\"sim_time\": 47825,", "\"sct\": 67,", "\"order_address\": 66,",
-                              "\"order_tank\": 53248,", "\"accumulator\": [0, 0, 0, 0],",
+                              "\"order_tank\": 53248,", "\"jumped_from\": 22,", "\"accumulator\": [0, 0, 0, 0],",
                               "\"multiplier\": [20480, 0],", "\"last_output_code\": 0,", "\"running\": false,",
                               "\"halted\": true,", "\"resumable\": true,", "\"tape_position\": 24,",
                               "\"tape_line\": 0,"})
@@ -172,7 +181,7 @@ TEST_F(HeadlessRunTest, StateJsonKeepsEachRegisterInItsOwnField) {
     const std::string s = State();
     for (const char* field : {"\"multiplier\": [9, 131077],", "\"multiplicand\": [11, 0],",
                               "\"accumulator\": [11, 0, 0, 0],", "\"order_tank\": 53248,", "\"sct\": 3,",
-                              "\"order_address\": 2,", "\"orders\": 3,"})
+                              "\"order_address\": 2,", "\"orders\": 3,", "\"jumped_from\": null,"})
         EXPECT_NE(s.find(field), std::string::npos) << field << " in " << s.substr(0, 400);
 }
 
@@ -222,18 +231,51 @@ TEST_F(HeadlessRunTest, OrderLimitCountsEveryOrderAndLeavesTheFlags) {
 
     ASSERT_EQ(Run({"--max-orders", "1000", "--state", StatePath(), "--trace", tape}), kExitOrderLimit);
     EXPECT_NE(State().find("\"orders\": 1000,"), std::string::npos);
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1000) << "one trace line per order";
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1001) << "one trace line per order, and the stop's";
+    EXPECT_EQ(err.substr(err.rfind('\n', err.size() - 2) + 1),
+              "Order limit reached; next order at 65: E 64 F; jumped from 65 (E 64 F)\n");
+}
+
+// A jump gone wrong, as the user meets it: the stop's line and the state
+// file both say where the machine jumped from; a jump not taken is not one.
+TEST_F(HeadlessRunTest, TheLastJumpTakenIsToldAndKept) {
+    struct Case {
+        const char* what;
+        std::string image;
+        int status;
+        std::string stopLine;
+        std::string jumpedFrom;
+    };
+    const Case cases[] = {
+        // 10: A 20 F   11: G 30 F   20: a negative number   30: P 8 D
+        {"a jump to a word that names no order", "10 114728\n11 110652\n20 65536\n30 17\n", kExitNoOrder,
+         "Stopped at 30: P 8 D names no order; jumped from 11 (G 30 F)\n", "11"},
+        // 10: A 20 F   11: E 14 F (taken)   12: Z F   14: G 10 F (not taken)   15: Z F
+        {"the jump taken, not the one after it", "10 114728\n11 12316\n12 53248\n14 110612\n15 53248\n20 3\n",
+         kExitStopOrder, "Stopped at 15: Z 0 F; jumped from 11 (E 14 F)\n", "11"},
+        // 10: A 20 F   11: G 10 F (not taken)   12: Z F
+        {"no jump taken", "10 114728\n11 110612\n12 53248\n20 3\n", kExitStopOrder, "Stopped at 12: Z 0 F\n",
+         "null"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run({"--image", File("j.img", c.image), "--start", "10", "--state", StatePath()}), c.status)
+            << c.what;
+        EXPECT_EQ(err, c.stopLine) << c.what;
+        EXPECT_NE(State().find("\"jumped_from\": " + c.jumpedFrom + ",\n"), std::string::npos) << c.what;
+    }
 }
 
 TEST_F(HeadlessRunTest, TheNextTapeContinuesAfterTheEndOfTheFirst) {
     const std::string first = File("a.txt", "T64K GK A5F\n");
     const std::string second = File("b.txt", "ZF EZPF");
     ASSERT_EQ(Run({"--state", StatePath(), first, second}), kExitStopOrder);
-    EXPECT_EQ(err, "End of input tape encountered\n") << "the continued stop still reports";
+    EXPECT_EQ(err, "End of input tape encountered\nStopped at 65: Z 0 F; jumped from 22 (E 64 F)\n")
+        << "the continued stop still reports";
     EXPECT_NE(State().find("\"tape_position\": 8,"), std::string::npos) << "the second tape, rewound";
 
     EXPECT_EQ(Run({first, first}), kExitEndOfTape);
-    EXPECT_EQ(err, "End of input tape encountered\nEnd of input tape encountered\n");
+    EXPECT_EQ(err, "End of input tape encountered\nEnd of input tape encountered\n"
+                   "Stopped at 34: I 40 D reached the end of the tape; jumped from 26 (E 34 F)\n");
 }
 
 TEST_F(HeadlessRunTest, ImageRunsWithTheDialAndTapeInput) {

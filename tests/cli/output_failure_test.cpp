@@ -113,8 +113,10 @@ TEST_F(OutputFailureTest, TheStateFileCommittedAfterTheRunReportsItsFailure) {
     std::ostringstream out;
     std::istringstream in;
     EXPECT_EQ(HeadlessRun({"--state", (folder / "s.json").string(), tape}, in, out, err), kExitUsage);
-    EXPECT_NE(errBuffer.text.find("End of input tape encountered\nedsac-run: " + (folder / "s.json").string() +
-                                  ": cannot be replaced: No such file or directory\n"),
+    EXPECT_NE(errBuffer.text.find("End of input tape encountered\n"
+                                  "Stopped at 34: I 40 D reached the end of the tape; jumped from 26 (E 34 F)\n"
+                                  "edsac-run: " +
+                                  (folder / "s.json").string() + ": cannot be replaced: No such file or directory\n"),
               std::string::npos)
         << errBuffer.text;
 }
@@ -127,16 +129,18 @@ TEST_F(OutputFailureTest, TraceLinesAreGatheredIntoFewWritesAndPrecedeMessages) 
     std::istringstream in;
     const std::string tape = File("t.txt", "T64K GK XF E@ EZPF");  // loops for ever
     ASSERT_EQ(HeadlessRun({"--trace", "--max-orders", "20000", tape}, in, out, err), kExitOrderLimit);
-    EXPECT_EQ(std::count(errBuffer.text.begin(), errBuffer.text.end(), '\n'), 20000) << "all written by the stop";
+    EXPECT_EQ(std::count(errBuffer.text.begin(), errBuffer.text.end(), '\n'), 20001)
+        << "all written by the stop, and the stop's own line";
     EXPECT_LT(errBuffer.writes, 200) << "a write per few kilobytes, not per line";
 
     errBuffer.text.clear();
     const std::string ending = File("e.txt", "T64K GK A5F");
     ASSERT_EQ(HeadlessRun({"--trace", ending}, in, out, err), kExitEndOfTape);
-    const std::string message = "End of input tape encountered\n";
+    const std::string message = "\n34 I 40 D acc 0 0 0 0 t 44480\nEnd of input tape encountered\n"
+                                "Stopped at 34: I 40 D reached the end of the tape; jumped from 26 (E 34 F)\n";
     ASSERT_GT(errBuffer.text.size(), message.size());
     EXPECT_EQ(errBuffer.text.substr(errBuffer.text.size() - message.size()), message)
-        << "the message follows the trace of the order that read past the end";
+        << "the message follows the trace of the order that read past the end, and the stop's line both";
 }
 
 TEST_F(OutputFailureTest, ADashReadsStandardInput) {
@@ -144,12 +148,12 @@ TEST_F(OutputFailureTest, ADashReadsStandardInput) {
     std::istringstream tape("T64K GK O3@ O4@ ZF PF XF EZPF\n");
     EXPECT_EQ(HeadlessRun({"-"}, tape, out, err), kExitStopOrder);
     EXPECT_EQ(out.str(), "PX");
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(err.str(), "Stopped at 66: Z 0 F; jumped from 22 (E 64 F)\n");
 
     std::ostringstream out2, err2;
     std::istringstream image("0 53248\n");  // Z
     EXPECT_EQ(HeadlessRun({"--image", "-"}, image, out2, err2), kExitStopOrder);
-    EXPECT_EQ(err2.str(), "");
+    EXPECT_EQ(err2.str(), "Stopped at 0: Z 0 F\n") << "no jump taken, none told";
 
     std::ostringstream out3, err3;
     std::istringstream badImage("0 53248\n0 53248\n");

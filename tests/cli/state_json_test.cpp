@@ -15,6 +15,7 @@ MachineState DistinctState() {
     m.SequenceControlTank = 71;
     m.OrderAddress = 70;
     m.OrderTank = 20626;
+    m.LastJumpFrom = 69;
     m.Accumulator = {101, 102, 103, 104};
     m.Multiplier = {201, 202};
     m.Multiplicand = {301, 302};
@@ -42,6 +43,7 @@ TEST(StateJson, EachFieldFromItsOwnPartOfTheMachine) {
         " \"sct\": 71,\n"
         " \"order_address\": 70,\n"
         " \"order_tank\": 20626,\n"
+        " \"jumped_from\": 69,\n"
         " \"accumulator\": [101, 102, 103, 104],\n"
         " \"multiplier\": [201, 202],\n"
         " \"multiplicand\": [301, 302],\n"
@@ -54,6 +56,20 @@ TEST(StateJson, EachFieldFromItsOwnPartOfTheMachine) {
         " \"store\": " +
         StoreText() + "}\n";
     EXPECT_EQ(StateJson(DistinctState(), {"no-order", 987654321012u, 55, 3}), expected);
+}
+
+// The last jump is a register like the others, there whatever the stop;
+// before any jump is taken it holds none.
+TEST(StateJson, NoJumpTakenIsNull) {
+    MachineState m = DistinctState();
+    const std::string jumped = StateJson(m, {"Z", 5, 1, 0});
+    m.LastJumpFrom = -1;
+    std::string expected = jumped;
+    expected.replace(expected.find("\"jumped_from\": 69,"), 18, "\"jumped_from\": null,");
+    EXPECT_EQ(StateJson(m, {"Z", 5, 1, 0}), expected);
+    m.LastJumpFrom = 0;
+    EXPECT_NE(StateJson(m, {"Z", 5, 1, 0}).find(" \"order_tank\": 20626,\n \"jumped_from\": 0,\n"), std::string::npos)
+        << "a jump from 0 is a jump";
 }
 
 TEST(StateJson, AStopPointAddsItsPlaceAfterTheStopAndNothingElse) {

@@ -90,17 +90,17 @@ TEST_F(StopPointRunTest, StopsWithStatus6AndSaysWhere) {
     };
     const Case cases[] = {
         {"breakpoint: before its order", kAddAndStore, {"--break", "1"}, "breakpoint", 1, -1, 1, 1,
-         "Breakpoint at 1\n", 101, 0},
+         "Breakpoint at 1: T 101 F\n", 101, 0},
         {"breakpoint at the first order", kAddAndStore, {"--break", "0"}, "breakpoint", 0, -1, 0, 0,
-         "Breakpoint at 0\n", 100, 7},
+         "Breakpoint at 0: A 100 F\n", 100, 7},
         {"breakpoints given twice: the first met", kAddAndStore, {"--break", "2", "--break", "7,1"}, "breakpoint",
-         1, -1, 1, 1, "Breakpoint at 1\n", 101, 0},
+         1, -1, 1, 1, "Breakpoint at 1: T 101 F\n", 101, 0},
         {"watch: after T wrote", kAddAndStore, {"--watch", "101"}, "watch", 101, 1, 2, 2,
-         "Cell 101 written by the order at 1\n", 101, 7},
+         "Cell 101 written by the order at 1: T 101 F\n", 101, 7},
         {"watch: after I read into it", kReadOne, {"--watch", "102"}, "watch", 102, 0, 1, 1,
-         "Cell 102 written by the order at 0\n", 102, 2},
+         "Cell 102 written by the order at 0: I 102 F\n", 102, 2},
         {"watch: the odd half of a long write", kStoreLong, {"--watch", "3", "--watch", "101"}, "watch", 101, 0, 1,
-         1, "Cell 101 written by the order at 0\n", 101, 0},
+         1, "Cell 101 written by the order at 0: T 100 D\n", 101, 0},
     };
     for (const auto& c : cases) {
         auto args = c.options;
@@ -126,7 +126,7 @@ TEST_F(StopPointRunTest, StopPointsNeverReachedLeaveTheStateAsWithoutThem) {
     // 100 is read, never written; 50 is neither obeyed nor written.
     ASSERT_EQ(Run({"--watch", "100", "--break", "50", "--watch", "50", "--image", image}), kExitStopOrder);
     EXPECT_EQ(json, plain);
-    EXPECT_EQ(err, "");
+    EXPECT_EQ(err, "Stopped at 2: Z 0 F\n");
 }
 
 TEST_F(StopPointRunTest, TheDialDoesNotCarryTheRunPastAStopPoint) {
@@ -136,7 +136,7 @@ TEST_F(StopPointRunTest, TheDialDoesNotCarryTheRunPastAStopPoint) {
     EXPECT_EQ(Text("stop"), "breakpoint");
     EXPECT_EQ(Number("orders"), 1);
     EXPECT_NE(json.find("\"accumulator\": [6, 0, 0, 0],"), std::string::npos) << json.substr(0, 300);
-    EXPECT_EQ(err, "Breakpoint at 1\n");
+    EXPECT_EQ(err, "Breakpoint at 1: Z 0 F\n");
 
     // Without the breakpoint both numbers are dialled: the stop is the
     // third Z, obeyed at 2 (an empty cell reads P 0 F and stops the machine).
@@ -151,12 +151,50 @@ TEST_F(StopPointRunTest, TapesLeftDoNotCarryTheRunPastAWatch) {
     const std::vector<std::string> tapes{File("a.txt", "Q"), File("b.txt", "W"), File("c.txt", "E")};
     ASSERT_EQ(Run({"--watch", "101", "--image", File("p.img", kReadTwo), tapes[0], tapes[1], tapes[2]}),
               kExitStopPoint);
-    EXPECT_EQ(err, "End of input tape encountered\nCell 101 written by the order at 1\n");
+    EXPECT_EQ(err, "End of input tape encountered\nCell 101 written by the order at 1: I 101 F\n");
     EXPECT_EQ(Text("stop"), "watch");
     EXPECT_EQ(Number("written_by"), 1);
     EXPECT_EQ(Cell(100), 1);
     EXPECT_EQ(Cell(101), 2);
     EXPECT_EQ(Number("tape_position"), 2) << "on the second tape, just past its one character";
+}
+
+// The initial orders loading a tape write the cells it fills and obey
+// their own: neither stops the run. The program's first order arms the
+// stop points, a breakpoint on it included.
+TEST_F(StopPointRunTest, TheInitialOrdersLoadingTheTapeNeverStopAtAStopPoint) {
+    // Initial Orders 2: 64: A 70 F, 65: T 86 F, 66: Z F; the tape fills 70
+    // with P 3 F (6) and 86 with P 5 F (10), and jumps to 64 from 22.
+    const std::string io2 = File("io2.txt", "T64K GK A70F T86F ZF T70K P3F T86K P5F EZPF");
+    // Initial Orders 1: the words go to 31 onwards; the loader runs on into
+    // 31: T 35 S, 32: A 5 S, 33: T 6 L, 34: Z S.
+    const std::string io1 = File("io1.txt", "T35S A5S T6L ZS");
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;
+        int status;
+        std::string message;
+        int cell;
+        long cellValue;
+    };
+    const Case cases[] = {
+        {"a watch on a cell the tape fills: the program's write", {"--watch", "86", io2}, kExitStopPoint,
+         "Cell 86 written by the order at 65: T 86 F; jumped from 22 (E 64 F)\n", 86, 6},
+        {"a breakpoint on the loader's own order and on the program's first",
+         {"--break", "26,64", "--watch", "70", io2}, kExitStopPoint,
+         "Breakpoint at 64: A 70 F; jumped from 22 (E 64 F)\n", 86, 10},
+        {"Initial Orders 1: a watch on a cell only the tape fills", {"--initial-orders", "1", "--watch", "32", io1},
+         kExitStopOrder, "Stopped at 34: Z 0 S; jumped from 14 (E 21 S)\n", 32, 114698},  // A 5 S
+        {"Initial Orders 1: the first order, reached by running on", {"--initial-orders", "1", "--break", "31", io1},
+         kExitStopPoint, "Breakpoint at 31: T 35 S; jumped from 14 (E 21 S)\n", 35, 0},
+        {"Initial Orders 1: a watch on the program's own write", {"--initial-orders", "1", "--watch", "35", io1},
+         kExitStopPoint, "Cell 35 written by the order at 31: T 35 S; jumped from 14 (E 21 S)\n", 35, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.options), c.status) << c.what;
+        EXPECT_EQ(err, c.message) << c.what;
+        EXPECT_EQ(Cell(c.cell), c.cellValue) << c.what;
+    }
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(StoreListingTest, ALinePerCellInFixedColumns) {
     for (std::size_t a = 0; a < std::size(kLines); ++a) EXPECT_EQ(lines[a], kLines[a]) << "cell " << a;
     EXPECT_EQ(lines[11], "  11  P 0 F          0   0.000000   0.00000309944") << "with Z F at 10 below it";
     EXPECT_EQ(lines[1023], "1023  P 0 F          0   0.000000   0.00000000000");
-    EXPECT_EQ(err, "");
+    EXPECT_EQ(err, "Stopped at 10: Z 0 F\n");
 }
 
 TEST_F(StoreListingTest, LengthLettersFollowTheInitialOrders) {
@@ -119,15 +119,17 @@ TEST_F(StoreListingTest, LengthLettersFollowTheInitialOrders) {
 }
 
 TEST_F(StoreListingTest, ADashWritesItToStandardErrorAfterTheMessages) {
-    // Stops at the end of an empty tape: the machine's message comes first.
+    // Stops at the end of an empty tape: the machine's message and the
+    // stop's line come first.
     const std::string reads = (dir / "r.img").string();
     std::ofstream(reads) << "0 32968\n";  // I 100 F
     ASSERT_EQ(Run({"--image", reads, "--listing", "-"}), kExitEndOfTape);
     const auto lines = Lines(err);
-    ASSERT_EQ(lines.size(), 1025u);
+    ASSERT_EQ(lines.size(), 1026u);
     EXPECT_EQ(lines[0], "End of input tape encountered");
-    EXPECT_EQ(lines[1], "   0  I 100 F    32968   0.503052");
-    EXPECT_EQ(lines[1024], "1023  P 0 F          0   0.000000   0.00000000000");
+    EXPECT_EQ(lines[1], "Stopped at 0: I 100 F reached the end of the tape");
+    EXPECT_EQ(lines[2], "   0  I 100 F    32968   0.503052");
+    EXPECT_EQ(lines[1025], "1023  P 0 F          0   0.000000   0.00000000000");
 }
 
 TEST_F(StoreListingTest, AnUnwritableListingIsFoundBeforeTheRun) {

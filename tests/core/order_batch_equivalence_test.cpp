@@ -31,6 +31,7 @@ struct RandomProgram {
     bool halted = false;  // left over from an earlier stop: the first order clears it
     std::vector<int> breakpoints;
     std::vector<int> watches;
+    int armFrom = -1;  // >= 0: the stop points start disarmed, as after a load, until an order at or past it
 };
 
 RandomProgram MakeProgram(std::mt19937& random) {
@@ -75,6 +76,7 @@ RandomProgram MakeProgram(std::mt19937& random) {
         const int watches = pick(5);
         for (int i = 0; i < watches; ++i) p.watches.push_back(((p.store[pick(region)] >> 1) & 1023) ^ pick(2));
     }
+    if (pick(3) == 0) p.armFrom = pick(region);
     return p;
 }
 
@@ -114,6 +116,10 @@ struct MachineRun {
         e.state.Halted = p.halted;
         for (int b : p.breakpoints) e.machine.Points().SetBreakpoint(b, true);
         for (int w : p.watches) e.machine.Points().SetWatch(w, true);
+        if (p.armFrom >= 0) {
+            e.machine.DisarmStopPoints();
+            e.machine.ArmStopPointsFrom(p.armFrom);
+        }
         for (int resumes = 0; resumes < 8; ++resumes) {
             // Bounded, so that a batch that obeys nothing fails rather than hangs.
             while (e.state.Running && !e.console.OrderLimitReached() && ticks < 100'000) {
@@ -141,6 +147,7 @@ struct MachineRun {
 
 TEST(OrderBatchEquivalence, RandomProgramsLeaveTheSameMachineEitherWay) {
     std::mt19937 random(20261215);
+    int armedLate = 0;  // runs that began disarmed and stopped at a stop point
     int wraps = 0, limits = 0, outputs = 0, stopOrders = 0, noOrders = 0, tapeEnds = 0, breaks = 0, watches = 0;
     for (int trial = 0; trial < 600; ++trial) {
         const RandomProgram p = MakeProgram(random);
@@ -160,6 +167,10 @@ TEST(OrderBatchEquivalence, RandomProgramsLeaveTheSameMachineEitherWay) {
         ASSERT_EQ(watched.host.stopPointMessages, unwatched.host.stopPointMessages);
         ASSERT_EQ(watched.host.clockRefreshes, unwatched.host.clockRefreshes);
         ASSERT_EQ(watched.host.menuUpdates, unwatched.host.menuUpdates);
+        ASSERT_EQ(watched.e.machine.StopPointsArmed(), unwatched.e.machine.StopPointsArmed());
+        armedLate += p.armFrom >= 0 && watched.e.machine.StopPointsArmed() && !watched.stops.empty() &&
+                     (watched.stops.front().reason == StopReason::Breakpoint ||
+                      watched.stops.front().reason == StopReason::Watch);
         // Only the watched run is told of every order.
         EXPECT_GE(static_cast<std::uint64_t>(watched.host.longTankRefreshes), watched.e.console.OrdersObeyed());
         EXPECT_EQ(unwatched.host.longTankRefreshes, 0);
@@ -185,6 +196,7 @@ TEST(OrderBatchEquivalence, RandomProgramsLeaveTheSameMachineEitherWay) {
     EXPECT_GT(tapeEnds, 0);
     EXPECT_GT(breaks, 0);
     EXPECT_GT(watches, 0);
+    EXPECT_GT(armedLate, 0);
 }
 
 }  // namespace

@@ -243,6 +243,85 @@ TEST_P(LoopTest, ABreakpointOnTheWriterOfAWatchedCell) {
                                         "Cell 11 written by the order at 1", "Breakpoint at 1"}));
 }
 
+// The initial orders loading a tape write the cells it fills and obey their
+// own orders: neither stops the machine. The program's first order arms the
+// stop points, and a breakpoint on it stops the run there.
+TEST_P(StopPointsTest, TheInitialOrdersLoadingATapeNeverStopAtAStopPoint) {
+    // 64: A 70 F, 65: T 86 F, 66: Z F; the tape fills 70 with P 3 F (6)
+    // and 86 with P 5 F (10), and Initial Orders 2 jumps to 64.
+    host.SetProgram(1, "T64K GK A70F T86F ZF T70K P3F T86K P5F EZPF");
+    const auto start = [&] {
+        e.console.Start();
+        for (int tick = 0; tick < 100 && e.console.Loading(); ++tick) e.console.LoaderTick();
+        EXPECT_FALSE(e.machine.StopPointsArmed()) << "not before the program's first order";
+        RunToStop();
+    };
+    Points().SetWatch(86, true);
+    Points().SetWatch(4, true);  // a cell the loader works in
+    Points().SetBreakpoint(26, true);  // an order the loader obeys for every word
+    start();
+    EXPECT_EQ(e.machine.LastStop(), StopReason::Watch);
+    EXPECT_EQ(e.machine.LastHit().address, 86);
+    EXPECT_EQ(e.machine.LastHit().writer, 65);
+    EXPECT_EQ(m.Store[86], 6);
+    EXPECT_EQ(host.stopPointMessages, std::vector<std::string>{"Cell 86 written by the order at 65"});
+
+    Points().Clear();
+    Points().SetBreakpoint(64, true);
+    start();
+    EXPECT_EQ(e.machine.LastStop(), StopReason::Breakpoint) << "the first order is looked at";
+    EXPECT_EQ(m.SequenceControlTank, 64);
+    EXPECT_EQ(m.Store[86], 10) << "the tape's word, not yet written over";
+    ResetAndRun();
+    EXPECT_EQ(e.machine.LastStop(), StopReason::StopOrder);
+    EXPECT_TRUE(e.machine.StopPointsArmed());
+
+    // With no stop point set the load arms them all the same: one set in a
+    // program that runs on is met.
+    Points().Clear();
+    start();
+    EXPECT_EQ(e.machine.LastStop(), StopReason::StopOrder);
+    EXPECT_TRUE(e.machine.StopPointsArmed());
+}
+
+// The rule by itself: disarmed, the orders below the first cell past the
+// initial orders neither stop nor arm; the first order at or past it arms
+// the stop points and is looked at; armed, they stay so below it too.
+TEST_P(StopPointsTest, TheFirstOrderPastTheInitialOrdersArmsTheStopPoints) {
+    constexpr int kPast = 41;
+    // 10: T 20 F, 11: E 50 F (taken: T cleared the accumulator);
+    // 50: T 21 F, 51: E 10 F, back below.
+    m.Store[10] = MakeOrder(T, 20, kF);
+    m.Store[11] = MakeOrder(E, 50, kF);
+    m.Store[50] = MakeOrder(T, 21, kF);
+    m.Store[51] = MakeOrder(E, 10, kF);
+    Points().SetWatch(20, true);
+    Points().SetBreakpoint(11, true);
+    Points().SetWatch(21, true);
+    e.machine.DisarmStopPoints();
+    e.machine.ArmStopPointsFrom(kPast);
+    RunFrom(10);
+    EXPECT_EQ(e.machine.LastStop(), StopReason::Watch) << "the watch at 21, after the first order past";
+    EXPECT_EQ(e.machine.LastHit().address, 21);
+    EXPECT_EQ(e.console.OrdersObeyed(), 3u);
+    ResetAndRun();
+    EXPECT_EQ(e.machine.LastStop(), StopReason::Watch) << "armed, the watch below counts";
+    EXPECT_EQ(e.machine.LastHit().address, 20);
+    ResetAndRun();
+    EXPECT_EQ(e.machine.LastStop(), StopReason::Breakpoint);
+    EXPECT_EQ(m.SequenceControlTank, 11);
+
+    // Single E.P. of an order past the initial orders arms them too.
+    e.machine.DisarmStopPoints();
+    e.machine.ArmStopPointsFrom(kPast);
+    m.SequenceControlTank = 10;
+    e.console.SingleEP();
+    e.console.SingleEP();
+    EXPECT_FALSE(e.machine.StopPointsArmed()) << "10 and 11 are the initial orders'";
+    e.console.SingleEP();
+    EXPECT_TRUE(e.machine.StopPointsArmed()) << "50 is the program's";
+}
+
 // Unless a host says otherwise, the message is an error box.
 TEST(StopPointMessages, AHostShowsThemAsErrorsByDefault) {
     class ErrorBoxHost : public Host {

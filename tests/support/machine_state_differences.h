@@ -24,6 +24,7 @@ inline std::string Differences(const MachineState& a, const MachineState& b) {
     field("OrderFunction", a.OrderFunction, b.OrderFunction);
     field("OperandAddress", a.OperandAddress, b.OperandAddress);
     field("OperandLong", a.OperandLong, b.OperandLong);
+    field("LastJumpFrom", a.LastJumpFrom, b.LastJumpFrom);
     for (int p = 0; p < 4; ++p) field("Accumulator part", a.Accumulator[p], b.Accumulator[p]);
     for (int p = 0; p < 2; ++p) field("Multiplier part", a.Multiplier[p], b.Multiplier[p]);
     for (int p = 0; p < 2; ++p) field("Multiplicand part", a.Multiplicand[p], b.Multiplicand[p]);

@@ -103,7 +103,10 @@ TEST_P(SampleTapeTest, PrintsTheWorkedOutPaperAndStopsOnZ) {
     EXPECT_EQ(JsonString(json, "stop"), "Z");
     EXPECT_EQ(JsonNumber(json, "orders"), t.orders);
     EXPECT_EQ(JsonNumber(json, "sim_time"), t.simTime);
-    EXPECT_EQ(err.str(), "");
+    // Standard error holds the stop's one line alone.
+    const std::string stop = "Stopped at " + std::to_string(JsonNumber(json, "order_address")) + ": Z 0 ";
+    EXPECT_EQ(err.str().rfind(stop, 0), 0u) << err.str();
+    EXPECT_EQ(err.str().find('\n'), err.str().size() - 1) << err.str();
 }
 
 // The whole final state of the Fibonacci tape, golden/Fibonacci IO1.json,
@@ -121,8 +124,8 @@ TEST_P(SampleTapeTest, PrintsTheWorkedOutPaperAndStopsOnZ) {
 //    75025, 121393 and 121393 (121393 fits 17 bits but has the sign digit,
 //    which is how the program sees that it no longer fits).
 //  - the registers: A 94 S at 33 has put 75025 in the accumulator and the
-//    multiplicand, and G 77 S has sent the machine to the Z S at 77 (order
-//    tank 53248, next order 78); the multiplier is still T 0 S (20480), which
+//    multiplicand, and G 77 S at 34 has sent the machine to the Z S at 77
+//    (order tank 53248, next order 78, the last jump from 34); the multiplier is still T 0 S (20480), which
 //    the loader's H 2 S took; the last character printed is the line feed
 //    (&, code 24).
 //  - orders and time as for the paper above; the tape reader's position,

@@ -271,7 +271,8 @@ TEST(StoreView, AMarginClickSetsABreakpointTheRunStopsAtAndTheMenuAWatch) {
     test::StartAndRun(rig);
     EXPECT_EQ(machine.machine.LastStop(), StopReason::Breakpoint);
     EXPECT_EQ(machine.state.SequenceControlTank, stopOrder);
-    const QString message = QStringLiteral("Breakpoint at %1").arg(stopOrder);
+    // The stop told with the order there and the loop's last jump.
+    const QString message = QStringLiteral("Breakpoint at %1: Z 0 F; jumped from 89 (E 132 F)").arg(stopOrder);
     EXPECT_EQ(rig.main->HintText(), message);
     EXPECT_EQ(view.Message(), message);
     EXPECT_EQ(view.Model().StopRow(), stopOrder);
@@ -301,7 +302,7 @@ TEST(StoreView, AMarginClickSetsABreakpointTheRunStopsAtAndTheMenuAWatch) {
     rig.Controller().ConsoleCommand(&Console::Reset);
     for (int tick = 0; tick < 10 && machine.state.Running; ++tick) rig.Controller().RunLoopTick();
     EXPECT_EQ(machine.machine.LastStop(), StopReason::Watch);
-    EXPECT_EQ(rig.main->HintText(), QStringLiteral("Cell 700 written by the order at 900"));
+    EXPECT_EQ(rig.main->HintText(), QStringLiteral("Cell 700 written by the order at 900: U 700 F; jumped from 89 (E 132 F)"));
     EXPECT_EQ(view.Model().StopRow(), cell);
     EXPECT_TRUE(rig.dialogs.shown.empty());
 }
@@ -434,8 +435,8 @@ TEST(StoreView, TakingOneMarkOffARowKeepsTheOther) {
         const char* message;
     };
     const Case cases[] = {
-        {"the breakpoint off a watched cell", 70, true, StopReason::Watch, "Cell 70 written by the order at 66"},
-        {"the watch off a breakpoint's cell", 66, false, StopReason::Breakpoint, "Breakpoint at 66"},
+        {"the breakpoint off a watched cell", 70, true, StopReason::Watch, "Cell 70 written by the order at 66: T 70 F"},
+        {"the watch off a breakpoint's cell", 66, false, StopReason::Breakpoint, "Breakpoint at 66: T 70 F"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
