@@ -20,7 +20,9 @@ DesktopController::DesktopController(Settings& settings, QObject* parent)
     : QObject(parent),
       settings_(settings),
       host_(std::make_unique<DesktopHost>(*this)),
-      edsac_(std::make_unique<Edsac>(settings, *host_)) {
+      edsac_(std::make_unique<Edsac>(settings, *host_)),
+      stopPoints_(edsac_->machine.Points()) {
+    rest_.Take(edsac_->state);
     runTimer_ = new QTimer(this);
     runTimer_->setInterval(kRunLoopIntervalMs);
     connect(runTimer_, &QTimer::timeout, this, [this] { RunLoopTick(); });
@@ -51,8 +53,26 @@ void DesktopController::PowerOn() { edsac::PowerOn(*edsac_); }
 
 void DesktopController::ConsoleCommand(void (Console::*command)()) {
     const ProgramId loaded = edsac_->console.LoadedEditor();
+    const bool moving = edsac_->state.Running || edsac_->console.Loading();
+    // A step is taken from a machine at rest; the stop it leaves behind is
+    // no longer the one told.
+    if (command == &Console::SingleEP && !moving) WithdrawStopMessage();
     (edsac_->console.*command)();
-    programStopPoints_.ProgramChanged(edsac_->machine.Points(), loaded, edsac_->console.LoadedEditor());
+    if (edsac_->console.LoadedEditor() != loaded) {
+        programStopPoints_.ProgramChanged(stopPoints_, loaded, edsac_->console.LoadedEditor());
+        emit stopPointsChanged();
+    }
+    if (command == &Console::Start && edsac_->console.Loading()) {
+        WithdrawStopMessage();
+        stopPoints_.DropOneShot();
+    }
+    // Clear changes every cell, but it is no order's doing: the marks go.
+    if (command == &Console::Clear && !moving) {
+        WithdrawStopMessage();
+        rest_.Take(edsac_->state);
+        ClearMarks();
+        emit cameToRest();
+    }
     MachineStepped(command == &Console::Clear);
 }
 
@@ -63,7 +83,83 @@ void DesktopController::Dial(int pulses) {
 
 void DesktopController::SetRealTime(bool on) { edsac_->console.SetRealTime(on); }
 
-void DesktopController::StoreEdited() { emit storeEdited(); }
+void DesktopController::StoreEdited() {
+    // An edit is the user's change, not the program's: the next step's
+    // changes are counted from it.
+    rest_.Take(edsac_->state);
+    emit storeEdited();
+}
+
+void DesktopController::SetStopPoint(int address, UserStopPoints::Kind kind, bool on) {
+    stopPoints_.Set(address, kind, on);
+    emit stopPointsChanged();
+}
+
+void DesktopController::ToggleStopPoint(int address, UserStopPoints::Kind kind) {
+    stopPoints_.Toggle(address, kind);
+    emit stopPointsChanged();
+}
+
+void DesktopController::SetStopPointEnabled(int address, UserStopPoints::Kind kind, bool enabled) {
+    stopPoints_.SetEnabled(address, kind, enabled);
+    emit stopPointsChanged();
+}
+
+void DesktopController::ClearStopPoints() {
+    stopPoints_.Clear();
+    emit stopPointsChanged();
+}
+
+// Reset goes on from the stop; the one-shot breakpoint is dropped at the
+// next rest, whatever stop that is.
+void DesktopController::RunToHere(int address) {
+    if (edsac_->state.Running || edsac_->console.Loading()) {
+        ConsoleCommand(&Console::Reset);  // refused, and told why
+        return;
+    }
+    stopPoints_.SetOneShot(address);
+    ConsoleCommand(&Console::Reset);
+    if (!edsac_->state.Running) stopPoints_.DropOneShot();
+}
+
+void DesktopController::WithdrawStopMessage() {
+    if (!stopMessage_.isEmpty()) emit stopMessageWithdrawn(std::exchange(stopMessage_, QString()));
+}
+
+void DesktopController::ClearMarks() {
+    const bool had = stopRow_ >= 0 || changes_.cells.any() || changes_.registers.any();
+    stopRow_ = -1;
+    changes_ = {};
+    if (had) emit marksChanged();
+}
+
+// Rest is where the marks are set: a run that stopped, a step, a load that
+// ended without a run. Moving clears them, since they tell of a stop that
+// is over.
+void DesktopController::FollowRest() {
+    const bool moving = edsac_->state.Running || edsac_->console.Loading();
+    const std::uint64_t obeyed = edsac_->console.OrdersObeyed();
+    if (moving) {
+        if (!moving_) {
+            moving_ = true;
+            ClearMarks();
+        }
+        return;
+    }
+    const bool ran = std::exchange(moving_, false);
+    if (!ran && obeyed == ordersAtRest_) return;
+    ordersAtRest_ = obeyed;
+    stopRow_ = -1;
+    const StopReason stop = edsac_->machine.LastStop();
+    // A step from a breakpoint leaves the reason as it was: only a run's
+    // stop marks a row.
+    if (ran && (stop == StopReason::Breakpoint || stop == StopReason::Watch)) stopRow_ = edsac_->machine.LastHit().address;
+    changes_ = rest_.ChangesTo(edsac_->state);
+    rest_.Take(edsac_->state);
+    stopPoints_.DropOneShot();
+    emit marksChanged();
+    emit cameToRest();
+}
 
 // A stop on the tape is told once, after the orders that led to it: a
 // later look at a machine that has obeyed nothing since finds it told.
@@ -75,8 +171,8 @@ void DesktopController::MachineStepped(bool cleared) {
     ordersSeen_ = obeyed;
     const bool running = edsac_->state.Running;
     const bool stopped = !running && (running_ || ran);
-    if ((running || stopped || cleared || edsac_->console.Loading()) && !stopMessage_.isEmpty())
-        emit stopMessageWithdrawn(std::exchange(stopMessage_, QString()));
+    if (running || stopped || cleared || edsac_->console.Loading()) WithdrawStopMessage();
+    FollowRest();
     if (running != running_) {
         running_ = running;
         emit runStateChanged(running);

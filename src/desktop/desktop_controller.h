@@ -20,6 +20,8 @@
 #include "core/edsac.h"
 #include "desktop/program_source.h"
 #include "desktop/program_stop_points.h"
+#include "desktop/step_changes.h"
+#include "desktop/user_stop_points.h"
 
 class QTimer;
 
@@ -50,7 +52,7 @@ public:
     QString ProgramCaption() const { return caption_; }
 
     // The last stop's announcement (the step's, after Single E.P.), until
-    // the machine runs again, loads or is cleared.
+    // the machine runs again, steps, loads or is cleared.
     QString StopMessage() const { return stopMessage_; }
     bool Running() const { return edsac_->state.Running; }
 
@@ -69,6 +71,28 @@ public:
     // Full Speed and not Real Time: the run timer fires again at once, and
     // the output pane and the menus follow the machine once a tick.
     bool FullSpeedActive() const { return settings_.FullSpeed && !settings_.RealTime; }
+
+    // The debugger's marks: the state of the machine, kept whether or not a
+    // window shows them, and set and cleared by the stops, the steps,
+    // Reset, Clear and Start.
+    // The breakpoints and watches, in force or turned off.
+    UserStopPoints& StopPointMarks() { return stopPoints_; }
+    const UserStopPoints& StopPointMarks() const { return stopPoints_; }
+    // Every change to the marks goes through here, so that whoever shows
+    // them hears of it.
+    void SetStopPoint(int address, UserStopPoints::Kind kind, bool on);
+    void ToggleStopPoint(int address, UserStopPoints::Kind kind);
+    void SetStopPointEnabled(int address, UserStopPoints::Kind kind, bool enabled);
+    void ClearStopPoints();
+    // Goes on from a stop until the next order is at `address` (or any
+    // other stop comes first), without touching the user's breakpoints.
+    void RunToHere(int address);
+    // The row of the last breakpoint or watch stop, until the machine
+    // moves on; -1 for none.
+    int StopRow() const { return stopRow_; }
+    // What the last step, or the run that last stopped, changed; empty
+    // while the machine runs.
+    const StepChanges& Changes() const { return changes_; }
 
     // The two timers' work; each timer calls these, tests may too.
     void RunLoopTick();
@@ -122,6 +146,13 @@ signals:
     void selectLongTankFromSelector();
     // The store was edited from outside: the displays redraw.
     void storeEdited();
+    // The machine came to rest after a step, a run's stop, or a Clear: the
+    // next order and the changes are new.
+    void cameToRest();
+    // The stop row or the changes were set or cleared.
+    void marksChanged();
+    // A breakpoint or watch was set, taken off, turned off or on.
+    void stopPointsChanged();
 
 private:
     friend class DesktopHost;
@@ -131,6 +162,9 @@ private:
     void SyncPaper();
     void PaperChanged();
     void LoaderTimerChanged(bool enabled, int intervalMs);
+    void WithdrawStopMessage();
+    void FollowRest();
+    void ClearMarks();
 
     Settings& settings_;
     std::unique_ptr<DesktopHost> host_;
@@ -146,6 +180,14 @@ private:
     bool paperStale_ = false;
     // Orders obeyed when the machine was last looked at after a step.
     std::uint64_t ordersSeen_ = 0;
+    UserStopPoints stopPoints_;
+    RestSnapshot rest_;
+    StepChanges changes_;
+    int stopRow_ = -1;
+    // Moving (running or loading) since the machine was last at rest, and
+    // the orders obeyed then.
+    bool moving_ = false;
+    std::uint64_t ordersAtRest_ = 0;
     QTimer* runTimer_ = nullptr;
     QTimer* loaderTimer_ = nullptr;
 };

@@ -15,6 +15,10 @@ QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), 
 void DesktopHost::ShowError(std::string_view message) {
     // The paper behind the box is the paper up to the stop.
     if (c_.paperStale_) c_.SyncPaper();
+    // The windows behind the box show the machine as it stands while the
+    // box is up, not as the last tick left it.
+    c_.FollowRest();
+    emit c_.machineChanged();
     emit c_.errorRaised(Latin1(message));
 }
 

@@ -4,19 +4,17 @@
 
 namespace edsac {
 
-void ProgramStopPoints::ProgramChanged(StopPoints& machinePoints, ProgramId leaving, ProgramId coming) {
+void ProgramStopPoints::ProgramChanged(UserStopPoints& marks, ProgramId leaving, ProgramId coming) {
     if (leaving == coming || leaving == 0) return;
-    // Only a program with stop points takes room.
-    if (machinePoints.Any())
-        kept_[leaving] = machinePoints;
+    // Only a program with stop points takes room; turned-off marks count.
+    UserStopPoints::Marks leavingMarks = marks.Take();
+    if (leavingMarks.Any())
+        kept_[leaving] = std::move(leavingMarks);
     else
         kept_.erase(leaving);
     const auto kept = kept_.find(coming);
-    if (kept == kept_.end()) {
-        machinePoints.Clear();
-        return;
-    }
-    machinePoints = std::move(kept->second);
+    if (kept == kept_.end()) return;
+    marks.Give(kept->second);
     kept_.erase(kept);
 }
 

@@ -9,7 +9,7 @@
 
 #include <unordered_map>
 
-#include "core/stop_points.h"
+#include "desktop/user_stop_points.h"
 #include "host/host.h"
 
 namespace edsac {
@@ -19,14 +19,14 @@ public:
     // The machine's program changed from `leaving` to `coming` (0: none).
     // Stop points set while no program was loaded go with the first one
     // that is.
-    void ProgramChanged(StopPoints& machinePoints, ProgramId leaving, ProgramId coming);
+    void ProgramChanged(UserStopPoints& marks, ProgramId leaving, ProgramId coming);
     // The program's window closed: its id may be given to another.
     void Forget(ProgramId program) { kept_.erase(program); }
     // How many programs have stop points put away.
     std::size_t KeptCount() const { return kept_.size(); }
 
 private:
-    std::unordered_map<ProgramId, StopPoints> kept_;
+    std::unordered_map<ProgramId, UserStopPoints::Marks> kept_;
 };
 
 }  // namespace edsac

@@ -48,8 +48,12 @@ std::string LongTankWordText(const MachineState& machine, int word, int initialO
            FractionText(cell, machine.Store[word - 1], 0, 0, kLongFractionDigits);
 }
 
+// The screen shows the address the last order came from; the next order's
+// address stands beside it, each named, so that neither is read for the
+// other.
 std::string SequenceControlText(const MachineState& machine) {
-    return "      SEQUENCE CONTROL TANK = " + std::to_string(machine.OrderAddress);
+    return "      SEQUENCE CONTROL TANK    Last order = " + std::to_string(machine.OrderAddress) +
+           "    Next order = " + std::to_string(machine.SequenceControlTank & (kStoreSize - 1));
 }
 
 std::string OrderTankText(const MachineState& machine, int initialOrders) {

@@ -18,24 +18,37 @@ const QColor kBreakpointRed(0xd0, 0x20, 0x20);
 const QColor kWatchBlue(0x20, 0x60, 0xd0);
 const QColor kNextOrderColour(0xff, 0xf4, 0xb0);
 const QColor kStopColour(0xff, 0xc8, 0xc8);
+const QColor kChangedColour(0xd4, 0xf0, 0xd4);
 
 // A breakpoint is a red dot, a watch a blue ring about the place a dot
 // would be, so the two read apart at a glance and combine into one mark.
-QIcon MarkIcon(bool breakpoint, bool watch) {
+// A mark turned off is drawn hollow and grey: still there, not in force.
+QIcon MarkIcon(std::uint8_t flags) {
+    const bool breakpoint = flags & (UserStopPoints::kBreakpoint | UserStopPoints::kBreakpointOff);
+    const bool watch = flags & (UserStopPoints::kWatch | UserStopPoints::kWatchOff);
+    if (!breakpoint && !watch) return {};
+    const QColor off(0x90, 0x90, 0x90);
     QPixmap pixmap(kMarkSize, kMarkSize);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     if (watch) {
-        p.setPen(QPen(kWatchBlue, 2));
+        p.setPen(QPen((flags & UserStopPoints::kWatch) ? kWatchBlue : off, 2));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QRectF(1, 1, kMarkSize - 2, kMarkSize - 2));
     }
     if (breakpoint) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(kBreakpointRed);
         const double inset = watch ? 3.5 : 1.5;
-        p.drawEllipse(QRectF(inset, inset, kMarkSize - 2 * inset, kMarkSize - 2 * inset));
+        const QRectF dot(inset, inset, kMarkSize - 2 * inset, kMarkSize - 2 * inset);
+        if (flags & UserStopPoints::kBreakpoint) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(kBreakpointRed);
+            p.drawEllipse(dot);
+        } else {
+            p.setPen(QPen(off, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(dot.adjusted(0.75, 0.75, -0.75, -0.75));
+        }
     }
     p.end();
     return QIcon(pixmap);
@@ -45,21 +58,23 @@ QString FromStd(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-StoreModel::StoreModel(Edsac& machine, const Settings& settings, std::function<void(const QString&)> message,
-                       std::function<void()> edited, QObject* parent)
-    : QAbstractTableModel(parent),
-      machine_(machine),
-      settings_(settings),
-      message_(std::move(message)),
-      edited_(std::move(edited)),
-      breakpointIcon_(MarkIcon(true, false)),
-      watchIcon_(MarkIcon(false, true)),
-      bothIcon_(MarkIcon(true, true)) {
+StoreModel::StoreModel(DesktopController& controller, const Settings& settings,
+                       std::function<void(const QString&)> message, QObject* parent)
+    : QAbstractTableModel(parent), controller_(controller), machine_(controller.Machine()), settings_(settings),
+      message_(std::move(message)) {
+    for (std::size_t f = 0; f < markIcons_.size(); ++f) markIcons_[f] = MarkIcon(static_cast<std::uint8_t>(f));
     shown_ = machine_.state.Store;
-    for (int a = 0; a < kStoreSize; ++a) shownFlags_[static_cast<std::size_t>(a)] = machine_.machine.Points().Flags(a);
+    for (int a = 0; a < kStoreSize; ++a)
+        shownFlags_[static_cast<std::size_t>(a)] = controller_.StopPointMarks().Flags(a);
     shownInitialOrders_ = settings_.InitialOrders;
     nextOrder_ = machine_.state.SequenceControlTank & (kStoreSize - 1);
+    stopRow_ = controller_.StopRow();
+    shownChanges_ = controller_.Changes();
 }
+
+QColor StoreModel::NextOrderColour() { return kNextOrderColour; }
+QColor StoreModel::StopColour() { return kStopColour; }
+QColor StoreModel::ChangedColour() { return kChangedColour; }
 
 int StoreModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kStoreSize; }
 
@@ -75,7 +90,8 @@ QString StoreModel::CellText(int address, int column) const {
         case kLongColumn:
             // The odd word tops the long word whose even half is below it.
             if (address % 2 == 0) return {};
-            return FromStd(FractionText(word, shown_[static_cast<std::size_t>(address - 1)], 0, 0, kLongFractionDigits));
+            return FromStd(
+                FractionText(word, shown_[static_cast<std::size_t>(address - 1)], 0, 0, kLongFractionDigits));
         default: return {};
     }
 }
@@ -90,23 +106,21 @@ QVariant StoreModel::data(const QModelIndex& index, int role) const {
         case Qt::DecorationRole: {
             if (column != kMarkColumn) return {};
             const std::uint8_t f = shownFlags_[static_cast<std::size_t>(address)];
-            const bool b = f & StopPoints::kBreak, w = f & StopPoints::kWatch;
-            if (b && w) return bothIcon_;
-            if (b) return breakpointIcon_;
-            if (w) return watchIcon_;
-            return {};
+            if (f == 0) return {};
+            return markIcons_[f & (markIcons_.size() - 1)];
         }
         case Qt::BackgroundRole:
             if (address == stopRow_) return kStopColour;
             if (address == nextOrder_) return kNextOrderColour;
+            if (shownChanges_.Cell(address) && column != kMarkColumn) return kChangedColour;
             return {};
         case Qt::TextAlignmentRole:
-            return column == kAddressColumn || column == kIntegerColumn
-                       ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                       : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+            return column == kAddressColumn || column == kIntegerColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                                        : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         case Qt::ToolTipRole:
-            if (column == kMarkColumn) return QStringLiteral("Click: breakpoint. Right-click: watch.");
-            if (Editable(column)) return QStringLiteral("Type an order (A 5 F) or a number (-3, 0.25)");
+            if (column == kMarkColumn) return QStringLiteral("Click: breakpoint. Right-click: watch, Run to Here.");
+            if (Editable(column))
+                return QStringLiteral("Double-click or Return: type an order (A 5 F) or a number (-3, 0.25)");
             return {};
         default: return {};
     }
@@ -132,7 +146,8 @@ bool StoreModel::Editable(int column) const {
 
 Qt::ItemFlags StoreModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.isValid() && Editable(index.column())) f |= Qt::ItemIsEditable;
+    if (index.isValid() && Editable(index.column()) && !machine_.state.Running && !machine_.console.Loading())
+        f |= Qt::ItemIsEditable;
     // A click in the margin sets a breakpoint; a selection there would hide
     // the dot under its colour.
     if (index.isValid() && index.column() == kMarkColumn) f &= ~Qt::ItemIsSelectable;
@@ -158,30 +173,28 @@ bool StoreModel::setData(const QModelIndex& index, const QVariant& value, int ro
     std::int32_t& cell = machine_.state.Store[static_cast<std::size_t>(address)];
     cell = (cell & kSandwichDigit) | entry.word;
     message_(QString());
+    controller_.StoreEdited();
     Follow();
-    if (edited_) edited_();
     return true;
 }
 
-void StoreModel::RowsChanged(int first, int last) {
-    emit dataChanged(index(first, 0), index(last, kColumnCount - 1));
-}
-
-void StoreModel::Follow() { FollowMarking(machine_.state.Running ? -1 : stopRow_); }
+void StoreModel::RowsChanged(int first, int last) { emit dataChanged(index(first, 0), index(last, kColumnCount - 1)); }
 
 // The copy is brought up to date before any row is reported, so that a view
 // reading a row as soon as it hears of it reads the new word.
-void StoreModel::FollowMarking(int stopRow) {
+void StoreModel::Follow() {
     const MachineState& m = machine_.state;
-    const StopPoints& points = machine_.machine.Points();
+    const UserStopPoints& points = controller_.StopPointMarks();
     const std::array<std::int32_t, kStoreSize> before = shown_;
     const std::array<std::uint8_t, kStoreSize> flagsBefore = shownFlags_;
     const int nextBefore = nextOrder_;
     const int stopBefore = stopRow_;
+    const StepChanges changesBefore = shownChanges_;
     shown_ = m.Store;
     for (int a = 0; a < kStoreSize; ++a) shownFlags_[static_cast<std::size_t>(a)] = points.Flags(a);
     nextOrder_ = m.SequenceControlTank & (kStoreSize - 1);
-    stopRow_ = stopRow;
+    stopRow_ = controller_.StopRow();
+    shownChanges_ = controller_.Changes();
     if (shownInitialOrders_ != settings_.InitialOrders) {
         // Every order reads differently.
         shownInitialOrders_ = settings_.InitialOrders;
@@ -192,8 +205,8 @@ void StoreModel::FollowMarking(int stopRow) {
     int runStart = -1;
     for (int a = 0; a < kStoreSize; ++a) {
         const auto i = static_cast<std::size_t>(a);
-        bool changed = before[i] != shown_[i] || flagsBefore[i] != shownFlags_[i] ||
-                       moved(a, nextBefore, nextOrder_) || moved(a, stopBefore, stopRow_);
+        bool changed = before[i] != shown_[i] || flagsBefore[i] != shownFlags_[i] || moved(a, nextBefore, nextOrder_) ||
+                       moved(a, stopBefore, stopRow_) || changesBefore.cells[i] != shownChanges_.cells[i];
         // The odd row's long word reads the even cell below it as well.
         if (a % 2 == 1) changed = changed || before[i - 1] != shown_[i - 1];
         if (changed && runStart < 0) runStart = a;
@@ -206,22 +219,18 @@ void StoreModel::FollowMarking(int stopRow) {
 }
 
 void StoreModel::ToggleBreakpoint(int address) {
-    StopPoints& points = machine_.machine.Points();
-    points.SetBreakpoint(address, !points.Breakpoint(address));
+    controller_.ToggleStopPoint(address, UserStopPoints::kBreakpoint);
     Follow();
 }
 
 void StoreModel::ToggleWatch(int address) {
-    StopPoints& points = machine_.machine.Points();
-    points.SetWatch(address, !points.Watch(address));
+    controller_.ToggleStopPoint(address, UserStopPoints::kWatch);
     Follow();
 }
 
 void StoreModel::ClearStopPoints() {
-    machine_.machine.Points().Clear();
+    controller_.ClearStopPoints();
     Follow();
 }
-
-void StoreModel::MarkStop(int address) { FollowMarking(address); }
 
 }  // namespace edsac

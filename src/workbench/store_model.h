@@ -1,30 +1,42 @@
 // The store as a table: one row per address, with the word read as an
 // order, an integer and a fraction, and for an odd address the long word it
-// tops. A margin column shows the address's breakpoint and watch. The model
+// tops. A margin column shows the address's breakpoint and watch, in force
+// or turned off. The rows of the next order, of a breakpoint's or watch's
+// stop and of the cells the last step changed are coloured; those marks
+// are the controller's, the model only shows them. The model
 // keeps a copy of what it last showed and, each time it is told to follow
 // the machine, reports only the rows that differ, so a view over it costs
 // next to nothing while a program runs.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QIcon>
 #include <array>
 #include <cstdint>
 #include <functional>
 
 #include "core/edsac.h"
+#include "desktop/desktop_controller.h"
 
 namespace edsac {
 
 class StoreModel : public QAbstractTableModel {
 public:
-    enum Column { kMarkColumn, kAddressColumn, kOrderColumn, kIntegerColumn, kFractionColumn, kLongColumn,
-                  kColumnCount };
+    enum Column {
+        kMarkColumn,
+        kAddressColumn,
+        kOrderColumn,
+        kIntegerColumn,
+        kFractionColumn,
+        kLongColumn,
+        kColumnCount
+    };
 
     // `message` tells the user why an edit was refused ("" once one is
     // taken); `edited` follows every cell the user changed.
-    StoreModel(Edsac& machine, const Settings& settings, std::function<void(const QString&)> message,
-               std::function<void()> edited, QObject* parent = nullptr);
+    StoreModel(DesktopController& controller, const Settings& settings, std::function<void(const QString&)> message,
+               QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -32,7 +44,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // The text typed into an order, integer or fraction cell replaces the
-    // word at that address, while the machine is stopped.
+    // word at that address, while the machine is stopped. While it runs or
+    // loads no cell is editable, so that no editor opens only to be refused.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     // Compares the machine with what was shown last and reports the rows
@@ -41,29 +54,36 @@ public:
     void ToggleBreakpoint(int address);
     void ToggleWatch(int address);
     void ClearStopPoints();
-    // The row the machine stopped at for a breakpoint or a watch; marked
-    // until the machine runs again.
-    void MarkStop(int address);
+    // The row the machine stopped at for a breakpoint or a watch, as shown;
+    // marked until the machine moves on.
     int StopRow() const { return stopRow_; }
     int NextOrderRow() const { return nextOrder_; }
+    // Whether the row is shown as changed by the last step or run.
+    bool ChangedRow(int address) const { return shownChanges_.Cell(address); }
+
+    // The background colours, for whoever explains them.
+    static QColor NextOrderColour();
+    static QColor StopColour();
+    static QColor ChangedColour();
 
 private:
-    void FollowMarking(int stopRow);
     void RowsChanged(int first, int last);
     QString CellText(int address, int column) const;
     bool Editable(int column) const;
 
+    DesktopController& controller_;
     Edsac& machine_;
     const Settings& settings_;
     std::function<void(const QString&)> message_;
-    std::function<void()> edited_;
     // What the rows show now.
     std::array<std::int32_t, kStoreSize> shown_{};
     std::array<std::uint8_t, kStoreSize> shownFlags_{};
     int shownInitialOrders_ = 0;
     int nextOrder_ = 0;
     int stopRow_ = -1;
-    QIcon breakpointIcon_, watchIcon_, bothIcon_;
+    StepChanges shownChanges_;
+    // Indexed by the mark flags: a breakpoint, a watch, each in force or off.
+    std::array<QIcon, 16> markIcons_;
 };
 
 }  // namespace edsac

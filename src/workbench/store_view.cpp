@@ -1,10 +1,18 @@
 #include "workbench/store_view.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -12,6 +20,7 @@
 #include "display/clock_time.h"
 #include "fonts/tape_font.h"
 #include "workbench/screen_fit.h"
+#include "workbench/stop_point_list.h"
 #include "workbench/store_model.h"
 
 namespace edsac {
@@ -20,14 +29,17 @@ namespace {
 
 constexpr int kMarkColumnWidth = 22;
 
-const char* const kRegisterNames[] = {"Sequence control", "Order tank", "Accumulator",
-                                      "Multiplier",       "Multiplicand", "Time"};
-const char* const kRegisterObjects[] = {"laSequenceControl", "laOrderTank",    "laAccumulator",
+// The sequence control holds two numbers a reader could mistake for each
+// other: the address of the next order and that of the last one obeyed.
+const char* const kRegisterNames[] = {"Next order", "Last order",   "Order tank", "Accumulator",
+                                      "Multiplier", "Multiplicand", "Time"};
+const char* const kRegisterObjects[] = {"laSequenceControl", "laLastOrder",    "laOrderTank", "laAccumulator",
                                         "laMultiplier",      "laMultiplicand", "laTime"};
+const QString kStoppedOnly = QStringLiteral("The store can be changed only while the machine is stopped");
 
 QString Reading(std::int32_t top, const std::string& fraction) {
-    return QStringLiteral("%1   fraction %2").arg(QString::fromStdString(IntegerText(top)),
-                                                   QString::fromStdString(fraction));
+    return QStringLiteral("%1   fraction %2")
+        .arg(QString::fromStdString(IntegerText(top)), QString::fromStdString(fraction));
 }
 
 QString TimeText(std::int32_t simTime) {
@@ -42,17 +54,13 @@ QString TimeText(std::int32_t simTime) {
 }  // namespace
 
 TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWidget* parent)
-    : QWidget(parent, Qt::Window), machine_(controller.Machine()), settings_(settings) {
+    : QWidget(parent, Qt::Window), controller_(controller), machine_(controller.Machine()), settings_(settings) {
     setObjectName(QStringLiteral("fmStore"));
     setWindowTitle(QStringLiteral("Store"));
     const QFont fixed = TapeFont(QString(), 0);
 
     auto* layout = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(12);
-    CreateRegisters(grid);
-    layout->addLayout(grid);
-
+    // The stop is the first thing read: the message stands at the top.
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("laStoreMessage"));
     message_->setWordWrap(true);
@@ -62,13 +70,19 @@ TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWid
     QPalette p = message_->palette();
     p.setColor(QPalette::WindowText, QColor(128, 0, 0));
     message_->setPalette(p);
+    layout->addWidget(message_);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(1);
+    CreateRegisters(grid);
+    layout->addLayout(grid);
+    layout->addWidget(CreateNavigation());
 
     model_ = new StoreModel(
-        machine_, settings_, [this](const QString& text) { ShowMessage(text); },
-        [&controller] { controller.StoreEdited(); }, this);
-    connect(&controller, &DesktopController::machineChanged, this, [this] { Follow(); });
-    connect(&controller, &DesktopController::stopPointReached, this,
-            [this](const QString& message) { ShowStop(message); });
+        controller_, settings_, [this](const QString& text) { ShowMessage(text); }, this);
+    list_ = new StopPointList(
+        controller_, [this](int address) { GoToAddress(QString::number(address)); }, this);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("tvStore"));
     table_->setModel(model_);
@@ -86,16 +100,88 @@ TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWid
     table_->setColumnWidth(StoreModel::kFractionColumn, digit * 13);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                            QAbstractItemView::AnyKeyPressed);
+    // Typing never edits a word: a user typing an address must not write
+    // it into a cell. Return, F2 and the double-click open the editor.
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    table_->installEventFilter(this);
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) { MarginClicked(index); });
     connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) { RowMenu(pos); });
     layout->addWidget(table_, 1);
-    layout->addWidget(message_);
 
-    resize(digit * 70 + kMarkColumnWidth, 560);
+    auto* status = new QStatusBar(this);
+    status->setSizeGripEnabled(false);
+    count_ = new QLabel(status);
+    count_->setObjectName(QStringLiteral("laStopPointCount"));
+    status->addWidget(count_, 1);
+    layout->addWidget(status);
+    layout->setContentsMargins(layout->contentsMargins().left(), layout->contentsMargins().top(),
+                               layout->contentsMargins().right(), 0);
+
+    connect(&controller_, &DesktopController::machineChanged, this, [this] { Follow(); });
+    connect(&controller_, &DesktopController::stopPointReached, this, [this](const QString& m) { ShowStop(m); });
+    // Every stop is told at the top, in the status bar's words.
+    connect(&controller_, &DesktopController::stopAnnounced, this, [this](const QString& m) { ShowMessage(m); });
+    connect(&controller_, &DesktopController::stopMessageWithdrawn, this,
+            [this] { ShowMessage(controller_.StopMessage()); });
+    connect(&controller_, &DesktopController::runStateChanged, this, [this](bool running) {
+        // A refusal to edit belongs to the run that refused it.
+        ShowMessage(controller_.StopMessage());
+        if (running) {
+            // No editor stays open over a word the program may change.
+            if (QWidget* editor = table_->indexWidget(table_->currentIndex())) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(editor, &escape);
+            }
+        }
+    });
+    connect(&controller_, &DesktopController::marksChanged, this, [this] { MarksChanged(); });
+    connect(&controller_, &DesktopController::cameToRest, this, [this] { CameToRest(); });
+    connect(&controller_, &DesktopController::stopPointsChanged, this, [this] { MarksChanged(); });
+
+    auto* goTo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+G")), this);
+    goTo->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(goTo, &QShortcut::activated, this, [this] {
+        goTo_->setFocus(Qt::ShortcutFocusReason);
+        goTo_->selectAll();
+    });
+
+    resize(digit * 70 + kMarkColumnWidth, 600);
     ShowRegisters();
+    MarksChanged();
+}
+
+QWidget* TfmStore::CreateNavigation() {
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(QStringLiteral("&Go to address:"), bar);
+    goTo_ = new QLineEdit(bar);
+    goTo_->setObjectName(QStringLiteral("edGoToAddress"));
+    goTo_->setPlaceholderText(QStringLiteral("0 to 1023"));
+    goTo_->setToolTip(QStringLiteral("Type an address and press Return (Ctrl+G)"));
+    goTo_->setMaximumWidth(QFontMetrics(goTo_->font()).horizontalAdvance(QStringLiteral("0 to 10230")) + 16);
+    label->setBuddy(goTo_);
+    connect(goTo_, &QLineEdit::returnPressed, this, [this] {
+        if (GoToAddress(goTo_->text())) table_->setFocus(Qt::OtherFocusReason);
+    });
+    follow_ = new QCheckBox(QStringLiteral("&Follow"), bar);
+    follow_->setObjectName(QStringLiteral("cbFollow"));
+    follow_->setToolTip(QStringLiteral("Keep the next order in sight at every step and stop"));
+    follow_->setChecked(true);
+    connect(follow_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) BringIntoSight(model_->NextOrderRow());
+    });
+    auto* list = new QPushButton(QStringLiteral("&Breakpoints and Watches..."), bar);
+    list->setObjectName(QStringLiteral("btStopPoints"));
+    connect(list, &QPushButton::clicked, this, [this] { list_->Open(); });
+    row->addWidget(label);
+    row->addWidget(goTo_);
+    row->addSpacing(12);
+    row->addWidget(follow_);
+    row->addStretch(1);
+    row->addWidget(list);
+    return bar;
 }
 
 void TfmStore::CreateRegisters(QGridLayout* grid) {
@@ -106,44 +192,130 @@ void TfmStore::CreateRegisters(QGridLayout* grid) {
         value->setObjectName(QString::fromLatin1(kRegisterObjects[i]));
         value->setFont(fixed);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // A register the last step changed is filled with the rows' colour
+        // for a changed cell.
+        QPalette changed = value->palette();
+        changed.setColor(QPalette::Window, StoreModel::ChangedColour());
+        value->setPalette(changed);
         grid->addWidget(name, i, 0);
-        grid->addWidget(value, i, 1);
+        grid->addWidget(value, i, 1, Qt::AlignLeft);
         registers_[static_cast<std::size_t>(i)] = value;
     }
-    grid->setColumnStretch(1, 1);
+    // The values keep their own width, so that a changed one's colour
+    // marks the value and not the whole line.
+    grid->setColumnStretch(2, 1);
 }
 
 void TfmStore::ShowRegisters() {
     const MachineState& m = machine_.state;
     const QString texts[] = {
         QString::number(m.SequenceControlTank & (kStoreSize - 1)),
+        QString::number(m.OrderAddress & (kStoreSize - 1)),
         QString::fromStdString(OrderText(m.OrderTank, settings_.InitialOrders)),
-        Reading(m.Accumulator[0], FractionText(m.Accumulator[0], m.Accumulator[1], m.Accumulator[2],
-                                               m.Accumulator[3], kAccumulatorFractionDigits)),
+        Reading(m.Accumulator[0], FractionText(m.Accumulator[0], m.Accumulator[1], m.Accumulator[2], m.Accumulator[3],
+                                               kAccumulatorFractionDigits)),
         Reading(m.Multiplier[0], FractionText(m.Multiplier[0], m.Multiplier[1], 0, 0, kLongFractionDigits)),
         Reading(m.Multiplicand[0], FractionText(m.Multiplicand[0], m.Multiplicand[1], 0, 0, kLongFractionDigits)),
         TimeText(m.SimTime),
     };
-    for (std::size_t i = 0; i < registers_.size(); ++i)
+    const StepChanges& changes = controller_.Changes();
+    for (std::size_t i = 0; i < registers_.size(); ++i) {
         if (registers_[i]->text() != texts[i]) registers_[i]->setText(texts[i]);
+        const bool changed =
+            i < static_cast<std::size_t>(RegisterId::kCount) && changes.Register(static_cast<RegisterId>(i));
+        if (registers_[i]->autoFillBackground() != changed) registers_[i]->setAutoFillBackground(changed);
+    }
 }
 
 QString TfmStore::RegisterText(int row) const { return registers_.at(static_cast<std::size_t>(row))->text(); }
 
+bool TfmStore::RegisterChanged(int row) const {
+    return registers_.at(static_cast<std::size_t>(row))->autoFillBackground();
+}
+
 void TfmStore::Follow() {
-    if (stopShown_ && machine_.state.Running) {
-        stopShown_ = false;
-        ShowMessage(QString());
-    }
     if (!isVisible()) return;
     model_->Follow();
     ShowRegisters();
+}
+
+// The marks are the controller's; the rows and the count follow them.
+void TfmStore::MarksChanged() {
+    count_->setText(StopPointCount());
+    Follow();
+}
+
+QString TfmStore::StopPointCount() const { return controller_.StopPointMarks().CountText(); }
+
+// A step or a stop: the rows show where the machine is, and the next order
+// comes into sight unless the user looks elsewhere.
+void TfmStore::CameToRest() {
+    ShowMessage(controller_.StopMessage());
+    if (!isVisible()) return;
+    Follow();
+    if (controller_.StopRow() >= 0)
+        BringIntoSight(controller_.StopRow());
+    else if (Following())
+        BringIntoSight(model_->NextOrderRow());
 }
 
 void TfmStore::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     model_->Follow();
     ShowRegisters();
+    ShowMessage(controller_.StopMessage());
+    count_->setText(StopPointCount());
+    if (Following()) BringIntoSight(model_->NextOrderRow());
+}
+
+void TfmStore::SetFollowing(bool on) { follow_->setChecked(on); }
+
+bool TfmStore::Following() const { return follow_->isChecked(); }
+
+// The exact address typed, never the first row that starts with it.
+bool TfmStore::GoToAddress(const QString& typed) {
+    bool ok = false;
+    const int address = typed.trimmed().toInt(&ok);
+    if (!ok || address < 0 || address >= kStoreSize) {
+        ShowMessage(
+            QStringLiteral("\"%1\" is no address: the store runs from 0 to 1023").arg(typed.trimmed().left(20)));
+        return false;
+    }
+    ShowMessage(controller_.StopMessage());
+    const QModelIndex index = model_->index(address, StoreModel::kOrderColumn);
+    table_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    table_->setCurrentIndex(index);
+    return true;
+}
+
+bool TfmStore::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::KeyPress && TableKey(static_cast<QKeyEvent*>(event))) return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// Return opens the cell's editor; a digit starts an address in the Go to
+// box; any other character explains how to edit instead of searching rows.
+bool TfmStore::TableKey(QKeyEvent* key) {
+    if (table_->indexWidget(table_->currentIndex())) return false;  // an editor is open
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        const QModelIndex current = table_->currentIndex();
+        if (!current.isValid()) return true;
+        if (model_->flags(current) & Qt::ItemIsEditable)
+            table_->edit(current);
+        else if (machine_.state.Running || machine_.console.Loading())
+            ShowMessage(kStoppedOnly);
+        return true;
+    }
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString text = key->text();
+    if (text.isEmpty() || !text.at(0).isPrint()) return false;
+    if (text.at(0).isDigit()) {
+        goTo_->setFocus(Qt::OtherFocusReason);
+        goTo_->setText(text);
+    } else {
+        ShowMessage(QStringLiteral("To change a word, double-click it or press Return"));
+    }
+    return true;
 }
 
 void TfmStore::setVisible(bool visible) {
@@ -164,12 +336,9 @@ void TfmStore::FitFirstShowing() {
 
 void TfmStore::ShowStop(const QString& message) {
     ShowMessage(message);
-    stopShown_ = true;
-    const StopPointHit& hit = machine_.machine.LastHit();
-    if (!isVisible()) show();
-    model_->MarkStop(hit.address);
-    ShowRegisters();
-    if (hit.address >= 0) BringIntoSight(hit.address);
+    const StopReason stop = machine_.machine.LastStop();
+    // A breakpoint or a watch was set to be looked at: the window comes.
+    if (!isVisible() && (stop == StopReason::Breakpoint || stop == StopReason::Watch)) show();
 }
 
 // A row already in sight is left where it is: the user who has just set a
@@ -177,6 +346,7 @@ void TfmStore::ShowStop(const QString& message) {
 // rows moving under the pointer would put the edit into another word. Out
 // of sight, the row comes to the middle, with the orders about it.
 void TfmStore::BringIntoSight(int row) {
+    if (row < 0 || row >= kStoreSize) return;
     const QModelIndex index = model_->index(row, StoreModel::kAddressColumn);
     const QRect rect = table_->visualRect(index);
     const QRect seen = table_->viewport()->rect();
@@ -196,19 +366,36 @@ void TfmStore::RowMenu(const QPoint& pos) {
     const QModelIndex index = table_->indexAt(pos);
     if (!index.isValid()) return;
     const int address = index.row();
-    const StopPoints& points = machine_.machine.Points();
+    const UserStopPoints& points = controller_.StopPointMarks();
     QMenu menu(this);
     QAction* breakpoint = menu.addAction(QStringLiteral("Breakpoint at %1").arg(address));
     breakpoint->setCheckable(true);
-    breakpoint->setChecked(points.Breakpoint(address));
+    breakpoint->setChecked(points.Has(address, UserStopPoints::kBreakpoint));
     QAction* watch = menu.addAction(QStringLiteral("Watch Cell %1").arg(address));
     watch->setCheckable(true);
-    watch->setChecked(points.Watch(address));
-    menu.addSeparator();
-    QAction* clear = menu.addAction(QStringLiteral("Clear All Breakpoints and Watches"));
-    clear->setEnabled(points.Any());
+    watch->setChecked(points.Has(address, UserStopPoints::kWatch));
     connect(breakpoint, &QAction::triggered, this, [this, address] { model_->ToggleBreakpoint(address); });
     connect(watch, &QAction::triggered, this, [this, address] { model_->ToggleWatch(address); });
+    // A mark turned off keeps its place, to be turned on again.
+    for (const UserStopPoints::Kind kind : {UserStopPoints::kBreakpoint, UserStopPoints::kWatch}) {
+        if (!points.Has(address, kind)) continue;
+        const bool enabled = points.Enabled(address, kind);
+        const QString what =
+            kind == UserStopPoints::kBreakpoint ? QStringLiteral("Breakpoint") : QStringLiteral("Watch");
+        QAction* turn =
+            menu.addAction(enabled ? QStringLiteral("Turn %1 Off").arg(what) : QStringLiteral("Turn %1 On").arg(what));
+        connect(turn, &QAction::triggered, this,
+                [this, address, kind, enabled] { controller_.SetStopPointEnabled(address, kind, !enabled); });
+    }
+    menu.addSeparator();
+    QAction* runToHere = menu.addAction(QStringLiteral("Run to Here"));
+    runToHere->setEnabled(!machine_.state.Running && !machine_.console.Loading() && machine_.state.Resumable);
+    connect(runToHere, &QAction::triggered, this, [this, address] { controller_.RunToHere(address); });
+    menu.addSeparator();
+    QAction* listAll = menu.addAction(QStringLiteral("Breakpoints and Watches..."));
+    connect(listAll, &QAction::triggered, this, [this] { list_->Open(); });
+    QAction* clear = menu.addAction(QStringLiteral("Clear All Breakpoints and Watches"));
+    clear->setEnabled(!points.List().empty());
     connect(clear, &QAction::triggered, this, [this] { model_->ClearStopPoints(); });
     menu.exec(table_->viewport()->mapToGlobal(pos));
 }

@@ -1,9 +1,11 @@
 // The store view: a window over the whole store and the registers, which
 // follows the machine while it runs and stops. Its margin sets and clears
-// breakpoints (a click) and watches (the context menu); a cell takes an
-// order or a number typed into it while the machine is stopped. The
-// breakpoints and watches are the machine's own, kept until the user clears
-// them or the program ends; they are never written to the preferences.
+// breakpoints (a click) and watches (the context menu); a row's menu also
+// turns its marks off and on and runs the machine to it. A cell takes an
+// order or a number typed into it while the machine is stopped, after a
+// double-click or Return: typing alone never edits. The breakpoints and
+// watches, the stop message and the marks of the next order and of what
+// the last step changed are the controller's; the view only shows them.
 #pragma once
 
 #include <QWidget>
@@ -12,13 +14,16 @@
 #include "core/edsac.h"
 #include "desktop/desktop_controller.h"
 
+class QCheckBox;
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QModelIndex;
 class QTableView;
 
 namespace edsac {
 
+class StopPointList;
 class StoreModel;
 
 class TfmStore : public QWidget {
@@ -31,18 +36,30 @@ public:
     // Brings the rows and registers up to date when the window shows; a
     // hidden window catches up when it is shown.
     void Follow();
-    // The machine stopped at a breakpoint or a watch: the message, the rows
-    // brought up to date and the row of the stop marked, and brought to the
-    // middle when it is out of sight.
+    // A stop was told: the message at the top, the window shown, and the
+    // row of a breakpoint's or watch's stop brought into sight.
     void ShowStop(const QString& message);
     void ShowMessage(const QString& text);
     QString Message() const;
 
+    // Scrolls to the row of `address` and selects it; false, with a
+    // message, for no address of the store.
+    bool GoToAddress(const QString& typed);
+    // Keeps the next order in sight at every step and stop (on at first).
+    void SetFollowing(bool on);
+    bool Following() const;
+
     QTableView* Table() const { return table_; }
     StoreModel& Model() const { return *model_; }
-    // The register readings in the order shown: sequence control, order
-    // tank, accumulator, multiplier, multiplicand, time.
+    QLineEdit* AddressBox() const { return goTo_; }
+    StopPointList& StopPoints() const { return *list_; }
+    // "3 breakpoints, 1 watch", as the view's status line shows it.
+    QString StopPointCount() const;
+    // The register readings in the order shown: next order, last order,
+    // order tank, accumulator, multiplier, multiplicand, time.
     QString RegisterText(int row) const;
+    // Whether the register is highlighted as changed by the last step.
+    bool RegisterChanged(int row) const;
 
     // At the first showing only, a size and place that keep the whole
     // window on the screen; after that, wherever the user put it.
@@ -50,23 +67,33 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateRegisters(QGridLayout* grid);
+    QWidget* CreateNavigation();
     void ShowRegisters();
     void FitFirstShowing();
     void BringIntoSight(int row);
+    void CameToRest();
+    void MarksChanged();
     void MarginClicked(const QModelIndex& index);
     void RowMenu(const QPoint& pos);
+    bool TableKey(QKeyEvent* key);
 
+    DesktopController& controller_;
     Edsac& machine_;
     const Settings& settings_;
     StoreModel* model_ = nullptr;
     QTableView* table_ = nullptr;
-    std::array<QLabel*, 6> registers_{};
+    static constexpr std::size_t kRegisterCount = 7;
+    std::array<QLabel*, kRegisterCount> registers_{};
     QLabel* message_ = nullptr;
-    bool stopShown_ = false;  // the message tells of a stop, until the machine runs again
-    bool fitted_ = false;     // to the screen, at the first showing
+    QLineEdit* goTo_ = nullptr;
+    QCheckBox* follow_ = nullptr;
+    QLabel* count_ = nullptr;
+    StopPointList* list_ = nullptr;
+    bool fitted_ = false;  // to the screen, at the first showing
 };
 
 }  // namespace edsac

@@ -33,33 +33,50 @@ TEST(ProgramStopPoints, EachProgramGetsBackItsOwn) {
         {"a third has none", 2, 3, {}, {}},
     };
     StopPoints machine;
+    UserStopPoints marks(machine);
     ProgramStopPoints kept;
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         for (int a : s.setBefore) machine.SetBreakpoint(a, true);
-        kept.ProgramChanged(machine, s.leaving, s.coming);
+        kept.ProgramChanged(marks, s.leaving, s.coming);
         EXPECT_EQ(machine.Breakpoints(), s.after);
     }
 }
 
-TEST(ProgramStopPoints, WatchesTravelWithBreakpointsAndAClosedProgramsAreForgotten) {
+TEST(ProgramStopPoints, WatchesAndTurnedOffMarksTravelWithBreakpointsAndAClosedProgramsAreForgotten) {
     StopPoints machine;
+    UserStopPoints marks(machine);
     ProgramStopPoints kept;
-    machine.SetWatch(86, true);
-    machine.SetBreakpoint(68, true);
-    kept.ProgramChanged(machine, 1, 2);
+    marks.Set(86, UserStopPoints::kWatch, true);
+    marks.Set(68, UserStopPoints::kBreakpoint, true);
+    marks.Set(70, UserStopPoints::kBreakpoint, true);
+    marks.SetEnabled(70, UserStopPoints::kBreakpoint, false);
+    kept.ProgramChanged(marks, 1, 2);
     EXPECT_FALSE(machine.Any());
+    EXPECT_TRUE(marks.List().empty());
     // A program without stop points takes no room.
-    kept.ProgramChanged(machine, 2, 1);
+    kept.ProgramChanged(marks, 2, 1);
     EXPECT_EQ(machine.Watches(), std::vector<int>{86});
     EXPECT_EQ(machine.Breakpoints(), std::vector<int>{68});
+    EXPECT_TRUE(marks.Has(70, UserStopPoints::kBreakpoint));
+    EXPECT_FALSE(marks.Enabled(70, UserStopPoints::kBreakpoint));
     EXPECT_EQ(kept.KeptCount(), 0u);
 
-    kept.ProgramChanged(machine, 1, 2);
+    // A program whose only mark is turned off still keeps it.
+    marks.Clear();
+    marks.Set(70, UserStopPoints::kBreakpoint, true);
+    marks.SetEnabled(70, UserStopPoints::kBreakpoint, false);
+    kept.ProgramChanged(marks, 1, 2);
+    EXPECT_EQ(kept.KeptCount(), 1u);
+    kept.ProgramChanged(marks, 2, 1);
+    EXPECT_TRUE(marks.Has(70, UserStopPoints::kBreakpoint));
+
+    kept.ProgramChanged(marks, 1, 2);
     EXPECT_EQ(kept.KeptCount(), 1u);
     kept.Forget(1);
-    kept.ProgramChanged(machine, 2, 1);
+    kept.ProgramChanged(marks, 2, 1);
     EXPECT_FALSE(machine.Any());
+    EXPECT_TRUE(marks.List().empty());
 }
 
 // Prints the character in cell 68, passes cell 65, stops at 66.

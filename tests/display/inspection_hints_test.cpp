@@ -221,9 +221,10 @@ const TextCase kTexts[] = {
      "      WORD 101   Order = T 0 L   Integer 101S = 20481   Fraction 100L = 0.31252956449"},
     {"EmptyWord", [](const MachineState& m, int io) { return LongTankWordText(m, 0, io); }, kIO2,
      "      WORD 0   Order = P 0 F   Integer 0F = 0   Fraction 0F = 0.000000"},
-    // Where the last order came from, not where the next one comes from.
+    // The screen shows where the last order came from; the hint names it,
+    // and the next order's address beside it, so neither reads as the other.
     {"SequenceControl", [](const MachineState& m, int) { return SequenceControlText(m); }, kIO2,
-     "      SEQUENCE CONTROL TANK = 37"},
+     "      SEQUENCE CONTROL TANK    Last order = 37    Next order = 38"},
     {"OrderTankIO2", [](const MachineState& m, int io) { return OrderTankText(m, io); }, kIO2,
      "      ORDER TANK = A 5 F"},
     {"OrderTankIO1", [](const MachineState& m, int io) { return OrderTankText(m, io); }, kIO1,

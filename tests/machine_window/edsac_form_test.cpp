@@ -1075,7 +1075,7 @@ const HoverCase kHoverCases[] = {
     {"RowsAtDoubleSize", 200, true, true, 2, "hsLT", {221, 22}, {
          "      WORD 124   Order = & 0 F   Integer 124F = -32768   Fraction 124F = -0.500000"}},
     {"LongTankFrameClears", 100, true, true, 2, "hsLTouter", {3, 3}, {""}},
-    {"SequenceControl", 100, true, true, 2, "hsSCR", {48, 8}, {"      SEQUENCE CONTROL TANK = 37"}},
+    {"SequenceControl", 100, true, true, 2, "hsSCR", {48, 8}, {"      SEQUENCE CONTROL TANK    Last order = 37    Next order = 38"}},
     {"OrderTank", 100, true, true, 2, "hsOrder", {99, 8}, {"      ORDER TANK = A 5 F"}},
     {"OrderTankUnderInitialOrdersOne", 100, true, true, 1, "hsOrder", {99, 8}, {"      ORDER TANK = A 5 S"}},
     {"Multiplier", 100, true, true, 2, "hsMPR", {160, 8}, {

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "../support/recording_host.h"
 #include "cli/headless_run.h"
 #include "core/edsac.h"
 #include "display/inspection_hints.h"
@@ -76,10 +75,10 @@ RunTexts EdsacRunTexts(std::int32_t word, int initialOrders) {
 }
 
 TEST(OrderText, TraceListingStoreViewAndHintsWriteAnOrderAlike) {
-    test::RecordingHost host;
     Settings settings;
-    Edsac machine(settings, host);
-    StoreModel model(machine, settings, [](const QString&) {}, [] {});
+    DesktopController controller(settings);
+    Edsac& machine = controller.Machine();
+    StoreModel model(controller, settings, [](const QString&) {});
     for (const int initialOrders : {1, 2}) {
         for (const Word& w : kWords) {
             const std::string expected = initialOrders == 1 ? w.first : w.second;

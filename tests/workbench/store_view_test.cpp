@@ -126,8 +126,9 @@ TEST(StoreView, FollowsARunRowForRowAndReportsOnlyTheRowsThatChanged) {
     ExpectRowsMatchTheStore(view, machine.state, 2);
     EXPECT_EQ(view.Model().NextOrderRow(), machine.state.SequenceControlTank);
     EXPECT_EQ(view.RegisterText(0), QString::number(machine.state.SequenceControlTank));
-    EXPECT_EQ(view.RegisterText(1).toStdString(), OrderText(machine.state.OrderTank, 2));
-    EXPECT_TRUE(view.RegisterText(2).startsWith(QString::fromStdString(IntegerText(machine.state.Accumulator[0]))));
+    EXPECT_EQ(view.RegisterText(1), QString::number(machine.state.OrderAddress));
+    EXPECT_EQ(view.RegisterText(2).toStdString(), OrderText(machine.state.OrderTank, 2));
+    EXPECT_TRUE(view.RegisterText(3).startsWith(QString::fromStdString(IntegerText(machine.state.Accumulator[0]))));
 
     // The initial orders' letters read the orders under Initial Orders 1.
     rig.Action(QStringLiteral("Initial Orders 1"))->trigger();
@@ -138,12 +139,16 @@ TEST(StoreView, FollowsARunRowForRowAndReportsOnlyTheRowsThatChanged) {
 
     // One order that writes one even cell: that row, the odd row above it
     // whose long word reads it, and the old and new rows of the next order.
+    // A first step, which writes no cell, takes the run's highlights away.
     MachineState& m = machine.state;
+    m.Store[899] = MakeOrder(FunctionCode::A, 702, false);
     m.Store[900] = MakeOrder(FunctionCode::T, 700, false);
     m.Accumulator = {0x4000, 0, 0, 0};
-    m.SequenceControlTank = 900;
+    m.SequenceControlTank = 899;
     m.Resumable = true;
-    view.Follow();
+    rig.Controller().StoreEdited();  // as a user's edit would
+    rig.Controller().ConsoleCommand(&Console::SingleEP);
+    ASSERT_FALSE(view.Model().ChangedRow(899));
     QSignalSpy spy(&view.Model(), &QAbstractItemModel::dataChanged);
     rig.Controller().ConsoleCommand(&Console::SingleEP);
     EXPECT_EQ(m.Store[700], 0x4000);
@@ -151,6 +156,8 @@ TEST(StoreView, FollowsARunRowForRowAndReportsOnlyTheRowsThatChanged) {
     EXPECT_EQ(Cell(view, 700, StoreModel::kFractionColumn), QStringLiteral("0.250000"));
     EXPECT_EQ(view.Model().index(901, 1).data(Qt::BackgroundRole).isValid(), true) << "the next order's row";
     EXPECT_FALSE(view.Model().index(900, 1).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(view.Model().index(700, 1).data(Qt::BackgroundRole), QVariant(StoreModel::ChangedColour()))
+        << "the cell the step wrote";
 }
 
 TEST(StoreView, TypedCellsChangeTheStoreOnlyWhileTheMachineIsStopped) {
@@ -341,7 +348,8 @@ TEST(StoreView, ShowsWordsAndRegistersInAMonospacedFace) {
     TfmStore& view = rig.main->StoreView();
     EXPECT_TRUE(IsMonospaced(view.Table()->font())) << QFontInfo(view.Table()->font()).family().toStdString();
     for (const char* name :
-         {"laSequenceControl", "laOrderTank", "laAccumulator", "laMultiplier", "laMultiplicand", "laTime"}) {
+         {"laSequenceControl", "laLastOrder", "laOrderTank", "laAccumulator", "laMultiplier", "laMultiplicand",
+          "laTime"}) {
         const auto* value = view.findChild<QLabel*>(QString::fromLatin1(name));
         ASSERT_NE(value, nullptr) << name;
         EXPECT_TRUE(IsMonospaced(value->font())) << name;

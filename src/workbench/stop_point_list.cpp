@@ -1,0 +1,87 @@
+#include "workbench/stop_point_list.h"
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace edsac {
+
+namespace {
+
+constexpr int kAddressRole = Qt::UserRole;
+constexpr int kKindRole = Qt::UserRole + 1;
+
+QString EntryText(const UserStopPoints::Entry& e) {
+    return e.kind == UserStopPoints::kBreakpoint ? QStringLiteral("Breakpoint at %1").arg(e.address)
+                                                 : QStringLiteral("Watch Cell %1").arg(e.address);
+}
+
+UserStopPoints::Kind KindOf(const QListWidgetItem* item) {
+    return static_cast<UserStopPoints::Kind>(item->data(kKindRole).toInt());
+}
+
+}  // namespace
+
+StopPointList::StopPointList(DesktopController& controller, std::function<void(int)> goTo, QWidget* parent)
+    : QDialog(parent), controller_(controller), goTo_(std::move(goTo)) {
+    setObjectName(QStringLiteral("fmStopPoints"));
+    setWindowTitle(QStringLiteral("Breakpoints and Watches"));
+    auto* layout = new QVBoxLayout(this);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("lwStopPoints"));
+    list_->setToolTip(QStringLiteral("Tick: in force. Double-click: go to the row."));
+    layout->addWidget(list_);
+    auto* buttons = new QDialogButtonBox(this);
+    remove_ = buttons->addButton(QStringLiteral("&Remove"), QDialogButtonBox::ActionRole);
+    clear_ = buttons->addButton(QStringLiteral("Clear &All"), QDialogButtonBox::ActionRole);
+    buttons->addButton(QDialogButtonBox::Close);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
+    connect(remove_, &QPushButton::clicked, this, [this] { RemoveSelected(); });
+    connect(clear_, &QPushButton::clicked, this, [this] { controller_.ClearStopPoints(); });
+    connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { ItemChanged(item); });
+    connect(list_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { goTo_(item->data(kAddressRole).toInt()); });
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { remove_->setEnabled(row >= 0); });
+    connect(&controller_, &DesktopController::stopPointsChanged, this, [this] { Refill(); });
+    Refill();
+    resize(280, 260);
+}
+
+void StopPointList::Open() {
+    Refill();
+    show();
+    raise();
+    activateWindow();
+}
+
+void StopPointList::Refill() {
+    const int row = list_->currentRow();
+    refilling_ = true;
+    list_->clear();
+    for (const UserStopPoints::Entry& e : controller_.StopPointMarks().List()) {
+        auto* item = new QListWidgetItem(EntryText(e), list_);
+        item->setData(kAddressRole, e.address);
+        item->setData(kKindRole, static_cast<int>(e.kind));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(e.enabled ? Qt::Checked : Qt::Unchecked);
+    }
+    refilling_ = false;
+    list_->setCurrentRow(std::min(row, list_->count() - 1));
+    remove_->setEnabled(list_->currentRow() >= 0);
+    clear_->setEnabled(list_->count() > 0);
+}
+
+void StopPointList::ItemChanged(QListWidgetItem* item) {
+    if (refilling_) return;
+    controller_.SetStopPointEnabled(item->data(kAddressRole).toInt(), KindOf(item), item->checkState() == Qt::Checked);
+}
+
+void StopPointList::RemoveSelected() {
+    const QListWidgetItem* item = list_->currentItem();
+    if (!item) return;
+    controller_.SetStopPoint(item->data(kAddressRole).toInt(), KindOf(item), false);
+}
+
+}  // namespace edsac

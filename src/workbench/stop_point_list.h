@@ -1,0 +1,39 @@
+// The breakpoints and watches listed in a small window of the store view:
+// each with a check box for whether it is in force, a double-click going
+// to its row, and buttons to take one away or all of them. It shows the
+// controller's marks, and follows them wherever they are changed.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "desktop/desktop_controller.h"
+
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace edsac {
+
+class StopPointList : public QDialog {
+public:
+    StopPointList(DesktopController& controller, std::function<void(int address)> goTo, QWidget* parent);
+
+    // Shows the window, up to date, in front.
+    void Open();
+    QListWidget* List() const { return list_; }
+
+private:
+    void Refill();
+    void ItemChanged(QListWidgetItem* item);
+    void RemoveSelected();
+
+    DesktopController& controller_;
+    std::function<void(int)> goTo_;
+    QListWidget* list_ = nullptr;
+    QPushButton* remove_ = nullptr;
+    QPushButton* clear_ = nullptr;
+    bool refilling_ = false;
+};
+
+}  // namespace edsac
