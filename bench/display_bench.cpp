@@ -16,8 +16,7 @@ constexpr int kOrdersPerTick = 200;
 
 struct TickRig {
     explicit TickRig(int scaleFactor)
-        : bitmap(Scaled(scaleFactor, 614), Scaled(scaleFactor, 386), QImage::Format_RGB32),
-          display(machine) {
+        : bitmap(Scaled(scaleFactor, 614), Scaled(scaleFactor, 386), QImage::Format_RGB32), display(machine) {
         bitmap.fill(0xff404040u);
         display.SetGeometry(ComputeGeometry(scaleFactor));
         display.SetBitmap(&bitmap);

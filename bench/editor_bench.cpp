@@ -16,9 +16,9 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 
+#include "offscreen_application.h"
 #include "workbench/program_editor.h"
 #include "workbench/text_file.h"
-#include "offscreen_application.h"
 
 #include <algorithm>
 #include <memory>
@@ -103,8 +103,7 @@ void BM_Keystroke(benchmark::State& state) {
         rig.Paint();
     }
     const bool marked = rig.editor.MarkOfLine(lines - 1) == ProgramEditor::LineMark::Changed;
-    if (rig.editor.blockCount() != lines || !marked)
-        state.SkipWithError("the keystrokes did not reach the editor");
+    if (rig.editor.blockCount() != lines || !marked) state.SkipWithError("the keystrokes did not reach the editor");
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Keystroke)->Arg(10'000)->Arg(500'000)->Unit(benchmark::kMicrosecond);

@@ -28,8 +28,7 @@ void BM_EdsacRunHundredMillionOrders(benchmark::State& state) {
     const std::string tape = WriteTape();
     for (auto _ : state) {
         std::ostringstream out, err;
-        const int status =
-            edsac::HeadlessRun({"--max-orders", std::to_string(kOrders), tape}, out, err);
+        const int status = edsac::HeadlessRun({"--max-orders", std::to_string(kOrders), tape}, out, err);
         if (status != edsac::kExitOrderLimit) state.SkipWithError("the run did not end at the order limit");
     }
     state.SetItemsProcessed(state.iterations() * kOrders);

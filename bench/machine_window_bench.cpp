@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "machine_window/edsac_form.h"
-#include "options/settings.h"
 #include "offscreen_application.h"
+#include "options/settings.h"
 
 namespace edsac {
 namespace {
@@ -41,10 +41,10 @@ struct Rig {
         m.Store[0] = 1;
         int a = 2;
         for (int copy = 0; copy < 4; ++copy) {
-            m.Store[a++] = MakeOrder(A, 20, false);          // acc = counter
-            m.Store[a++] = MakeOrder(A, 0, false);           // + 1
-            m.Store[a++] = MakeOrder(U, 20, false);          // counter = acc
-            m.Store[a++] = MakeOrder(T, 21 + copy, false);   // copy, acc = 0
+            m.Store[a++] = MakeOrder(A, 20, false);         // acc = counter
+            m.Store[a++] = MakeOrder(A, 0, false);          // + 1
+            m.Store[a++] = MakeOrder(U, 20, false);         // counter = acc
+            m.Store[a++] = MakeOrder(T, 21 + copy, false);  // copy, acc = 0
         }
         m.Store[a] = MakeOrder(E, 2, false);  // acc is 0: always back
         m.SequenceControlTank = 2;

@@ -8,8 +8,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "workbench/printing.h"
 #include "offscreen_application.h"
+#include "workbench/printing.h"
 
 namespace edsac {
 namespace {

@@ -148,9 +148,7 @@ void Finish(Signal& s, double peak, double fadeIn = 0.0005, double fadeOut = 0.0
 Signal Beep() {
     Signal s(Samples(0.20));
     // (start, end, frequency) of each tone, with soft edges.
-    const struct {
-        double from, to, frequency;
-    } tones[] = {{0.0, 0.085, 880.0}, {0.095, 0.20, 660.0}};
+    const struct { double from, to, frequency; } tones[] = {{0.0, 0.085, 880.0}, {0.095, 0.20, 660.0}};
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         for (const auto& tone : tones) {
@@ -315,14 +313,10 @@ int main(int argc, char** argv) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
 
     const std::pair<const char*, std::function<Signal()>> sounds[] = {
-        {"Beep.wav", Beep},
-        {"Dial.wav", Dial},
-        {"Print.wav", Print},
-        {"Space.wav", Space},
-        {"Linefeed.wav", Linefeed},
-        {"C_return.wav", CarriageReturn},
-        {"Bell.wav", StopBell},
-        {"TeleprinterBell.wav", TeleprinterBell},
+        {"Beep.wav", Beep},         {"Dial.wav", Dial},
+        {"Print.wav", Print},       {"Space.wav", Space},
+        {"Linefeed.wav", Linefeed}, {"C_return.wav", CarriageReturn},
+        {"Bell.wav", StopBell},     {"TeleprinterBell.wav", TeleprinterBell},
     };
     int failures = 0;
     for (const auto& [name, make] : sounds) {

@@ -13,8 +13,7 @@ namespace edsac {
 
 class CliHost final : public Host {
 public:
-    CliHost(TraceBuffer& err, std::vector<std::string> tapeTexts)
-        : err_(err), tapes_(std::move(tapeTexts)) {}
+    CliHost(TraceBuffer& err, std::vector<std::string> tapeTexts) : err_(err), tapes_(std::move(tapeTexts)) {}
 
     void ShowError(std::string_view message) override;
     // A breakpoint or a watch is told by the run's closing sentence, as
@@ -28,9 +27,7 @@ public:
     // There is always a program: no TAPE means an empty tape.
     bool ProgramPresent() override { return true; }
     ProgramId CurrentProgram() override { return current_ + 1; }
-    std::string CurrentProgramText() override {
-        return current_ < tapes_.size() ? tapes_[current_] : std::string();
-    }
+    std::string CurrentProgramText() override { return current_ < tapes_.size() ? tapes_[current_] : std::string(); }
 
     bool NextTapeRemains() const { return current_ + 1 < tapes_.size(); }
     void AdvanceTape() { ++current_; }

@@ -18,8 +18,7 @@ std::string LimitText(std::size_t limit) {
 }
 
 // Reads in pieces so that an endless input stops one piece past the limit.
-bool ReadLimited(std::istream& in, const std::string& name, std::string& text, std::string& error,
-                 std::size_t limit) {
+bool ReadLimited(std::istream& in, const std::string& name, std::string& text, std::string& error, std::size_t limit) {
     char piece[64 * 1024];
     text.clear();
     errno = 0;
@@ -41,8 +40,8 @@ bool ReadLimited(std::istream& in, const std::string& name, std::string& text, s
 
 }  // namespace
 
-bool ReadInputFile(const std::string& path, std::istream& standardInput, std::string& text,
-                   std::string& error, std::size_t limit) {
+bool ReadInputFile(const std::string& path, std::istream& standardInput, std::string& text, std::string& error,
+                   std::size_t limit) {
     if (path == "-") return ReadLimited(standardInput, "standard input", text, error, limit);
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {

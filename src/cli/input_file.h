@@ -13,7 +13,7 @@ inline constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
 
 // The whole of `path` ("-": `standardInput`) in `text`, or false with an error
 // naming the file and the reason.
-bool ReadInputFile(const std::string& path, std::istream& standardInput, std::string& text,
-                   std::string& error, std::size_t limit = kMaxInputBytes);
+bool ReadInputFile(const std::string& path, std::istream& standardInput, std::string& text, std::string& error,
+                   std::size_t limit = kMaxInputBytes);
 
 }  // namespace edsac

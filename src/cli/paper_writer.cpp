@@ -66,8 +66,6 @@ bool PaperWriter::WriteRest(const Teleprinter& teleprinter) {
     return Write(text);
 }
 
-std::string PaperWriter::FailureReason() const {
-    return errno_ ? std::strerror(errno_) : "write error";
-}
+std::string PaperWriter::FailureReason() const { return errno_ ? std::strerror(errno_) : "write error"; }
 
 }  // namespace edsac

@@ -43,8 +43,8 @@ private:
     bool Flush();
 
     std::ostream& out_;
-    std::uint64_t written_ = 0;     // lines written or pending, counted from the top of the paper
-    std::string pending_;           // finished lines not yet written
+    std::uint64_t written_ = 0;  // lines written or pending, counted from the top of the paper
+    std::string pending_;        // finished lines not yet written
     std::chrono::steady_clock::time_point lastWrite_ = std::chrono::steady_clock::now();
     bool failed_ = false;
     int errno_ = 0;

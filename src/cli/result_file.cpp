@@ -61,12 +61,8 @@ bool ResultFile::Open(const std::string& path, std::string& error) {
     path_ = path;
     const ResultTarget target = FindResultTarget(path);
     switch (target.kind) {
-        case ResultKind::Unreachable:
-            errno = target.error;
-            return Fail("cannot be written", error);
-        case ResultKind::Directory:
-            error = path + ": cannot be written: is a directory";
-            return false;
+        case ResultKind::Unreachable: errno = target.error; return Fail("cannot be written", error);
+        case ResultKind::Directory: error = path + ": cannot be written: is a directory"; return false;
         case ResultKind::InPlace:
             // A FIFO waits here for its reader, before the run.
             fd_ = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (target.place ? O_TRUNC : 0));
@@ -87,8 +83,7 @@ bool ResultFile::Open(const std::string& path, std::string& error) {
 bool ResultFile::Commit(const std::string& text, std::string& error) {
     errno = 0;
     // A device or a FIFO has nothing to make durable, and refuses fsync.
-    if (!WriteAll(fd_, text) || (!temporary_.empty() && ::fsync(fd_) != 0))
-        return Fail("cannot be written", error);
+    if (!WriteAll(fd_, text) || (!temporary_.empty() && ::fsync(fd_) != 0)) return Fail("cannot be written", error);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return Fail("cannot be written", error);

@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <charconv>
-#include <string_view>
 #include <filesystem>
+#include <string_view>
 
 namespace edsac {
 
@@ -36,9 +36,8 @@ bool FollowLinks(const std::string& name, std::string& path) {
         const ssize_t n = ::readlink(path.c_str(), link, sizeof link);
         if (n < 0) return false;
         const std::string to(link, static_cast<std::size_t>(n));
-        path = to.front() == '/' || fs::path(path).parent_path().empty()
-                   ? to
-                   : (fs::path(path).parent_path() / to).string();
+        path = to.front() == '/' || fs::path(path).parent_path().empty() ? to
+                                                                         : (fs::path(path).parent_path() / to).string();
     }
     errno = ELOOP;
     return false;

@@ -33,10 +33,10 @@ struct ResultTarget {
     // is renamed onto, so that a link to it stays a link.
     std::string path;
     bool exists = false;
-    mode_t mode = 0;                  // the permissions of a file that exists
-    std::optional<FilePlace> place;   // none for a device or a FIFO
-    int error = 0;                    // an errno value, for Unreachable
-    int descriptor = -1;              // for Descriptor
+    mode_t mode = 0;                 // the permissions of a file that exists
+    std::optional<FilePlace> place;  // none for a device or a FIFO
+    int error = 0;                   // an errno value, for Unreachable
+    int descriptor = -1;             // for Descriptor
 };
 
 ResultTarget FindResultTarget(const std::string& name);

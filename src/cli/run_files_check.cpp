@@ -28,8 +28,7 @@ bool CheckNames(const RunOptions& o, std::string& error) {
     };
     for (const auto& tape : o.tapes)
         if (empty(tape, "a tape")) return false;
-    if (empty(o.image, "--image") || empty(o.stateFile, "--state") || empty(o.listingFile, "--listing"))
-        return false;
+    if (empty(o.image, "--image") || empty(o.stateFile, "--state") || empty(o.listingFile, "--listing")) return false;
     int readers = o.image == "-" ? 1 : 0;
     for (const auto& tape : o.tapes) readers += tape == "-";
     if (readers > 1) {

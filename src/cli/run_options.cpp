@@ -48,8 +48,7 @@ bool ParseAddressList(const std::string& option, std::string_view text, std::vec
         const std::string_view item = text.substr(from, comma == std::string_view::npos ? comma : comma - from);
         const auto n = ParseNumber<int>(item);
         if (!n || *n < 0 || *n > 1023) {
-            error = option + " takes addresses 0..1023 separated by commas; \"" + std::string(item) +
-                    "\" is not one";
+            error = option + " takes addresses 0..1023 separated by commas; \"" + std::string(item) + "\" is not one";
             return false;
         }
         addresses.push_back(*n);

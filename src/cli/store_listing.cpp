@@ -8,10 +8,10 @@ namespace edsac {
 namespace {
 
 constexpr int kAddressWidth = 4;
-constexpr int kOrderWidth = 8;      // "V 1023 D"
-constexpr int kIntegerWidth = 6;    // "-65536"
-constexpr int kFractionWidth = 9;   // "-0.500000"
-constexpr int kLongWidth = 14;      // "-0.50000000000"
+constexpr int kOrderWidth = 8;     // "V 1023 D"
+constexpr int kIntegerWidth = 6;   // "-65536"
+constexpr int kFractionWidth = 9;  // "-0.500000"
+constexpr int kLongWidth = 14;     // "-0.50000000000"
 
 void Column(std::string& line, const std::string& text, int width, bool left = false) {
     const std::size_t pad = text.size() < static_cast<std::size_t>(width) ? width - text.size() : 0;

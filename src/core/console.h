@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "host/host.h"
 #include "core/machine.h"
+#include "host/host.h"
 
 namespace edsac {
 
@@ -18,10 +18,9 @@ class TapeReader;
 
 class Console {
 public:
-    Console(Machine& machine, TapeReader& tape, Settings& settings, Host& host,
-            RealTimeBase& realTimeBase)
-        : machine_(machine), state_(machine.State()), tape_(tape), settings_(settings),
-          host_(host), realTimeBase_(realTimeBase) {}
+    Console(Machine& machine, TapeReader& tape, Settings& settings, Host& host, RealTimeBase& realTimeBase)
+        : machine_(machine), state_(machine.State()), tape_(tape), settings_(settings), host_(host),
+          realTimeBase_(realTimeBase) {}
 
     // The console buttons. Each either goes ahead or plays the refusal sound,
     // tells the host why (Host::CommandRefused) and changes nothing.

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "core/console.h"
-#include "host/host.h"
 #include "core/machine.h"
 #include "core/machine_state.h"
 #include "core/real_time_base.h"
 #include "core/wall_clock.h"
+#include "host/host.h"
 #include "options/settings.h"
 #include "peripherals/tape_reader.h"
 #include "peripherals/teleprinter.h"
@@ -17,9 +17,8 @@ namespace edsac {
 
 struct Edsac {
     Edsac(Settings& settings, Host& host, WallClock& clock = SystemWallClock())
-        : settings(settings), host(host), realTimeBase(clock), tape(settings, host),
-          teleprinter(host), machine(state, tape, teleprinter, host, realTimeBase),
-          console(machine, tape, settings, host, realTimeBase) {}
+        : settings(settings), host(host), realTimeBase(clock), tape(settings, host), teleprinter(host),
+          machine(state, tape, teleprinter, host, realTimeBase), console(machine, tape, settings, host, realTimeBase) {}
 
     Edsac(const Edsac&) = delete;
     Edsac& operator=(const Edsac&) = delete;

@@ -3,8 +3,8 @@
 #include <type_traits>
 
 #include "core/arithmetic.h"
-#include "host/host.h"
 #include "core/real_time_base.h"
+#include "host/host.h"
 #include "peripherals/tape_reader.h"
 #include "peripherals/teleprinter.h"
 
@@ -15,9 +15,7 @@ namespace {
 // The number of places a shift order moves: one, plus one for every 0 digit
 // below the lowest 1 of the order word. The function digits of R and L are
 // never zero, so the lowest 1 is always found.
-int ShiftPlaces(std::int32_t order) {
-    return 1 + __builtin_ctz(static_cast<unsigned>(order & kMask17));
-}
+int ShiftPlaces(std::int32_t order) { return 1 + __builtin_ctz(static_cast<unsigned>(order & kMask17)); }
 
 // Calls f with the order's width as a compile-time constant, so that the
 // store and accumulator operations inline without a loop over the parts.
@@ -191,7 +189,8 @@ void Machine::ExecuteOrder() {
 
 // The longest order that Obey obeys (V and N).
 constexpr std::int32_t kLongestInternalOrder = 60;
-static_assert(OrderDuration(FunctionCode::V) == kLongestInternalOrder && OrderDuration(FunctionCode::N) == kLongestInternalOrder);
+static_assert(OrderDuration(FunctionCode::V) == kLongestInternalOrder &&
+              OrderDuration(FunctionCode::N) == kLongestInternalOrder);
 
 int Machine::RunOrders(int count) {
     return points_.Any() || !armed_ ? RunOrdersLoop<true>(count) : RunOrdersLoop<false>(count);
@@ -235,14 +234,13 @@ int Machine::RunOrdersLoop(int count) {
     // By function code; I, O, Z and the codes that name no order leave the
     // batch's way of working.
     static const void* const kObey[32] = {
-        &&other,   &&other,   &&other,   &&obey_E,  &&obey_R, &&obey_T, &&obey_Y, &&obey_U,
-        &&other,   &&other,   &&other,   &&other,   &&obey_S, &&other,  &&other,  &&other,
-        &&other,   &&obey_F,  &&other,   &&other,   &&other,  &&obey_H, &&obey_N, &&other,
-        &&other,   &&obey_L,  &&obey_X,  &&obey_G,  &&obey_A, &&other,  &&obey_C, &&obey_V,
+        &&other,  &&other,  &&other, &&obey_E, &&obey_R, &&obey_T, &&obey_Y, &&obey_U, &&other,  &&other,  &&other,
+        &&other,  &&obey_S, &&other, &&other,  &&other,  &&other,  &&obey_F, &&other,  &&other,  &&other,  &&obey_H,
+        &&obey_N, &&other,  &&other, &&obey_L, &&obey_X, &&obey_G, &&obey_A, &&other,  &&obey_C, &&obey_V,
     };
-#define EDSAC_OBEY(letter, then)                                                 \
-    obey_##letter : Obey<FunctionCode::letter>(m, registers, order, address, next);  \
-    time += OrderDuration(FunctionCode::letter);                                 \
+#define EDSAC_OBEY(letter, then)                                                    \
+    obey_##letter : Obey<FunctionCode::letter>(m, registers, order, address, next); \
+    time += OrderDuration(FunctionCode::letter);                                    \
     goto then;
 
     // The flags of every address, and a breakpoint to pass over: the one the

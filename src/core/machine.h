@@ -21,14 +21,14 @@ class RealTimeBase;
 // Why the machine last stopped.
 enum class StopReason {
     None,
-    StopOrder,         // Z
-    NoOrder,           // a function code that names no order
+    StopOrder,  // Z
+    NoOrder,    // a function code that names no order
     EndOfTape,
     IllegalCharacter,
     StopButton,
-    OrderLimit,        // the headless runner's order budget
-    Breakpoint,        // before the order at a breakpoint
-    Watch,             // after an order wrote a watched cell
+    OrderLimit,  // the headless runner's order budget
+    Breakpoint,  // before the order at a breakpoint
+    Watch,       // after an order wrote a watched cell
     // Not a stop the machine makes, and never its LastStop: the pause after
     // Single E.P. obeyed an order that did not stop it, as announced.
     SingleStep,
@@ -39,17 +39,15 @@ inline constexpr std::int32_t kTwentyFourHours = 864'000'000;
 // Duration of an order in SimTime units.
 inline constexpr std::int32_t kOrderDurations[32] = {
     15, 15, 15, 15, 15, 15, 15, 15, 215, 1515, 15, 15, 15, 15, 15, 15,  // P..*: I 215, O 1515
-    15, 15, 15, 15, 15, 15, 60, 15, 15,   15,   15, 15, 15, 15, 15, 60,  // .. V: N and V 60
+    15, 15, 15, 15, 15, 15, 60, 15, 15,  15,   15, 15, 15, 15, 15, 60,  // .. V: N and V 60
 };
 constexpr std::int32_t OrderDuration(int function) { return kOrderDurations[function & 31]; }
 constexpr std::int32_t OrderDuration(FunctionCode function) { return OrderDuration(Code(function)); }
 
 class Machine {
 public:
-    Machine(MachineState& state, TapeReader& tape, Teleprinter& teleprinter, Host& host,
-            RealTimeBase& realTimeBase)
-        : state_(state), tape_(tape), teleprinter_(teleprinter), host_(host),
-          realTimeBase_(realTimeBase) {}
+    Machine(MachineState& state, TapeReader& tape, Teleprinter& teleprinter, Host& host, RealTimeBase& realTimeBase)
+        : state_(state), tape_(tape), teleprinter_(teleprinter), host_(host), realTimeBase_(realTimeBase) {}
 
     // Obeys the order that SequenceControlTank names, whatever breakpoints
     // and watches say (Single E.P. steps this way).

@@ -115,8 +115,7 @@ WordEntry ReadOrder(std::string_view text, int initialOrders) {
     const std::string example = std::string(" (such as A 5 ") + shortLetter + ")";
 
     const int function = FunctionOf(text.front());
-    if (function < 0)
-        return Fail("Cannot read " + Quoted(text) + ": an order begins with its letter" + example);
+    if (function < 0) return Fail("Cannot read " + Quoted(text) + ": an order begins with its letter" + example);
     std::size_t i = 1;
     auto skipSpaces = [&] {
         while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
@@ -132,12 +131,10 @@ WordEntry ReadOrder(std::string_view text, int initialOrders) {
     if (address >= kStoreSize)
         return Fail("The address in " + Quoted(text) + " is past the end of the store: addresses run 0 to 1023");
     skipSpaces();
-    if (i == text.size())
-        return Fail("Cannot read " + Quoted(text) + ": the order needs " + lengths + example);
+    if (i == text.size()) return Fail("Cannot read " + Quoted(text) + ": the order needs " + lengths + example);
     const char length = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
     if (length != shortLetter && length != longLetter) {
-        const std::string what =
-            i == digitsFrom ? "after the letter comes an address or " : "after the address comes ";
+        const std::string what = i == digitsFrom ? "after the letter comes an address or " : "after the address comes ";
         return Fail("Cannot read " + Quoted(text) + ": " + what + lengths + example);
     }
     ++i;

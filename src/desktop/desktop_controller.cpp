@@ -17,11 +17,8 @@ constexpr int kLoaderIntervalMs = 100;
 }  // namespace
 
 DesktopController::DesktopController(Settings& settings, QObject* parent)
-    : QObject(parent),
-      settings_(settings),
-      host_(std::make_unique<DesktopHost>(*this)),
-      edsac_(std::make_unique<Edsac>(settings, *host_)),
-      stopPoints_(edsac_->machine.Points()) {
+    : QObject(parent), settings_(settings), host_(std::make_unique<DesktopHost>(*this)),
+      edsac_(std::make_unique<Edsac>(settings, *host_)), stopPoints_(edsac_->machine.Points()) {
     rest_.Take(edsac_->state);
     runTimer_ = new QTimer(this);
     runTimer_->setInterval(kRunLoopIntervalMs);
@@ -153,7 +150,8 @@ void DesktopController::FollowRest() {
     const StopReason stop = edsac_->machine.LastStop();
     // A step from a breakpoint leaves the reason as it was: only a run's
     // stop marks a row.
-    if (ran && (stop == StopReason::Breakpoint || stop == StopReason::Watch)) stopRow_ = edsac_->machine.LastHit().address;
+    if (ran && (stop == StopReason::Breakpoint || stop == StopReason::Watch))
+        stopRow_ = edsac_->machine.LastHit().address;
     changes_ = rest_.ChangesTo(edsac_->state);
     rest_.Take(edsac_->state);
     stopPoints_.DropOneShot();
@@ -179,8 +177,7 @@ void DesktopController::MachineStepped(bool cleared) {
     }
     if (stopped) AnnounceStop();
     const StopReason stop = edsac_->machine.LastStop();
-    if (ran && !running && (stop == StopReason::IllegalCharacter || stop == StopReason::EndOfTape))
-        emit tapeStopped();
+    if (ran && !running && (stop == StopReason::IllegalCharacter || stop == StopReason::EndOfTape)) emit tapeStopped();
     emit machineChanged();
 }
 

@@ -34,8 +34,7 @@ int RoundHalfEven(double value) {
 // downwards) and length from centre.
 QPoint PointAt(QPoint centre, int degrees, int length) {
     const double radians = degrees * kPi / 180.0;
-    return centre + QPoint(RoundHalfEven(length * std::cos(radians)),
-                           RoundHalfEven(length * std::sin(radians)));
+    return centre + QPoint(RoundHalfEven(length * std::cos(radians)), RoundHalfEven(length * std::sin(radians)));
 }
 
 QPen Pen(const QColor& colour, int width) {
@@ -90,12 +89,10 @@ ClockLabel ClockDisplay::RefreshClock() {
 
         const QPoint minuteCentre = centre + QPoint(1, 0);
         painter.setPen(Pen(kWhite, 2));
-        painter.drawLine(minuteCentre, PointAt(minuteCentre, 6 * time.minutes - 90,
-                                               geometry_.ClockMinuteHandLength));
+        painter.drawLine(minuteCentre, PointAt(minuteCentre, 6 * time.minutes - 90, geometry_.ClockMinuteHandLength));
 
         painter.setPen(Pen(kRed, 1));
-        painter.drawLine(centre, PointAt(centre, 6 * time.seconds - 90,
-                                         geometry_.ClockSecondHandLength));
+        painter.drawLine(centre, PointAt(centre, 6 * time.seconds - 90, geometry_.ClockSecondHandLength));
     }
     return ComputeClockLabel(machine_.SimTime, geometry_.ScaleFactor, settings_.DigitalClock);
 }

@@ -18,8 +18,7 @@ constexpr ClockTime SplitSimTime(std::int32_t simTime) {
     constexpr std::int32_t perHour = 60 * perMinute;
     // The core wraps the time at 24 hours; the mod 60 on the hours only
     // keeps a wild value from printing more than two digits.
-    return ClockTime{static_cast<int>((simTime / perHour) % 60),
-                     static_cast<int>((simTime / perMinute) % 60),
+    return ClockTime{static_cast<int>((simTime / perHour) % 60), static_cast<int>((simTime / perMinute) % 60),
                      static_cast<int>((simTime / kSimTimeUnitsPerSecond) % 60)};
 }
 

@@ -30,8 +30,7 @@ constexpr DotShape MakeDotShape(const std::array<std::string_view, 5>& rows) {
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 5; ++column) {
             const char c = rows[row][column];
-            if (c == 'G' || c == 'D')
-                shape.pixels[shape.count++] = DotPixel{column - 2, row - 2, c == 'G'};
+            if (c == 'G' || c == 'D') shape.pixels[shape.count++] = DotPixel{column - 2, row - 2, c == 'G'};
         }
     }
     return shape;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-
 namespace edsac {
 
 namespace {
@@ -39,10 +38,9 @@ std::string LongTankWordText(const MachineState& machine, int word, int initialO
     const std::int32_t cell = machine.Store[word];
     const std::string n = std::to_string(word);
     const char s = ShortLengthLetter(initialOrders);
-    std::string text = "      WORD " + n + "   Order = " + OrderText(cell, initialOrders) + "   Integer " +
-                       n + s + " = " + IntegerText(cell);
-    if (word % 2 == 0)
-        return text + "   Fraction " + n + s + " = " + FractionText(cell, 0, 0, 0, kShortFractionDigits);
+    std::string text = "      WORD " + n + "   Order = " + OrderText(cell, initialOrders) + "   Integer " + n + s +
+                       " = " + IntegerText(cell);
+    if (word % 2 == 0) return text + "   Fraction " + n + s + " = " + FractionText(cell, 0, 0, 0, kShortFractionDigits);
     // The odd word is the top half of a long word: its fraction reads the pair.
     return text + "   Fraction " + std::to_string(word - 1) + LongLengthLetter(initialOrders) + " = " +
            FractionText(cell, machine.Store[word - 1], 0, 0, kLongFractionDigits);
@@ -65,8 +63,7 @@ std::string MultiplierText(const MachineState& machine) {
 }
 
 std::string MultiplicandText(const MachineState& machine) {
-    return RegisterReading("      MULTIPLICAND    Integer = ", machine.Multiplicand[0],
-                           machine.Multiplicand[1]);
+    return RegisterReading("      MULTIPLICAND    Integer = ", machine.Multiplicand[0], machine.Multiplicand[1]);
 }
 
 std::string AccumulatorText(const MachineState& machine) {

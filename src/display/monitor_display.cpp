@@ -23,10 +23,9 @@ void PlotDot(const PixelCanvas& canvas, const DotShape& shape, int digit, int x,
 }  // namespace
 
 RegisterValues ShownRegisters(const MachineState& machine) {
-    return {machine.OrderAddress,       machine.OrderTank,       machine.Accumulator[0],
-            machine.Accumulator[1],     machine.Accumulator[2],  machine.Accumulator[3],
-            machine.Multiplier[0],      machine.Multiplier[1],   machine.Multiplicand[0],
-            machine.Multiplicand[1]};
+    return {machine.OrderAddress,    machine.OrderTank,      machine.Accumulator[0], machine.Accumulator[1],
+            machine.Accumulator[2],  machine.Accumulator[3], machine.Multiplier[0],  machine.Multiplier[1],
+            machine.Multiplicand[0], machine.Multiplicand[1]};
 }
 
 MonitorDisplay::MonitorDisplay(const MachineState& machine) : machine_(machine) {
@@ -43,12 +42,11 @@ void MonitorDisplay::SetGeometry(const GeometryValues& geometry) {
     registerPlaces_ = PlaceRegisters(geometry);
 }
 
-void MonitorDisplay::DrawDigits(const PixelCanvas& canvas, std::int32_t value,
-                                std::int32_t changed, int rightX, int y, int digits) const {
+void MonitorDisplay::DrawDigits(const PixelCanvas& canvas, std::int32_t value, std::int32_t changed, int rightX, int y,
+                                int digits) const {
     const int pitch = geometry_.DotPitch;
     for (int k = 0; k < digits; ++k) {
-        if ((changed >> k) & 1)
-            PlotDot(canvas, *dotShape_, (value >> k) & 1, rightX - k * pitch, y);
+        if ((changed >> k) & 1) PlotDot(canvas, *dotShape_, (value >> k) & 1, rightX - k * pitch, y);
     }
 }
 
@@ -62,8 +60,8 @@ void MonitorDisplay::DrawLongTankWord(int address) {
     const bool even = i % 2 == 0;
     // The odd word stands left of the even one, so that each row reads as
     // one long word with the sandwich digit between the halves.
-    const int rightX = even ? geometry_.LongTankRightX
-                            : geometry_.LongTankRightX - kEvenWordDigits * geometry_.DotPitch;
+    const int rightX =
+        even ? geometry_.LongTankRightX : geometry_.LongTankRightX - kEvenWordDigits * geometry_.DotPitch;
     const PixelCanvas canvas(bitmap_);
     DrawDigits(canvas, word, word ^ old, rightX, y, even ? kEvenWordDigits : kOddWordDigits);
     drawnLongTank_[i] = word;

@@ -79,8 +79,8 @@ public:
 private:
     void DrawLongTankWord(int address);
     void RefreshShortTanksFrom(const RegisterValues& values);
-    void DrawDigits(const PixelCanvas& canvas, std::int32_t value, std::int32_t changed,
-                    int rightX, int y, int digits) const;
+    void DrawDigits(const PixelCanvas& canvas, std::int32_t value, std::int32_t changed, int rightX, int y,
+                    int digits) const;
 
     const MachineState& machine_;
     QImage* bitmap_ = nullptr;

@@ -51,8 +51,8 @@ RegisterPlaces PlaceRegisters(const GeometryValues& g) {
 
     CentreOnBar(places, {kSequenceControlPart}, kSequenceControlBar, g);
     CentreOnBar(places, {kOrderTankPart}, kOrderTankBar, g);
-    CentreOnBar(places, {kAccumulatorPart0, kAccumulatorPart1, kAccumulatorPart2, kAccumulatorPart3},
-                kAccumulatorBar, g);
+    CentreOnBar(places, {kAccumulatorPart0, kAccumulatorPart1, kAccumulatorPart2, kAccumulatorPart3}, kAccumulatorBar,
+                g);
     CentreOnBar(places, {kMultiplierPart0, kMultiplierPart1}, kMultiplierBar, g);
     CentreOnBar(places, {kMultiplicandPart0, kMultiplicandPart1}, kMultiplicandBar, g);
     return places;

@@ -14,9 +14,8 @@ namespace {
 
 // Besides the monospaced face, which is the program's own (carried_font.h).
 const char* const kFaces[] = {
-    ":/fonts/LiberationSerif-Regular.ttf", ":/fonts/LiberationSerif-Bold.ttf",
-    ":/fonts/LiberationSerif-Italic.ttf",  ":/fonts/LiberationSans-Regular.ttf",
-    ":/fonts/LiberationSans-Bold.ttf",     ":/fonts/DejaVuSerif.ttf",
+    ":/fonts/LiberationSerif-Regular.ttf", ":/fonts/LiberationSerif-Bold.ttf", ":/fonts/LiberationSerif-Italic.ttf",
+    ":/fonts/LiberationSans-Regular.ttf",  ":/fonts/LiberationSans-Bold.ttf",  ":/fonts/DejaVuSerif.ttf",
 };
 
 }  // namespace

@@ -36,8 +36,7 @@ void DialDigit::KeepWithinRing(QPointF centre, double inner, double outer) {
     const QRect bounds = geometry();
     for (int y = 0; y < bounds.height(); ++y) {
         for (int x = 0; x < bounds.width(); ++x) {
-            const double r =
-                std::hypot(bounds.left() + x + 0.5 - centre.x(), bounds.top() + y + 0.5 - centre.y());
+            const double r = std::hypot(bounds.left() + x + 0.5 - centre.x(), bounds.top() + y + 0.5 - centre.y());
             if (r > inner && r < outer) ring += QRect(x, y, 1, 1);
         }
     }

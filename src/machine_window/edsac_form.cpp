@@ -54,14 +54,10 @@ bool TakeFiles(QDropEvent* event) { return !LocalFiles(event->mimeData()).isEmpt
 }  // namespace
 
 TEdsacForm::TEdsacForm(DesktopController& controller, MachineWindowServices services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      controller_(controller),
-      settings_(controller.Options()),
-      machine_(controller.Machine()),
-      services_(std::move(services)),
-      monitor_(machine_.state),
-      clock_(machine_.state, settings_) {
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      controller_(controller), settings_(controller.Options()), machine_(controller.Machine()),
+      services_(std::move(services)), monitor_(machine_.state), clock_(machine_.state, settings_) {
     setWindowTitle(QStringLiteral("Edsac"));
     setObjectName(QStringLiteral("EdsacForm"));
     setAcceptDrops(true);
@@ -233,9 +229,11 @@ void TEdsacForm::PlaceControls() {
     QFont buttonFont = font();
     buttonFont.setBold(true);
     buttonFont.setPointSize(l.ButtonFontSize);
-    const std::pair<QPushButton*, QRect> buttons[] = {
-        {buClear_, l.buClear}, {buReset_, l.buReset}, {buStart_, l.buStart}, {buStop_, l.buStop},
-        {buSingleEP_, l.buSingleEP}};
+    const std::pair<QPushButton*, QRect> buttons[] = {{buClear_, l.buClear},
+                                                      {buReset_, l.buReset},
+                                                      {buStart_, l.buStart},
+                                                      {buStop_, l.buStop},
+                                                      {buSingleEP_, l.buSingleEP}};
     for (const auto& [b, r] : buttons) {
         b->setGeometry(r);
         b->setFont(buttonFont);
@@ -250,10 +248,14 @@ void TEdsacForm::PlaceControls() {
     laMemo_->setGeometry(l.laMemo);
     memoEdsacOutput_->setGeometry(l.memoEdsacOutput);
 
-    const std::pair<HotSpot*, QRect> spots[] = {{hsREGSouter_, l.hsREGSouter}, {hsSCR_, l.hsSCR},
-                                                {hsOrder_, l.hsOrder},         {hsMPR_, l.hsMPR},
-                                                {hsMPD_, l.hsMPD},             {hsACC_, l.hsACC},
-                                                {hsLT_, l.hsLT},               {hsLTouter_, l.hsLTouter}};
+    const std::pair<HotSpot*, QRect> spots[] = {{hsREGSouter_, l.hsREGSouter},
+                                                {hsSCR_, l.hsSCR},
+                                                {hsOrder_, l.hsOrder},
+                                                {hsMPR_, l.hsMPR},
+                                                {hsMPD_, l.hsMPD},
+                                                {hsACC_, l.hsACC},
+                                                {hsLT_, l.hsLT},
+                                                {hsLTouter_, l.hsLTouter}};
     for (const auto& [h, r] : spots) h->setGeometry(r);
 
     LT_UpDown_->setGeometry(l.LT_UpDown);
@@ -372,7 +374,8 @@ void TEdsacForm::dropEvent(QDropEvent* event) {
     // The application the files came from waits until the drop returns;
     // opening them, with whatever message boxes that brings, comes after.
     QMetaObject::invokeMethod(
-        this, [this, paths] {
+        this,
+        [this, paths] {
             if (services_.filesDropped) services_.filesDropped(paths);
         },
         Qt::QueuedConnection);

@@ -29,12 +29,10 @@ void LayOutDial(MachineWindowLayout& l, const WindowScale& t, bool symbolFontMis
     for (int i = 1; i <= 10; ++i) {
         DialDigitLayout& d = l.Dial[i - 1];
         const double theta = ((1 - i) * 28 - 20) * kPi / 180.0;
-        const int left = l.DialCentreX +
-                         static_cast<int>(std::lround(std::cos(theta) * l.DialRadius)) -
-                         kDigitCornerOffset;
-        const int top = l.DialCentreY +
-                        static_cast<int>(std::lround(std::sin(theta) * l.DialRadius)) -
-                        kDigitCornerOffset;
+        const int left =
+            l.DialCentreX + static_cast<int>(std::lround(std::cos(theta) * l.DialRadius)) - kDigitCornerOffset;
+        const int top =
+            l.DialCentreY + static_cast<int>(std::lround(std::sin(theta) * l.DialRadius)) - kDigitCornerOffset;
         d.Bounds = QRect(left, top, t.digitWidth, t.digitHeight);
         if (symbolFontMissing) {
             d.SymbolFont = false;
@@ -57,9 +55,7 @@ MachineWindowLayout ComputeLayout(int scaleFactor, bool symbolFontMissing) {
     l.ScaleFactor = t.factor;
     const int sf = l.ScaleFactor;
     auto s = [sf](int k) { return Scaled(sf, k); };
-    auto rect = [&s](int left, int top, int width, int height) {
-        return QRect(s(left), s(top), s(width), s(height));
-    };
+    auto rect = [&s](int left, int top, int width, int height) { return QRect(s(left), s(top), s(width), s(height)); };
 
     l.ClientSize = QSize(s(kMachineWindowWidth), s(kMachineWindowHeight));
     l.PictureResource = PanelPictureResource(sf);

@@ -16,7 +16,6 @@ constexpr std::string_view kEdsacForm = "EdsacFormPlacement";
 constexpr std::string_view kRecent = "Recent";
 constexpr const char* kDefaultCoords = "200001003550320";
 
-
 std::string FileKey(std::int64_t i) { return "file" + std::to_string(i); }
 std::string CoordsKey(std::int64_t i) { return FileKey(i) + "Coords"; }
 
@@ -25,8 +24,7 @@ std::string CoordsKey(std::int64_t i) { return FileKey(i) + "Coords"; }
 std::int64_t EntryIndex(std::string_view key) {
     if (key.size() < 5 || key.size() > 14) return -1;
     const std::string_view prefix = key.substr(0, 4);
-    if (!std::equal(prefix.begin(), prefix.end(), "file", [](char a, char b) { return (a | 0x20) == b; }))
-        return -1;
+    if (!std::equal(prefix.begin(), prefix.end(), "file", [](char a, char b) { return (a | 0x20) == b; })) return -1;
     const std::string_view digits = key.substr(4);
     if (digits.size() > 1 && digits.front() == '0') return -1;
     std::int64_t n = 0;
@@ -66,8 +64,7 @@ void ReadOption(const PrefsFile& prefs, const OptionRow& row, Settings& settings
                 const std::int32_t n = prefs.ReadInt(row.section, row.key, std::get<std::int32_t>(def));
                 settings.*member = Accepts(row, n) ? n : std::get<std::int32_t>(def);
             } else {
-                settings.*member =
-                    prefs.ReadString(row.section, row.key, std::string(std::get<std::string_view>(def)));
+                settings.*member = prefs.ReadString(row.section, row.key, std::string(std::get<std::string_view>(def)));
             }
         },
         row.field);
@@ -105,8 +102,7 @@ WindowPlaces ReadPlaces(const PrefsFile& prefs, ScreenSize screen) {
     return p;
 }
 
-std::vector<RecentEntry> ReadRecent(const PrefsFile& prefs,
-                                    const std::function<bool(const std::string&)>& fileExists,
+std::vector<RecentEntry> ReadRecent(const PrefsFile& prefs, const std::function<bool(const std::string&)>& fileExists,
                                     std::size_t most) {
     std::vector<RecentEntry> entries;
     for (std::int64_t i : StoredEntries(prefs, prefs.ReadInt(kRecent, "Num", 0), most)) {

@@ -44,8 +44,7 @@ WindowPlaces ReadPlaces(const PrefsFile& prefs, ScreenSize screen);
 // Of the first `most` stored entries, those whose files exist, in stored
 // order. Entries past them are not looked at: a list that can show `most`
 // has no use for them, and a damaged file may hold any number.
-std::vector<RecentEntry> ReadRecent(const PrefsFile& prefs,
-                                    const std::function<bool(const std::string&)>& fileExists,
+std::vector<RecentEntry> ReadRecent(const PrefsFile& prefs, const std::function<bool(const std::string&)>& fileExists,
                                     std::size_t most);
 
 // The window places, then the recent list (only when there is one).

@@ -139,8 +139,7 @@ void PrefsFile::IndexLine(std::size_t line, IndexState& state) {
 
 // Every line index from `at` on moves down one; nothing needs parsing again,
 // so many additions to a long file stay cheap.
-void PrefsFile::InsertKeyLine(const std::string& lowerSection, std::string_view key, std::size_t at,
-                              std::string text) {
+void PrefsFile::InsertKeyLine(const std::string& lowerSection, std::string_view key, std::size_t at, std::string text) {
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(text));
     for (auto& [id, line] : keyLines_)
         if (line >= at) ++line;
@@ -155,9 +154,7 @@ const std::string* PrefsFile::FindLine(std::string_view section, std::string_vie
     return it == keyLines_.end() ? nullptr : &lines_[it->second];
 }
 
-bool PrefsFile::Has(std::string_view section, std::string_view key) const {
-    return FindLine(section, key) != nullptr;
-}
+bool PrefsFile::Has(std::string_view section, std::string_view key) const { return FindLine(section, key) != nullptr; }
 
 std::string PrefsFile::ReadString(std::string_view section, std::string_view key, std::string def) const {
     const std::string* line = FindLine(section, key);

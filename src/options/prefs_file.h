@@ -69,8 +69,7 @@ private:
 
     void RebuildIndex();
     void IndexLine(std::size_t line, IndexState& state);
-    void InsertKeyLine(const std::string& lowerSection, std::string_view key, std::size_t at,
-                       std::string text);
+    void InsertKeyLine(const std::string& lowerSection, std::string_view key, std::size_t at, std::string text);
     const std::string* FindLine(std::string_view section, std::string_view key) const;
 };
 

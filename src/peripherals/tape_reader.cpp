@@ -31,9 +31,7 @@ constexpr std::array<signed char, 256> BuildCodeTable() {
 }
 constexpr std::array<signed char, 256> kCodes = BuildCodeTable();
 
-bool IsLayout(unsigned char byte) {
-    return byte == 9 || byte == 10 || byte == 13 || byte == 32 || byte == 255;
-}
+bool IsLayout(unsigned char byte) { return byte == 9 || byte == 10 || byte == 13 || byte == 32 || byte == 255; }
 
 }  // namespace
 

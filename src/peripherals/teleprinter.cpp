@@ -33,14 +33,9 @@ void Teleprinter::PrintNormal(int code) {
     paper_.HasOutput = true;
     host_.UpdateMenus();
     switch (code) {
-        case kFigureShift:
-            shift_ = TeleprinterShift::Figures;
-            return;
-        case kLetterShift:
-            shift_ = TeleprinterShift::Letters;
-            return;
-        case kBlank:
-            return;
+        case kFigureShift: shift_ = TeleprinterShift::Figures; return;
+        case kLetterShift: shift_ = TeleprinterShift::Letters; return;
+        case kBlank: return;
         case kCarriageReturn:
             host_.PlaySoundEffect(kSoundCarriageReturn);
             paper_.Column = 1;
@@ -50,8 +45,7 @@ void Teleprinter::PrintNormal(int code) {
             host_.PlaySoundEffect(kSoundLineFeed);
             FeedLine();
             return;
-        default:
-            break;
+        default: break;
     }
     if (code == kBell && shift_ == TeleprinterShift::Figures) {
         host_.PlaySoundEffect(kSoundTeleprinterBell);

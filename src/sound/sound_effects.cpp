@@ -25,17 +25,13 @@ bool SoundEffectAudible(SoundEffectId effect, const Settings& settings) {
     switch (effect) {
         case kSoundRefusal:
         case kSoundDial:
-        case kSoundTeleprinterBell:
-            return true;
+        case kSoundTeleprinterBell: return true;
         case kSoundPrint:
         case kSoundSpace:
         case kSoundLineFeed:
-        case kSoundCarriageReturn:
-            return settings.Teleprinter;
-        case kSoundStopBell:
-            return settings.StopBell;
-        default:
-            return false;
+        case kSoundCarriageReturn: return settings.Teleprinter;
+        case kSoundStopBell: return settings.StopBell;
+        default: return false;
     }
 }
 

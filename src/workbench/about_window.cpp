@@ -79,8 +79,8 @@ void TfmEdAbout::CreatePicture() {
     image->setAlignment(Qt::AlignCenter);
     const QImage picture = LoadAboutPicture(kAboutPicture);
     if (!picture.isNull())
-        image->setPixmap(QPixmap::fromImage(
-            picture.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        image->setPixmap(
+            QPixmap::fromImage(picture.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void TfmEdAbout::CreateTitle(const QString& version) {
@@ -100,8 +100,7 @@ void TfmEdAbout::CreateTitle(const QString& version) {
     QPalette p = memo->palette();
     p.setColor(QPalette::Base, palette().color(QPalette::Window));
     memo->setPalette(p);
-    memo->setPlainText(QStringLiteral("The Orvant Simulator\nEDSAC simulator and workbench\nVersion ") +
-                       version);
+    memo->setPlainText(QStringLiteral("The Orvant Simulator\nEDSAC simulator and workbench\nVersion ") + version);
 }
 
 void TfmEdAbout::CreateLink(const char* name, const QString& address, int top) {

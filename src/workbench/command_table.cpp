@@ -82,8 +82,8 @@ void CommandStates::Follow(QAction* action, Predicate enabledWhen, Predicate che
 }
 
 void CommandStates::Follow(QAbstractButton* button, Predicate enabledWhen, Predicate checkedWhen, HintNow hint) {
-    entries_.push_back({nullptr, button, std::move(enabledWhen), std::move(checkedWhen), std::move(hint),
-                        button->toolTip()});
+    entries_.push_back(
+        {nullptr, button, std::move(enabledWhen), std::move(checkedWhen), std::move(hint), button->toolTip()});
 }
 
 void CommandStates::Update() const {
@@ -138,8 +138,10 @@ void BuildMenuBar(QMenuBar* bar, const std::vector<MenuRow>& menus, QObject* con
 void BuildToolButtons(QWidget* row, const std::vector<ToolRow>& buttons, QObject* context, CommandStates& states) {
     for (const ToolRow& spec : buttons) {
         QToolButton* b = MakeButton(row, spec);
-        if (spec.picture) b->setIcon(ToolIcon(*spec.picture));
-        else MaroonCaption(b, spec.caption, spec.captionPointSize);
+        if (spec.picture)
+            b->setIcon(ToolIcon(*spec.picture));
+        else
+            MaroonCaption(b, spec.caption, spec.captionPointSize);
         if (!spec.startsEnabled) b->setEnabled(false);
         if (spec.toggle) {
             b->setCheckable(true);

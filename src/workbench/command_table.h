@@ -68,8 +68,7 @@ struct MenuRow {
     std::function<void(QMenu*)> made;
 };
 
-MenuRow Command(const QString& caption, const QKeySequence& key, std::function<void()> run,
-                Predicate enabledWhen = {});
+MenuRow Command(const QString& caption, const QKeySequence& key, std::function<void()> run, Predicate enabledWhen = {});
 MenuRow Separator();
 MenuRow Submenu(const QString& caption, std::vector<MenuRow> rows, const QString& objectName = {},
                 std::function<void(QMenu*)> made = {});
@@ -88,7 +87,7 @@ struct ToolRow {
     // Buttons without a picture show a bold maroon caption.
     QString caption;
     int width = 23;
-    int captionPointSize = 0;  // 0: the button's own size
+    int captionPointSize = 0;          // 0: the button's own size
     std::function<void()> run;         // on click
     std::function<void(bool)> toggle;  // a switch: on every change of its state
     Predicate enabledWhen;

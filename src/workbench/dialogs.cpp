@@ -57,13 +57,9 @@ bool QtDialogs::Confirm(const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
-QString QtDialogs::OpenFileName(const FileRequest& request) {
-    return RunFileDialog(request, QFileDialog::AcceptOpen);
-}
+QString QtDialogs::OpenFileName(const FileRequest& request) { return RunFileDialog(request, QFileDialog::AcceptOpen); }
 
-QString QtDialogs::SaveFileName(const FileRequest& request) {
-    return RunFileDialog(request, QFileDialog::AcceptSave);
-}
+QString QtDialogs::SaveFileName(const FileRequest& request) { return RunFileDialog(request, QFileDialog::AcceptSave); }
 
 QStringList QtDialogs::FontFamilies() { return QFontDatabase::families(); }
 

@@ -27,8 +27,7 @@ TfmEdit::TfmEdit(Owner& owner, QWidget* parent) : QWidget(parent, Qt::Window), o
 
 std::string TfmEdit::TapeText() const {
     const QString text = EditMemo->Text();
-    const QByteArray bytes =
-        Format.encoding == TextFormat::Encoding::Latin1 ? text.toLatin1() : text.toUtf8();
+    const QByteArray bytes = Format.encoding == TextFormat::Encoding::Latin1 ? text.toLatin1() : text.toUtf8();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 

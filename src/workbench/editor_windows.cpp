@@ -158,8 +158,7 @@ void EditorWindows::BringToFront(const QString& fileName) {
 void EditorWindows::ApplyFont(bool withFontName) {
     for (TfmEdit* editor : All()) {
         if (!editor->FileName.toUpper().endsWith(QLatin1String(".TXT"))) continue;
-        const QString family =
-            withFontName ? QString::fromStdString(settings_.FontName) : editor->EditorFontFamily();
+        const QString family = withFontName ? QString::fromStdString(settings_.FontName) : editor->EditorFontFamily();
         editor->SetEditorFont(family, settings_.FontSize);
     }
 }

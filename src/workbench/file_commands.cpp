@@ -154,7 +154,8 @@ bool FileCommands::SaveWindow(TfmEdit& window) {
 }
 
 QString FileCommands::SaveFolder(const QString& preferred) const {
-    return SaveStartFolder(preferred, saveFolder_, folders_.documents.isEmpty() ? DocumentsFolder() : folders_.documents);
+    return SaveStartFolder(preferred, saveFolder_,
+                           folders_.documents.isEmpty() ? DocumentsFolder() : folders_.documents);
 }
 
 void FileCommands::SavedInto(const QString& path) { saveFolder_ = QFileInfo(path).absolutePath(); }

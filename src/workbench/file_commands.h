@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "options/preferences.h"
 #include "host/sound_effect_id.h"
+#include "options/preferences.h"
 #include "options/program_folders.h"
 #include "workbench/recent_files.h"
 

@@ -6,8 +6,7 @@
 
 namespace edsac {
 
-void Help(const QString& resourcesDir, const QString& name,
-          const std::function<void(const QString&)>& showError,
+void Help(const QString& resourcesDir, const QString& name, const std::function<void(const QString&)>& showError,
           const std::function<bool(const QUrl&)>& openUrl) {
     const QString path = resourcesDir + QLatin1Char('/') + name;
     // A folder of that name is no document the viewer could show.

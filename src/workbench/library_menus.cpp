@@ -31,12 +31,8 @@ std::vector<std::pair<QString, QString>> Entries(const std::vector<LibraryEntry>
 
 }  // namespace
 
-LibraryMenus::LibraryMenus(QString tapesFolder, Dialogs& dialogs, EditorWindows& editors, QObject* context,
-                           Hooks hooks)
-    : tapesFolder_(std::move(tapesFolder)),
-      dialogs_(dialogs),
-      editors_(editors),
-      context_(context),
+LibraryMenus::LibraryMenus(QString tapesFolder, Dialogs& dialogs, EditorWindows& editors, QObject* context, Hooks hooks)
+    : tapesFolder_(std::move(tapesFolder)), dialogs_(dialogs), editors_(editors), context_(context),
       hooks_(std::move(hooks)) {}
 
 void LibraryMenus::Attach(QMenu* menu, QTabWidget* tabs) {

@@ -51,8 +51,7 @@ int main(int argc, char** argv) {
     // Before the machine window is shown, and with no other window up.
     if (!parser.isSet(noSplashOption)) edsac::ShowSplash(1500);
     mainWindow.StartUp();
-    for (const QString& file : parser.positionalArguments())
-        mainWindow.OpenFile(QFileInfo(file).absoluteFilePath());
+    for (const QString& file : parser.positionalArguments()) mainWindow.OpenFile(QFileInfo(file).absoluteFilePath());
 
     if (parser.isSet(startupOption)) {
         QTimer::singleShot(0, &app, [&] {

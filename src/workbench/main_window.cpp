@@ -35,11 +35,9 @@ const QColor kMaroon(128, 0, 0);
 }  // namespace
 
 TfmMain::TfmMain(Settings& settings, DesktopController& controller, WorkbenchEnvironment environment)
-    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      settings_(settings),
-      controller_(controller),
-      env_(std::move(environment)) {
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
+      settings_(settings), controller_(controller), env_(std::move(environment)) {
     if (!env_.dialogs) {
         ownDialogs_ = std::make_unique<QtDialogs>();
         env_.dialogs = ownDialogs_.get();
@@ -84,17 +82,18 @@ void TfmMain::CreateParts() {
     const auto updateMenus = [this] { UpdateMenus(); };
     const auto programWindow = [this] { return ProgramWindow(); };
     TfmEdit::Owner& owner = *this;
-    editors_ = std::make_unique<EditorWindows>(settings_, *windowOrder_, owner, this,
-                                               EditorWindows::Hooks{showProgram, [this] { SetNoProgram(); }, updateMenus});
+    editors_ =
+        std::make_unique<EditorWindows>(settings_, *windowOrder_, owner, this,
+                                        EditorWindows::Hooks{showProgram, [this] { SetNoProgram(); }, updateMenus});
     const QString tapes = QString::fromStdString(env_.folders.TapesDir);
-    files_ = std::make_unique<FileCommands>(FileCommands::Folders{tapes, env_.documentsFolder}, *dialogs_, *editors_,
-                                            this,
-                                            FileCommands::Hooks{programWindow, showProgram, updateMenus, env_.playSound});
+    files_ =
+        std::make_unique<FileCommands>(FileCommands::Folders{tapes, env_.documentsFolder}, *dialogs_, *editors_, this,
+                                       FileCommands::Hooks{programWindow, showProgram, updateMenus, env_.playSound});
     const auto setInputTape = [this](std::string_view bytes) {
         controller_.Machine().tape.SetTape(TapeFromText(bytes));
     };
-    library_ = std::make_unique<LibraryMenus>(tapes, *dialogs_, *editors_, this,
-                                              LibraryMenus::Hooks{programWindow, showProgram, updateMenus, setInputTape});
+    library_ = std::make_unique<LibraryMenus>(
+        tapes, *dialogs_, *editors_, this, LibraryMenus::Hooks{programWindow, showProgram, updateMenus, setInputTape});
     prefs_ = std::make_unique<PreferencesStore>(env_.prefsPath, *dialogs_);
 }
 

@@ -55,7 +55,7 @@ struct WorkbenchEnvironment {
     QString prefsPath;
     Dialogs* dialogs = nullptr;
     std::function<void(SoundEffectId)> playSound;  // default: nothing
-    std::function<void()> quit;          // default: ends the event loop
+    std::function<void()> quit;                    // default: ends the event loop
     // The print dialog; default: the system's. False when cancelled.
     std::function<bool(QPrinter&)> choosePrinter;
     // Opens a document or web address in the desktop's viewer or browser

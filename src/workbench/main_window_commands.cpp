@@ -56,8 +56,9 @@ void TfmMain::Find(bool forward) {
     // The search does not go round the end, so the message says which way
     // it looked.
     if (!window->EditMemo->Find(what, forward))
-        Refuse((forward ? QStringLiteral("Not found after the caret: ") : QStringLiteral("Not found before the caret: ")) +
-               what);
+        Refuse(
+            (forward ? QStringLiteral("Not found after the caret: ") : QStringLiteral("Not found before the caret: ")) +
+            what);
 }
 
 void TfmMain::ShowRefusal(const QString& reason) {
@@ -111,15 +112,16 @@ void TfmMain::edPrint(const QString& text, const QString& title) {
     // An empty text has no lines at all: the job begins and ends blank.
     const QStringList lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
     QString error;
-    const auto choose = env_.choosePrinter ? env_.choosePrinter
-                                           : [this](QPrinter& printer) { return RunPrintDialog(printer, this); };
+    const auto choose =
+        env_.choosePrinter ? env_.choosePrinter : [this](QPrinter& printer) { return RunPrintDialog(printer, this); };
     if (!edsac::edPrint(lines, title, QStringLiteral("Courier New"), choose, error) && !error.isEmpty())
         dialogs_->Error(QStringLiteral("Cannot print %1:\n%2").arg(title, error));
 }
 
 void TfmMain::ShowHelpDocument(const QString& fileName) {
-    Help(QString::fromStdString(env_.folders.ResourcesDir), fileName,
-         [this](const QString& text) { dialogs_->Error(text); }, env_.openUrl);
+    Help(
+        QString::fromStdString(env_.folders.ResourcesDir), fileName,
+        [this](const QString& text) { dialogs_->Error(text); }, env_.openUrl);
 }
 
 }  // namespace edsac

@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QStatusBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include "desktop/desktop_controller.h"
@@ -42,8 +42,7 @@ std::optional<WindowPlace> TfmMain::StorePlace(QSize size) const {
         area.setTop(std::max(area.top(), strip.bottom() + 1));
     const QMargins frame = FrameOf(*this);
     const QSize least = storeView_->minimumSizeHint().expandedTo(storeView_->minimumSize());
-    const QRect place =
-        ClearPlace(size.grownBy(frame), least.grownBy(frame), edsacForm_->frameGeometry(), area);
+    const QRect place = ClearPlace(size.grownBy(frame), least.grownBy(frame), edsacForm_->frameGeometry(), area);
     if (place.isNull()) return std::nullopt;
     return WindowPlace{place.topLeft(), place.size().shrunkBy(frame)};
 }
@@ -56,7 +55,10 @@ void TfmMain::CreateMachineCommands() {
         .store = *storeView_,
         .dialogs = *dialogs_,
         .updateMenus = [this] { UpdateMenus(); },
-        .showInitialOrders = [this](int initialOrders) { cmboIOs_->setCurrentIndex(ChoiceIndex(&Settings::InitialOrders, initialOrders)); },
+        .showInitialOrders =
+            [this](int initialOrders) {
+                cmboIOs_->setCurrentIndex(ChoiceIndex(&Settings::InitialOrders, initialOrders));
+            },
         .outputSaveFolder =
             [this] {
                 const QString last = files_->LastSaveFolder();

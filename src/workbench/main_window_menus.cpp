@@ -46,8 +46,8 @@ MenuRow Toggle(const QString& caption, std::function<void(bool)> toggle, Predica
     return row;
 }
 
-ToolRow Button(const char* name, int left, int top, const char* hint, ToolPicture picture,
-               std::function<void()> run, Predicate enabledWhen = {}) {
+ToolRow Button(const char* name, int left, int top, const char* hint, ToolPicture picture, std::function<void()> run,
+               Predicate enabledWhen = {}) {
     ToolRow row;
     row.name = name;
     row.left = left;
@@ -122,8 +122,9 @@ TfmMain::Conditions TfmMain::MakeConditions() {
     when.realTimeOff = [this] { return !settings_.RealTime; };
     when.fullSpeed = [this] { return settings_.FullSpeed && !settings_.RealTime; };
     when.fullSpeedHint = [this] {
-        return settings_.RealTime ? OptionCaption(&Settings::FullSpeed) + QStringLiteral(": not in effect while Real Time is on")
-                                  : QString();
+        return settings_.RealTime
+                   ? OptionCaption(&Settings::FullSpeed) + QStringLiteral(": not in effect while Real Time is on")
+                   : QString();
     };
     return when;
 }
@@ -148,11 +149,16 @@ MenuRow TfmMain::FileMenu(const Conditions& when) {
                    {Command(QStringLiteral("&New"), Key(kNewKey), [this] { files_->New(); }),
                     Command(QStringLiteral("&Open..."), Key(kOpenKey), [this] { files_->Open(); }),
                     Submenu(QStringLiteral("Open &Recent"), {}, QStringLiteral("Recent"), recent),
-                    Command(QStringLiteral("&Insert..."), {}, [this] { files_->Insert(); }, when.programPresent),
-                    Command(QStringLiteral("&Save"), Key(kSaveKey), [this] { files_->Save(); }, when.modified),
-                    Command(QStringLiteral("Save &As..."), {}, [this] { files_->SaveAs(); }, when.programPresent),
-                    Command(QStringLiteral("&Close"), Key("Ctrl+W"), [this] { files_->Close(); }, when.programPresent),
-                    Command(QStringLiteral("&Print..."), Key(kPrintKey), [this] { PrintProgram(); }, when.programPresent),
+                    Command(
+                        QStringLiteral("&Insert..."), {}, [this] { files_->Insert(); }, when.programPresent),
+                    Command(
+                        QStringLiteral("&Save"), Key(kSaveKey), [this] { files_->Save(); }, when.modified),
+                    Command(
+                        QStringLiteral("Save &As..."), {}, [this] { files_->SaveAs(); }, when.programPresent),
+                    Command(
+                        QStringLiteral("&Close"), Key("Ctrl+W"), [this] { files_->Close(); }, when.programPresent),
+                    Command(
+                        QStringLiteral("&Print..."), Key(kPrintKey), [this] { PrintProgram(); }, when.programPresent),
                     Command(QStringLiteral("E&xit"), Key("Ctrl+Q"), [this] { close(); })});
 }
 
@@ -165,8 +171,7 @@ MenuRow TfmMain::EditMenu(const Conditions& when) {
     };
     return Submenu(QStringLiteral("&Edit"),
                    {Command(QStringLiteral("&Undo"), Key(kUndoKey), edit(Undo), when.undoAvailable),
-                    Command(QStringLiteral("&Redo"), Key(kRedoKey), edit(Redo), when.redoAvailable),
-                    Separator(),
+                    Command(QStringLiteral("&Redo"), Key(kRedoKey), edit(Redo), when.redoAvailable), Separator(),
                     Command(QStringLiteral("Cu&t"), Key("Ctrl+X"), edit(Cut), when.selection),
                     Command(QStringLiteral("&Copy"), Key("Ctrl+C"), edit(Copy), when.selection),
                     Command(QStringLiteral("&Paste"), Key("Ctrl+V"), edit(Paste), when.pasteable),
@@ -181,27 +186,24 @@ MenuRow TfmMain::EdsacMenu(const Conditions& when) {
         const QString caption = OptionChoiceCaptions(&Settings::InitialOrders)[place];
         return Mnemonic(caption, caption.size() - 1);
     };
-    MenuRow fullSpeed = Toggle(Mnemonic(OptionCaption(&Settings::FullSpeed), 0),
-                               [this](bool on) { machineCommands_->SetFullSpeed(on); }, when.fullSpeed);
+    MenuRow fullSpeed = Toggle(
+        Mnemonic(OptionCaption(&Settings::FullSpeed), 0), [this](bool on) { machineCommands_->SetFullSpeed(on); },
+        when.fullSpeed);
     fullSpeed.enabledWhen = when.realTimeOff;
     return Submenu(
         QStringLiteral("E&dsac"),
-        {Ticked(initialOrders(0), [this] { machineCommands_->SelectInitialOrders(1); }, when.initialOrders1),
-         Ticked(initialOrders(1), [this] { machineCommands_->SelectInitialOrders(2); }, when.initialOrders2),
-         Separator(),
-         Command(QStringLiteral("&Print Edsac Output"), {}, [this] { machineCommands_->PrintOutput(); }),
+        {Ticked(
+             initialOrders(0), [this] { machineCommands_->SelectInitialOrders(1); }, when.initialOrders1),
+         Ticked(
+             initialOrders(1), [this] { machineCommands_->SelectInitialOrders(2); }, when.initialOrders2),
+         Separator(), Command(QStringLiteral("&Print Edsac Output"), {}, [this] { machineCommands_->PrintOutput(); }),
          Command(QStringLiteral("Sa&ve Edsac Output As ..."), {}, [this] { machineCommands_->SaveOutputAs(); }),
-         Command(QStringLiteral("D&iscard Edsac Output"), {},
-                 [this] { machineCommands_->DiscardOutput(); }, when.outputPresent),
-         Toggle(QStringLiteral("&Literal Output"),
-                [this](bool on) { machineCommands_->SetLiteralOutput(on); }),
-         Separator(),
-         Command(QStringLiteral("&Store"), Key(kStoreKey), [this] { machineCommands_->OpenStore(); }),
-         std::move(fullSpeed),
-         Separator(),
-         ConsoleMenu(),
-         DialMenu(),
-         Separator(),
+         Command(
+             QStringLiteral("D&iscard Edsac Output"), {}, [this] { machineCommands_->DiscardOutput(); },
+             when.outputPresent),
+         Toggle(QStringLiteral("&Literal Output"), [this](bool on) { machineCommands_->SetLiteralOutput(on); }),
+         Separator(), Command(QStringLiteral("&Store"), Key(kStoreKey), [this] { machineCommands_->OpenStore(); }),
+         std::move(fullSpeed), Separator(), ConsoleMenu(), DialMenu(), Separator(),
          Command(QStringLiteral("&Options ..."), {}, [this] { miEdsacOptionsClick(); })});
 }
 
@@ -209,16 +211,16 @@ MenuRow TfmMain::ConsoleMenu() {
     const auto console = [this](void (Console::*command)()) {
         return [this, command] { machineCommands_->ConsoleCommand(command); };
     };
-    return Submenu(QStringLiteral("&Console Command"),
-                   {Command(QStringLiteral("C&lear"), Key("Ctrl+Shift+C"), console(&Console::Clear)),
-                    Command(QStringLiteral("&Start"), Key("Ctrl+Shift+S"), console(&Console::Start)),
-                    Command(QStringLiteral("&Reset"), Key("Ctrl+Shift+R"), console(&Console::Reset)),
-                    Command(QStringLiteral("Single &E.P."), Key("Ctrl+Shift+X"), console(&Console::SingleEP)),
-                    Command(QStringLiteral("S&top"), Key("Ctrl+Shift+Z"), console(&Console::Stop)),
-                    Separator(),
-                    Command(QStringLiteral("Long Tank &Up"), Key("Ctrl+Shift+U"), [this] { machineCommands_->LongTankUp(); }),
-                    Command(QStringLiteral("Long Tank &Down"), Key("Ctrl+Shift+D"),
-                            [this] { machineCommands_->LongTankDown(); })});
+    return Submenu(
+        QStringLiteral("&Console Command"),
+        {Command(QStringLiteral("C&lear"), Key("Ctrl+Shift+C"), console(&Console::Clear)),
+         Command(QStringLiteral("&Start"), Key("Ctrl+Shift+S"), console(&Console::Start)),
+         Command(QStringLiteral("&Reset"), Key("Ctrl+Shift+R"), console(&Console::Reset)),
+         Command(QStringLiteral("Single &E.P."), Key("Ctrl+Shift+X"), console(&Console::SingleEP)),
+         Command(QStringLiteral("S&top"), Key("Ctrl+Shift+Z"), console(&Console::Stop)), Separator(),
+         Command(QStringLiteral("Long Tank &Up"), Key("Ctrl+Shift+U"), [this] { machineCommands_->LongTankUp(); }),
+         Command(QStringLiteral("Long Tank &Down"), Key("Ctrl+Shift+D"),
+                 [this] { machineCommands_->LongTankDown(); })});
 }
 
 MenuRow TfmMain::DialMenu() {
@@ -234,34 +236,43 @@ MenuRow TfmMain::DialMenu() {
 }
 
 MenuRow TfmMain::HelpMenu() {
-    return Submenu(QStringLiteral("&Help"),
-                   {Command(QStringLiteral("&Tutorial Guide"), {},
-                            [this] { ShowHelpDocument(QStringLiteral("OrvantTG.pdf")); }),
-                    Command(QStringLiteral("&Documentation"), {},
-                            [this] { ShowHelpDocument(QStringLiteral("OrvantDoc.pdf")); }),
-                    Separator(),
-                    Command(QStringLiteral("&About"), {}, [this] { aboutWindow_->exec(); })});
+    return Submenu(
+        QStringLiteral("&Help"),
+        {Command(QStringLiteral("&Tutorial Guide"), {}, [this] { ShowHelpDocument(QStringLiteral("OrvantTG.pdf")); }),
+         Command(QStringLiteral("&Documentation"), {}, [this] { ShowHelpDocument(QStringLiteral("OrvantDoc.pdf")); }),
+         Separator(), Command(QStringLiteral("&About"), {}, [this] { aboutWindow_->exec(); })});
 }
 
 std::vector<ToolRow> TfmMain::ToolRows(const Conditions& when) {
     using P = ToolPicture;
-    const auto help = [this](const char* file) { return [this, file] { ShowHelpDocument(QString::fromLatin1(file)); }; };
+    const auto help = [this](const char* file) {
+        return [this, file] { ShowHelpDocument(QString::fromLatin1(file)); };
+    };
     return {
         Keyed(Button("sbNew", 5, 1, "New", P::New, [this] { files_->New(); }), kNewKey),
         Keyed(Button("sbOpen", 34, 1, "Open", P::Open, [this] { files_->Open(); }), kOpenKey),
-        Keyed(Button("sbSave", 63, 1, "Save", P::Save, [this] { files_->Save(); }, when.modified), kSaveKey),
-        Keyed(Button("sbPrint", 92, 1, "Print", P::Print, [this] { PrintProgram(); }, when.programPresent), kPrintKey),
+        Keyed(Button(
+                  "sbSave", 63, 1, "Save", P::Save, [this] { files_->Save(); }, when.modified),
+              kSaveKey),
+        Keyed(Button(
+                  "sbPrint", 92, 1, "Print", P::Print, [this] { PrintProgram(); }, when.programPresent),
+              kPrintKey),
         Button("sbOptions", 128, 0, "Options", P::Options, [this] { miEdsacOptionsClick(); }),
-        StartsDisabled(Button("sbClock", 160, 1, "Zeroize Clock", P::Clock,
-                              [this] { machineCommands_->ZeroizeClock(); },
-                              when.clockRunning)),
-        StartsDisabled(Button("sbDiscardEdsacOutput", 192, 1, "Discard Output", P::DiscardOutput,
-                              [this] { machineCommands_->DiscardOutput(); }, when.outputPresent)),
-        SmallCaption(Captioned("sbFeed", 224, 1, "Linefeed", QStringLiteral("FEED"),
-                               [this] { machineCommands_->Feed(); }),
-                     34, 7),
-        Keyed(Button("sbUndo", 263, 2, "Undo", P::Undo, [this] { EditCommand(Undo); }, when.undoAvailable), kUndoKey),
-        Keyed(Button("sbRedo", 287, 2, "Redo", P::Redo, [this] { EditCommand(Redo); }, when.redoAvailable), kRedoKey),
+        StartsDisabled(Button(
+            "sbClock", 160, 1, "Zeroize Clock", P::Clock, [this] { machineCommands_->ZeroizeClock(); },
+            when.clockRunning)),
+        StartsDisabled(Button(
+            "sbDiscardEdsacOutput", 192, 1, "Discard Output", P::DiscardOutput,
+            [this] { machineCommands_->DiscardOutput(); }, when.outputPresent)),
+        SmallCaption(
+            Captioned("sbFeed", 224, 1, "Linefeed", QStringLiteral("FEED"), [this] { machineCommands_->Feed(); }), 34,
+            7),
+        Keyed(Button(
+                  "sbUndo", 263, 2, "Undo", P::Undo, [this] { EditCommand(Undo); }, when.undoAvailable),
+              kUndoKey),
+        Keyed(Button(
+                  "sbRedo", 287, 2, "Redo", P::Redo, [this] { EditCommand(Redo); }, when.redoAvailable),
+              kRedoKey),
         Captioned("sbDown", 439, 2, "Find down", QStringLiteral("V"), [this] { Find(true); }),
         Captioned("sbUp", 461, 2, "Find up", QString(QChar(0x039B)), [this] { Find(false); }),
         Button("sbEdTutorialGuide", 488, 1, "Tutorial Guide", P::TutorialGuide, help("OrvantTG.pdf")),
@@ -272,8 +283,9 @@ std::vector<ToolRow> TfmMain::ToolRows(const Conditions& when) {
 }
 
 ToolRow TfmMain::FullSpeedSwitch(const Conditions& when) {
-    ToolRow row = Switch("sbFullSpeed", 565, 1, OptionCaption(&Settings::FullSpeed), ToolPicture::FullSpeed,
-                         [this](bool on) { machineCommands_->SetFullSpeed(on); }, when.fullSpeed);
+    ToolRow row = Switch(
+        "sbFullSpeed", 565, 1, OptionCaption(&Settings::FullSpeed), ToolPicture::FullSpeed,
+        [this](bool on) { machineCommands_->SetFullSpeed(on); }, when.fullSpeed);
     row.enabledWhen = when.realTimeOff;
     row.hintNow = when.fullSpeedHint;
     return row;

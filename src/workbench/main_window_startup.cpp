@@ -59,10 +59,9 @@ void TfmMain::ApplyPlaces(const WindowPlaces& places) {
     // EditorWindows::Place). A place from a damaged file, or from a screen
     // no longer there, is brought onto a screen now, so that it is also
     // saved so.
-    const WindowPlace strip =
-        BringOntoScreen({QPoint(places.toolbarLeft, places.toolbarTop),
-                         QSize(std::max(places.toolbarWidth, minimumWidth()), height())},
-                        ExpectedTitleBar(nullptr), ScreenAreas());
+    const WindowPlace strip = BringOntoScreen(
+        {QPoint(places.toolbarLeft, places.toolbarTop), QSize(std::max(places.toolbarWidth, minimumWidth()), height())},
+        ExpectedTitleBar(nullptr), ScreenAreas());
     resize(strip.size.width(), height());
     move(strip.frameTopLeft);
 }

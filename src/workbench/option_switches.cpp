@@ -14,7 +14,7 @@ struct SwitchPlace {
 };
 
 constexpr SwitchPlace kSwitchRow[] = {
-    {&Settings::StopBell, 132}, {&Settings::RealTime, 212}, {&Settings::Sound, 300},
+    {&Settings::StopBell, 132}, {&Settings::RealTime, 212},   {&Settings::Sound, 300},
     {&Settings::Hints, 372},    {&Settings::ShortTanks, 436},
 };
 

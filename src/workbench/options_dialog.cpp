@@ -92,10 +92,9 @@ void CheckExactly(const std::vector<std::pair<std::int32_t, QRadioButton*>>& but
 }  // namespace
 
 TfmEdOptions::TfmEdOptions(Settings& settings, OptionsDialogActions actions, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      settings_(settings),
-      actions_(std::move(actions)) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      settings_(settings), actions_(std::move(actions)) {
     setObjectName(QStringLiteral("fmEdOptions"));
     setWindowTitle(QStringLiteral("Edsac Options"));
     setModal(true);

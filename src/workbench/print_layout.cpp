@@ -32,11 +32,8 @@ qsizetype CharacterLength(const QString& line, qsizetype at) {
 class LinePrinter {
 public:
     LinePrinter(PrintCanvas& canvas, PrintMetrics metrics)
-        : canvas_(canvas),
-          x0_(metrics.dpiX / 3),
-          y0_(metrics.dpiY * 2 / 3),
-          columnWidth_(canvas.TextWidth(QStringLiteral("M"))),
-          lineHeight_(canvas.TextHeight(QStringLiteral("M"))) {}
+        : canvas_(canvas), x0_(metrics.dpiX / 3), y0_(metrics.dpiY * 2 / 3),
+          columnWidth_(canvas.TextWidth(QStringLiteral("M"))), lineHeight_(canvas.TextHeight(QStringLiteral("M"))) {}
 
     void Print(int index, const QString& line) {
         const int y = y0_ + (index % kLinesPerPage) * lineHeight_;

@@ -35,9 +35,7 @@ void PrepareCanvas(QPainter& painter, const QString& fontFamily) {
     painter.setPen(QColor(Qt::black));
 }
 
-PrintMetrics MetricsOf(const QPrinter& printer) {
-    return PrintMetrics{printer.logicalDpiX(), printer.logicalDpiY()};
-}
+PrintMetrics MetricsOf(const QPrinter& printer) { return PrintMetrics{printer.logicalDpiX(), printer.logicalDpiY()}; }
 
 }  // namespace
 
@@ -45,9 +43,7 @@ PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter), metrics_(pa
 
 void PainterCanvas::SetColor(QColor color) { painter_.setPen(color); }
 
-void PainterCanvas::DrawText(int x, int y, const QString& text) {
-    painter_.drawText(x, y + metrics_.ascent(), text);
-}
+void PainterCanvas::DrawText(int x, int y, const QString& text) { painter_.drawText(x, y + metrics_.ascent(), text); }
 
 int PainterCanvas::TextWidth(const QString& text) const { return metrics_.horizontalAdvance(text); }
 

@@ -64,8 +64,7 @@ ProgramEditor::ProgramEditor(QWidget* parent)
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { UpdateGutterWidth(); });
-    connect(this, &QPlainTextEdit::updateRequest, this,
-            [this](const QRect& rect, int dy) { GutterFollows(rect, dy); });
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) { GutterFollows(rect, dy); });
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int charsAdded) { MarkChanged(position, charsAdded); });
     connect(document(), &QTextDocument::contentsChanged, this, [this] { ClearTapeStop(); });
@@ -130,8 +129,7 @@ ProgramEditor::LineMark ProgramEditor::MarkOfLine(int line) const {
 // not widen while a long text is coming in.
 int ProgramEditor::GutterWidth() const {
     const int digits = DigitsFor(blockCount() + static_cast<int>(tail_->RestLines()));
-    return kNumberLeftPad + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits + kNumberRightPad +
-           kBarWidth;
+    return kNumberLeftPad + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits + kNumberRightPad + kBarWidth;
 }
 
 // Every block from the one where the change starts to the one where the
@@ -151,9 +149,7 @@ void ProgramEditor::MarkChanged(int position, int charsAdded) {
 // drop. Qt 6.4 reads the first format offered without asking whether there
 // is one, and a clipboard or selection that no program owns offers none:
 // only text that is there is taken.
-bool ProgramEditor::canInsertFromMimeData(const QMimeData* source) const {
-    return source && source->hasText();
-}
+bool ProgramEditor::canInsertFromMimeData(const QMimeData* source) const { return source && source->hasText(); }
 
 void ProgramEditor::insertFromMimeData(const QMimeData* source) {
     if (!canInsertFromMimeData(source) || source->text().isEmpty()) return;

@@ -13,9 +13,9 @@ void RecentFiles::Load(std::vector<RecentEntry> entries) {
 
 void RecentFiles::AddRecent(const std::string& path, const std::string& coords) {
     entries_.insert(entries_.begin(), RecentEntry{path, coords});
-    entries_.erase(std::remove_if(entries_.begin() + 1, entries_.end(),
-                                  [&](const RecentEntry& e) { return e.path == path; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin() + 1, entries_.end(), [&](const RecentEntry& e) { return e.path == path; }),
+        entries_.end());
     if (entries_.size() > static_cast<std::size_t>(MaxRecent)) entries_.resize(MaxRecent);
 }
 

@@ -49,8 +49,7 @@ TedSplashForm::TedSplashForm(QWidget* parent) : QWidget(parent, Qt::SplashScreen
     image->setAlignment(Qt::AlignCenter);
     const QImage picture = LoadAboutPicture(kSplashPicture);
     if (!picture.isNull())
-        image->setPixmap(
-            QPixmap::fromImage(picture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        image->setPixmap(QPixmap::fromImage(picture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 
     QFont nameFont = TitleFont();
     nameFont.setPixelSize(40);

@@ -30,10 +30,8 @@ bool IsUsersAct(QEvent::Type type) {
         case QEvent::Drop:
         case QEvent::InputMethod:
         case QEvent::TouchBegin:
-        case QEvent::TabletPress:
-            return true;
-        default:
-            return false;
+        case QEvent::TabletPress: return true;
+        default: return false;
     }
 }
 

@@ -66,8 +66,9 @@ QString Latin1Refusal(const QString& text) {
         if (u <= 0xFF) continue;
         const char32_t code = CodePointAt(text, i);
         const QString hex = QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, u'0');
-        return QStringLiteral("Line %1 holds the character \"%2\" (U+%3), which this file's Latin-1 "
-                              "encoding cannot hold. Nothing was written.")
+        return QStringLiteral(
+                   "Line %1 holds the character \"%2\" (U+%3), which this file's Latin-1 "
+                   "encoding cannot hold. Nothing was written.")
             .arg(line)
             .arg(QString::fromUcs4(&code, 1), hex);
     }

@@ -195,7 +195,10 @@ TEST_F(EdsacRunProcess, AResultFileThatFailsToBeWrittenAfterTheRunIsReported) {
         ASSERT_TRUE(WIFEXITED(status)) << option;
         EXPECT_EQ(WEXITSTATUS(status), 2) << option;
         EXPECT_EQ(out, "P") << option << ": the run itself went ahead";
-        EXPECT_EQ(err, "Stopped at 65: Z 0 F; jumped from 22 (E 64 F)\n" "edsac-run: " + result.string() + ": cannot be written: File too large\n")
+        EXPECT_EQ(err,
+                  "Stopped at 65: Z 0 F; jumped from 22 (E 64 F)\n"
+                  "edsac-run: " +
+                      result.string() + ": cannot be written: File too large\n")
             << option;
         std::ifstream in(result);
         std::stringstream kept;
@@ -229,7 +232,8 @@ TEST_F(EdsacRunProcess, WithoutAnAudioDeviceOneLineSaysSoAndTheRunGoesOn) {
     const std::string ours = "edsac-run: no sound: ";
     EXPECT_EQ(err.rfind(ours, 0), 0u) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
-    EXPECT_EQ(err.substr(err.find('\n') + 1), "Stopped at 65: Z 0 F; jumped from 22 (E 64 F)\n") << "and the stop's own line after it";
+    EXPECT_EQ(err.substr(err.find('\n') + 1), "Stopped at 65: Z 0 F; jumped from 22 (E 64 F)\n")
+        << "and the stop's own line after it";
 }
 
 // Standard error that cannot be written fails the listing written there, as
@@ -249,12 +253,15 @@ TEST_F(EdsacRunProcess, AResultThatCannotBeWrittenEndsWithStatus2EvenWhenStandar
         {{"--listing", "-", program.string()}, true, ""},
         {{"--listing", "/dev/stderr", program.string()}, true, ""},
         {{"--state", "/dev/full", program.string()}, true, ""},
-        {{"--state", "/dev/full", program.string()}, false,
-         "Stopped at 65: Z 0 F; jumped from 22 (E 64 F)\n" "edsac-run: /dev/full: cannot be written: No space left on device\n"},
+        {{"--state", "/dev/full", program.string()},
+         false,
+         "Stopped at 65: Z 0 F; jumped from 22 (E 64 F)\n"
+         "edsac-run: /dev/full: cannot be written: No space left on device\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[1] + (c.fullError ? " with standard error full" : ""));
-        const Process p = Start(c.args, Stdout::Pipe, false, {}, c.fullError ? fullStandardError : std::function<void()>{});
+        const Process p =
+            Start(c.args, Stdout::Pipe, false, {}, c.fullError ? fullStandardError : std::function<void()>{});
         const std::string out = ReadAll(p.out);
         const std::string err = ReadAll(p.err);
         const int status = WaitFor(p.pid);
@@ -290,8 +297,8 @@ TEST_F(EdsacRunProcess, ResultsGoThroughLinksAndIntoDevicesAndFifosForEveryUser)
         fs::permissions(folder, fs::perms::all);  // anyone may make and replace files here
         const std::string program = (folder / "p.txt").string();
         std::ofstream(program) << "T64K GK O3@ ZF PF EZPF\n";
-        fs::permissions(program, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                     fs::perms::others_read);
+        fs::permissions(
+            program, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
         std::ofstream(folder / "target.json") << "the old state";
         fs::permissions(folder / "target.json", fs::perms::all);
         fs::create_symlink("target.json", folder / "link.json");
@@ -324,8 +331,8 @@ TEST_F(EdsacRunProcess, ResultsGoThroughLinksAndIntoDevicesAndFifosForEveryUser)
         EXPECT_TRUE(fs::is_fifo(fifo));
         EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 1024);
 
-        const Process q = Start({"--state", "/dev/null", "--listing", "/dev/stdout", program}, Stdout::Pipe, false,
-                                {}, user.become);
+        const Process q =
+            Start({"--state", "/dev/null", "--listing", "/dev/stdout", program}, Stdout::Pipe, false, {}, user.become);
         const std::string qOut = ReadAll(q.out);
         const std::string qErr = ReadAll(q.err);
         const int qStatus = WaitFor(q.pid);
@@ -401,22 +408,30 @@ TEST_F(EdsacRunProcess, AResultOrThePaperOnAStandardStreamsFileIsRefused) {
         std::string err;
     };
     const Case cases[] = {
-        {"--state on standard output", {"--state", log, program},
-         [&] { ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1); }, 2,
+        {"--state on standard output",
+         {"--state", log, program},
+         [&] { ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1); },
+         2,
          "edsac-run: --state " + log + " and standard output are the same file\n"},
-        {"--listing on standard input", {"--listing", program, "-"},
-         [&] { ::dup2(::open(program.c_str(), O_RDONLY), 0); }, 2,
+        {"--listing on standard input",
+         {"--listing", program, "-"},
+         [&] { ::dup2(::open(program.c_str(), O_RDONLY), 0); },
+         2,
          "edsac-run: --listing " + program + " and standard input are the same file\n"},
-        {"the paper appended to the tape", {program},
-         [&] { ::dup2(::open(program.c_str(), O_WRONLY | O_APPEND), 1); }, 2,
+        {"the paper appended to the tape",
+         {program},
+         [&] { ::dup2(::open(program.c_str(), O_WRONLY | O_APPEND), 1); },
+         2,
          "edsac-run: the tape " + program + " and standard output are the same file\n"},
-        {"standard output and standard error on one file", {"--listing", "-", program},
+        {"standard output and standard error on one file",
+         {"--listing", "-", program},
          [&] {
              const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
              ::dup2(fd, 1);
              ::dup2(fd, 2);
          },
-         0, ""},  // read from the file below
+         0,
+         ""},  // read from the file below
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

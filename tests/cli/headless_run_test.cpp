@@ -82,8 +82,7 @@ TEST_F(HeadlessRunTest, UsageErrorsAndUnreadableFiles) {
         {{"--image", File("huge.img", "1 99999999999999999999\n")},
          "huge.img:1: number 99999999999999999999 is out of range"},
         {{"--image", badImage, "--image", badImage}, "--image given twice"},
-        {{"--max-orders", "99999999999999999999999", good},
-         "--max-orders 99999999999999999999999 is out of range"},
+        {{"--max-orders", "99999999999999999999999", good}, "--max-orders 99999999999999999999999 is out of range"},
         {{"/dev/zero"}, "/dev/zero: larger than 64 MiB"},
         {{"--state", (dir / "none" / "s.json").string(), printing}, "s.json: cannot be written: No such file"},
         {{"--state", dir.string(), printing}, ": cannot be written: is a directory"},
@@ -118,18 +117,33 @@ TEST_F(HeadlessRunTest, ExitStatusAndStopByHowTheMachineStopped) {
     // the tapes that end within the loader, its own (IO2 at 26, IO1 at 14).
     const Case cases[] = {
         {"T64K GK A5F ZF EZPF", {}, kExitStopOrder, "Z", "Stopped at 65: Z 0 F; jumped from 22 (E 64 F)\n"},
-        {"T64K GK XF PF EZPF", {}, kExitNoOrder, "no-order",
+        {"T64K GK XF PF EZPF",
+         {},
+         kExitNoOrder,
+         "no-order",
          "Stopped at 65: P 0 F names no order; jumped from 22 (E 64 F)\n"},
-        {"T64K GK XF E@ EZPF", {"--max-orders", "5000"}, kExitOrderLimit, "limit",
+        {"T64K GK XF E@ EZPF",
+         {"--max-orders", "5000"},
+         kExitOrderLimit,
+         "limit",
          "Order limit reached; next order at 65: E 64 F; jumped from 65 (E 64 F)\n"},
-        {"T64K GK A5F", {}, kExitEndOfTape, "end-of-tape",
+        {"T64K GK A5F",
+         {},
+         kExitEndOfTape,
+         "end-of-tape",
          "End of input tape encountered\n"
          "Stopped at 34: I 40 D reached the end of the tape; jumped from 26 (E 34 F)\n"},
-        {"T64K GK\n\nA5F u", {}, kExitIllegalCharacter, "illegal-character",
+        {"T64K GK\n\nA5F u",
+         {},
+         kExitIllegalCharacter,
+         "illegal-character",
          "Illegal character on line number 3\n\r[\"u\" ASCII value 117]\n"
          "Stopped at 34: I 40 D read an illegal character; jumped from 26 (E 34 F)\n"},
         {"t64k gk zf ezpf", {"--ignore-case"}, kExitStopOrder, "Z", "Stopped at 64: Z 0 F; jumped from 22 (E 64 F)\n"},
-        {"T35S A5S T6L ZS", {"--initial-orders", "1"}, kExitStopOrder, "Z",
+        {"T35S A5S T6L ZS",
+         {"--initial-orders", "1"},
+         kExitStopOrder,
+         "Z",
          "Stopped at 34: Z 0 S; jumped from 14 (E 21 S)\n"},
     };
     for (const auto& c : cases) {
@@ -144,11 +158,11 @@ TEST_F(HeadlessRunTest, ExitStatusAndStopByHowTheMachineStopped) {
 TEST_F(HeadlessRunTest, StateJsonHoldsTheWholeMachine) {
     ASSERT_EQ(Run({"--state", StatePath(), File("t.txt", "T64K GK A5F T6D ZF EZPF")}), kExitStopOrder);
     const std::string s = State();
-    for (const char* field : {"\"orders\": 203,", "\"sim_time\": 47825,", "\"sct\": 67,", "\"order_address\": 66,",
-                              "\"order_tank\": 53248,", "\"jumped_from\": 22,", "\"accumulator\": [0, 0, 0, 0],",
-                              "\"multiplier\": [20480, 0],", "\"last_output_code\": 0,", "\"running\": false,",
-                              "\"halted\": true,", "\"resumable\": true,", "\"tape_position\": 24,",
-                              "\"tape_line\": 0,"})
+    for (const char* field :
+         {"\"orders\": 203,", "\"sim_time\": 47825,", "\"sct\": 67,", "\"order_address\": 66,",
+          "\"order_tank\": 53248,", "\"jumped_from\": 22,", "\"accumulator\": [0, 0, 0, 0],",
+          "\"multiplier\": [20480, 0],", "\"last_output_code\": 0,", "\"running\": false,", "\"halted\": true,",
+          "\"resumable\": true,", "\"tape_position\": 24,", "\"tape_line\": 0,"})
         EXPECT_NE(s.find(field), std::string::npos) << field << " in " << s.substr(0, 400);
     const auto store = s.find("\"store\": [");
     ASSERT_NE(store, std::string::npos);
@@ -179,9 +193,9 @@ TEST_F(HeadlessRunTest, StateJsonKeepsEachRegisterInItsOwnField) {
     const std::string image = File("p.img", "0 86217\n1 114892\n2 53248\n100 131077\n101 9\n102 11\n");
     ASSERT_EQ(Run({"--image", image, "--state", StatePath()}), kExitStopOrder);
     const std::string s = State();
-    for (const char* field : {"\"multiplier\": [9, 131077],", "\"multiplicand\": [11, 0],",
-                              "\"accumulator\": [11, 0, 0, 0],", "\"order_tank\": 53248,", "\"sct\": 3,",
-                              "\"order_address\": 2,", "\"orders\": 3,", "\"jumped_from\": null,"})
+    for (const char* field :
+         {"\"multiplier\": [9, 131077],", "\"multiplicand\": [11, 0],", "\"accumulator\": [11, 0, 0, 0],",
+          "\"order_tank\": 53248,", "\"sct\": 3,", "\"order_address\": 2,", "\"orders\": 3,", "\"jumped_from\": null,"})
         EXPECT_NE(s.find(field), std::string::npos) << field << " in " << s.substr(0, 400);
 }
 
@@ -195,8 +209,7 @@ TEST_F(HeadlessRunTest, TraceLinesNameTheOrderAboutToBeObeyedAndItsAddress) {
     };
     // 10: A 20 F   11: E 14 F (jumps: the accumulator is positive)   12, 13: Z F
     // 14: T 21 F   15: Z F   20: 3
-    const std::string jumps =
-        File("j.img", "10 114728\n11 12316\n12 53248\n13 53248\n14 20522\n15 53248\n20 3\n");
+    const std::string jumps = File("j.img", "10 114728\n11 12316\n12 53248\n13 53248\n14 20522\n15 53248\n20 3\n");
     const Case cases[] = {
         {"a jump in an image",
          {"--image", jumps, "--start", "10"},
@@ -254,8 +267,7 @@ TEST_F(HeadlessRunTest, TheLastJumpTakenIsToldAndKept) {
         {"the jump taken, not the one after it", "10 114728\n11 12316\n12 53248\n14 110612\n15 53248\n20 3\n",
          kExitStopOrder, "Stopped at 15: Z 0 F; jumped from 11 (E 14 F)\n", "11"},
         // 10: A 20 F   11: G 10 F (not taken)   12: Z F
-        {"no jump taken", "10 114728\n11 110612\n12 53248\n20 3\n", kExitStopOrder, "Stopped at 12: Z 0 F\n",
-         "null"},
+        {"no jump taken", "10 114728\n11 110612\n12 53248\n20 3\n", kExitStopOrder, "Stopped at 12: Z 0 F\n", "null"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run({"--image", File("j.img", c.image), "--start", "10", "--state", StatePath()}), c.status)
@@ -274,8 +286,9 @@ TEST_F(HeadlessRunTest, TheNextTapeContinuesAfterTheEndOfTheFirst) {
     EXPECT_NE(State().find("\"tape_position\": 8,"), std::string::npos) << "the second tape, rewound";
 
     EXPECT_EQ(Run({first, first}), kExitEndOfTape);
-    EXPECT_EQ(err, "End of input tape encountered\nEnd of input tape encountered\n"
-                   "Stopped at 34: I 40 D reached the end of the tape; jumped from 26 (E 34 F)\n");
+    EXPECT_EQ(err,
+              "End of input tape encountered\nEnd of input tape encountered\n"
+              "Stopped at 34: I 40 D reached the end of the tape; jumped from 26 (E 34 F)\n");
 }
 
 TEST_F(HeadlessRunTest, ImageRunsWithTheDialAndTapeInput) {
@@ -315,8 +328,7 @@ TEST_F(HeadlessRunTest, ImageRunsWithTheDialAndTapeInput) {
 
 TEST_F(HeadlessRunTest, OutputIsThePaperInUtf8WithoutAFinalNewline) {
     // Prints figure shift, the pound sign, CR, LF, letter shift, A; then stops.
-    const std::string tape = File("p.txt",
-                                  "T64K GK O8@ O9@ O10@ O11@ O12@ O13@ ZF P F #F HF @F &F *F AF EZPF");
+    const std::string tape = File("p.txt", "T64K GK O8@ O9@ O10@ O11@ O12@ O13@ ZF P F #F HF @F &F *F AF EZPF");
     ASSERT_EQ(Run({tape}), kExitStopOrder);
     EXPECT_EQ(out, "\xc2\xa3\nA");
     ASSERT_EQ(Run({"--literal", tape}), kExitStopOrder);
@@ -345,9 +357,8 @@ TEST_F(HeadlessRunTest, HostileTapesEndWithTheIllegalCharacterMessage) {
     for (const auto& c : cases) {
         EXPECT_EQ(Run({File(c.name, c.text)}), kExitIllegalCharacter) << c.name;
         EXPECT_NE(err.find("Illegal character on line number 1\n\r[\"" + c.byte), std::string::npos) << c.name;
-        const bool text = std::all_of(err.begin(), err.end(), [](char ch) {
-            return (ch >= 0x20 && ch < 0x7f) || ch == '\n' || ch == '\r';
-        });
+        const bool text = std::all_of(err.begin(), err.end(),
+                                      [](char ch) { return (ch >= 0x20 && ch < 0x7f) || ch == '\n' || ch == '\r'; });
         EXPECT_TRUE(text) << c.name << ": standard error holds a byte that is not text";
     }
 }

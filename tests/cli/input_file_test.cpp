@@ -45,8 +45,8 @@ TEST(InputFile, AnInputOfTheLimitIsReadAndOneByteMoreIsRefused) {
                 EXPECT_EQ(error, "");
             } else {
                 EXPECT_EQ(text, "");
-                EXPECT_EQ(error, (fromStandardInput ? std::string("standard input") : path.string()) + ": " +
-                                     c.tooLarge);
+                EXPECT_EQ(error,
+                          (fromStandardInput ? std::string("standard input") : path.string()) + ": " + c.tooLarge);
             }
         }
     }

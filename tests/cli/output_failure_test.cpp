@@ -81,12 +81,13 @@ TEST_F(OutputFailureTest, AFailedWriteEndsTheRunWithTheReason) {
     };
     const std::string endless = File("endless.txt", kEndlessLines);
     const Case cases[] = {
-        {ENOSPC, {"--max-orders", "2000000", endless},
+        {ENOSPC,
+         {"--max-orders", "2000000", endless},
          "edsac-run: cannot write standard output: No space left on device\n"},
-        {EBADF, {"--max-orders", "2000000", endless},
-         "edsac-run: cannot write standard output: Bad file descriptor\n"},
+        {EBADF, {"--max-orders", "2000000", endless}, "edsac-run: cannot write standard output: Bad file descriptor\n"},
         {EPIPE, {"--max-orders", "2000000", endless}, ""},
-        {ENOSPC, {File("short.txt", "T64K GK O3@ ZF PF EZPF")},
+        {ENOSPC,
+         {File("short.txt", "T64K GK O3@ ZF PF EZPF")},
          "edsac-run: cannot write standard output: No space left on device\n"},
         {EIO, {"--help"}, "edsac-run: cannot write standard output: Input/output error\n"},
     };
@@ -136,8 +137,9 @@ TEST_F(OutputFailureTest, TraceLinesAreGatheredIntoFewWritesAndPrecedeMessages) 
     errBuffer.text.clear();
     const std::string ending = File("e.txt", "T64K GK A5F");
     ASSERT_EQ(HeadlessRun({"--trace", ending}, in, out, err), kExitEndOfTape);
-    const std::string message = "\n34 I 40 D acc 0 0 0 0 t 44480\nEnd of input tape encountered\n"
-                                "Stopped at 34: I 40 D reached the end of the tape; jumped from 26 (E 34 F)\n";
+    const std::string message =
+        "\n34 I 40 D acc 0 0 0 0 t 44480\nEnd of input tape encountered\n"
+        "Stopped at 34: I 40 D reached the end of the tape; jumped from 26 (E 34 F)\n";
     ASSERT_GT(errBuffer.text.size(), message.size());
     EXPECT_EQ(errBuffer.text.substr(errBuffer.text.size() - message.size()), message)
         << "the message follows the trace of the order that read past the end, and the stop's line both";

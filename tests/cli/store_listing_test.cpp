@@ -20,14 +20,14 @@ namespace fs = std::filesystem;
 // Each word is function code x 4096 + address x 2 + length, and a sandwich
 // digit (131072) on an even cell.
 constexpr char kImage[] =
-    "0 53248\n"   // Z 0 F: 53248 / 65536 = 0.8125
-    "1 0\n"       // with cell 0 below it: 53248 / 2^34 = 0.0000030994415
-    "2 131071\n"  // every digit: function 31 (V), address 1023, long; -1 / 65536
-    "3 65536\n"   // the sign digit alone: -1; with cell 2: -1 + 131071 / 2^34
-    "4 131073\n"  // sandwich digit and 1: P 0 D, the integer 1
-    "5 16384\n"   // R 0 F, 0.25; with cell 4 (its sandwich digit counts): 0.25 + 131073 / 2^34
-    "8 114698\n"  // A 5 F; 114698 - 131072 = -16374, / 65536 = -0.249847412
-    "9 28684\n"   // U 6 F; 28684 / 65536 = 0.437683105; with cell 8: + 114698 / 2^34
+    "0 53248\n"    // Z 0 F: 53248 / 65536 = 0.8125
+    "1 0\n"        // with cell 0 below it: 53248 / 2^34 = 0.0000030994415
+    "2 131071\n"   // every digit: function 31 (V), address 1023, long; -1 / 65536
+    "3 65536\n"    // the sign digit alone: -1; with cell 2: -1 + 131071 / 2^34
+    "4 131073\n"   // sandwich digit and 1: P 0 D, the integer 1
+    "5 16384\n"    // R 0 F, 0.25; with cell 4 (its sandwich digit counts): 0.25 + 131073 / 2^34
+    "8 114698\n"   // A 5 F; 114698 - 131072 = -16374, / 65536 = -0.249847412
+    "9 28684\n"    // U 6 F; 28684 / 65536 = 0.437683105; with cell 8: + 114698 / 2^34
     "10 53248\n";  // Z F
 
 // The columns: address (4), order (8, left-aligned), integer (6), fraction
@@ -37,16 +37,11 @@ constexpr char kImage[] =
 // 16384 / 2^34 = 0.00000095367432 -> 0.00000095367, 0.43768978177104 ->
 // 0.43768978177.
 const char* const kLines[] = {
-    "   0  Z 0 F      53248   0.812500",
-    "   1  P 0 F          0   0.000000   0.00000309944",
-    "   2  V 1023 D      -1  -0.000015",
-    "   3  . 0 F     -65536  -1.000000  -0.99999237066",
-    "   4  P 0 D          1   0.000015",
-    "   5  R 0 F      16384   0.250000   0.25000762945",
-    "   6  R 0 F      16384   0.250000",
-    "   7  P 0 F          0   0.000000   0.00000095367",
-    "   8  A 5 F     -16374  -0.249847",
-    "   9  U 6 F      28684   0.437683   0.43768978177",
+    "   0  Z 0 F      53248   0.812500", "   1  P 0 F          0   0.000000   0.00000309944",
+    "   2  V 1023 D      -1  -0.000015", "   3  . 0 F     -65536  -1.000000  -0.99999237066",
+    "   4  P 0 D          1   0.000015", "   5  R 0 F      16384   0.250000   0.25000762945",
+    "   6  R 0 F      16384   0.250000", "   7  P 0 F          0   0.000000   0.00000095367",
+    "   8  A 5 F     -16374  -0.249847", "   9  U 6 F      28684   0.437683   0.43768978177",
     "  10  Z 0 F      53248   0.812500",
 };
 
@@ -108,9 +103,9 @@ TEST_F(StoreListingTest, LengthLettersFollowTheInitialOrders) {
         {"2", "   0  Z 0 F      53248   0.812500", "   4  P 0 D          1   0.000015"},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(Run({"--initial-orders", c.initialOrders, "--image", image, "--start", "8", "--listing",
-                       ListingPath()}),
-                  kExitStopOrder);
+        ASSERT_EQ(
+            Run({"--initial-orders", c.initialOrders, "--image", image, "--start", "8", "--listing", ListingPath()}),
+            kExitStopOrder);
         const auto lines = Lines(Listing());
         ASSERT_EQ(lines.size(), 1024u);
         EXPECT_EQ(lines[0], c.line0);

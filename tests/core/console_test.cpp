@@ -101,9 +101,9 @@ TEST_F(ConsoleTest, RefusalsByState) {
 TEST_F(ConsoleTest, ARefusalTellsTheHostWhichCommandAndWhy) {
     enum class Before { Running, Loading, NothingRun, NoOrderStop, IllegalCharacterStop };
     using Press = void (*)(Console&);
-    const Press start = [](Console& c) { c.Start(); }, clear = [](Console& c) { c.Clear(); },
-                reset = [](Console& c) { c.Reset(); }, singleEP = [](Console& c) { c.SingleEP(); },
-                stop = [](Console& c) { c.Stop(); }, dial = [](Console& c) { c.Dial(5); };
+    const Press start = [](Console&c) { c.Start(); }, clear = [](Console&c) { c.Clear(); },
+                reset = [](Console&c) { c.Reset(); }, singleEP = [](Console&c) { c.SingleEP(); },
+                stop = [](Console&c) { c.Stop(); }, dial = [](Console&c) { c.Dial(5); };
     struct Case {
         Before before;
         Press press;
@@ -117,8 +117,7 @@ TEST_F(ConsoleTest, ARefusalTellsTheHostWhichCommandAndWhy) {
         {Before::Loading, stop, "Stop: not while the initial orders are loading"},
         {Before::Loading, dial, "Dial: not while the initial orders are loading"},
         {Before::NothingRun, reset, "Reset: there is no stopped run to go on with; press Start"},
-        {Before::NoOrderStop, reset,
-         "Reset: the machine cannot go on after a letter that names no order; press Start"},
+        {Before::NoOrderStop, reset, "Reset: the machine cannot go on after a letter that names no order; press Start"},
         {Before::IllegalCharacterStop, dial,
          "Dial: the machine cannot go on after an illegal character on the tape; press Start"},
     };
@@ -458,7 +457,10 @@ TEST(RealTimePacing, ZeroizingTheClockResetsTheRealTimeBase) {
 
         switch (c.way) {
             case Way::Console: e.console.ZeroizeClock(); break;
-            case Way::SingleOrder: e.state.SimTime = kTwentyFourHours - 10; e.machine.ExecuteOrder(); break;
+            case Way::SingleOrder:
+                e.state.SimTime = kTwentyFourHours - 10;
+                e.machine.ExecuteOrder();
+                break;
             case Way::WatchedBatch:
             case Way::FastBatch:
                 e.state.Running = true;

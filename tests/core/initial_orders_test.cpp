@@ -119,18 +119,24 @@ TEST_F(LoadAndRun, TapeConventionsOfBothTables) {
         std::vector<std::int32_t> words;
     };
     const Case cases[] = {
-        {2, "T100K GK A3@ A3F A3D P1F P1D", 100,
+        {2,
+         "T100K GK A3@ A3F A3D P1F P1D",
+         100,
          {MakeOrder(A, 103, false), MakeOrder(A, 3, false), MakeOrder(A, 3, true), 2, 3}},
         {2, "T120K P65535D P65535F P32767D P32768F", 120, {131071, 131070, 65535, 65536}},
         {2, "A1F A2D", 44, {MakeOrder(A, 1, false), MakeOrder(A, 2, true)}},
         {2, "T45K P100F T64K A5H A5N", 64, {MakeOrder(A, 105, false), MakeOrder(A, 5, false)}},
-        {2, "A12#F A12#3F A1S2F AQWF A1JF", 44,
-         {MakeOrder(A, 12, true), MakeOrder(A, 128, false), MakeOrder(A, 12, false),
-          MakeOrder(A, 12, false), MakeOrder(A, 20, false)}},
-        {1, "T45S A5S T6L A5F A5D A5K A5@ A5X A5V P65535L ZS", 32,
+        {2,
+         "A12#F A12#3F A1S2F AQWF A1JF",
+         44,
+         {MakeOrder(A, 12, true), MakeOrder(A, 128, false), MakeOrder(A, 12, false), MakeOrder(A, 12, false),
+          MakeOrder(A, 20, false)}},
+        {1,
+         "T45S A5S T6L A5F A5D A5K A5@ A5X A5V P65535L ZS",
+         32,
          {MakeOrder(A, 5, false), MakeOrder(T, 6, true), MakeOrder(A, 5, false), MakeOrder(A, 5, true),
-          MakeOrder(A, 5, false), MakeOrder(A, 5, true), MakeOrder(A, 6, false), MakeOrder(A, 6, false),
-          131071, MakeOrder(Z, 0, false)}},
+          MakeOrder(A, 5, false), MakeOrder(A, 5, true), MakeOrder(A, 6, false), MakeOrder(A, 6, false), 131071,
+          MakeOrder(Z, 0, false)}},
     };
     for (const auto& c : cases) {
         Run(c.table, c.tape);

@@ -86,14 +86,13 @@ struct StopRecord {
     StopPointHit hit;
     std::uint64_t orders;
     bool operator==(const StopRecord& o) const {
-        return reason == o.reason && hit.address == o.hit.address && hit.writer == o.hit.writer &&
-               orders == o.orders;
+        return reason == o.reason && hit.address == o.hit.address && hit.writer == o.hit.writer && orders == o.orders;
     }
 };
 
 void PrintTo(const StopRecord& r, std::ostream* os) {
-    *os << "{reason " << static_cast<int>(r.reason) << ", hit " << r.hit.address << " by " << r.hit.writer
-        << ", after " << r.orders << " orders}";
+    *os << "{reason " << static_cast<int>(r.reason) << ", hit " << r.hit.address << " by " << r.hit.writer << ", after "
+        << r.orders << " orders}";
 }
 
 // One machine, run as the headless runner runs it: to a stop or the limit,

@@ -14,11 +14,11 @@ namespace {
 using enum FunctionCode;
 
 enum class Path {
-    Watched,           // the host needs a notice after every order
-    Hooked,            // a trace hook, on a host that needs no notices
-    Fast,              // the batch path
-    FullSpeed,         // full speed, batch path
-    FullSpeedHooked,   // full speed with a trace hook
+    Watched,          // the host needs a notice after every order
+    Hooked,           // a trace hook, on a host that needs no notices
+    Fast,             // the batch path
+    FullSpeed,        // full speed, batch path
+    FullSpeedHooked,  // full speed with a trace hook
 };
 
 const char* Name(Path path) {
@@ -43,14 +43,14 @@ struct Loop {
 
 const Loop kLoops[] = {
     {"plain", {MakeOrder(X, 0, false), MakeOrder(E, 0, false)}, 2, false},
-    {"printing", {MakeOrder(O, 10, false), MakeOrder(X, 0, false), MakeOrder(X, 0, false), MakeOrder(E, 0, false)},
-     4, true},
+    {"printing",
+     {MakeOrder(O, 10, false), MakeOrder(X, 0, false), MakeOrder(X, 0, false), MakeOrder(E, 0, false)},
+     4,
+     true},
 };
 
 // The orders a tick's batch may hold on each path.
-std::uint64_t BatchSize(Path path) {
-    return path == Path::FullSpeed || path == Path::FullSpeedHooked ? 10'000 : 200;
-}
+std::uint64_t BatchSize(Path path) { return path == Path::FullSpeed || path == Path::FullSpeedHooked ? 10'000 : 200; }
 
 struct LimitRun {
     LimitRun(Path path, const Loop& loop, std::uint64_t limit) {

@@ -43,9 +43,7 @@ protected:
     MachineState& m = e.state;
 };
 
-std::string PathName(const ::testing::TestParamInfo<bool>& info) {
-    return info.param ? "Watched" : "Batch";
-}
+std::string PathName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Watched" : "Batch"; }
 
 INSTANTIATE_TEST_SUITE_P(Paths, StopPointsTest, ::testing::Bool(), PathName);
 
@@ -257,7 +255,7 @@ TEST_P(StopPointsTest, TheInitialOrdersLoadingATapeNeverStopAtAStopPoint) {
         RunToStop();
     };
     Points().SetWatch(86, true);
-    Points().SetWatch(4, true);  // a cell the loader works in
+    Points().SetWatch(4, true);        // a cell the loader works in
     Points().SetBreakpoint(26, true);  // an order the loader obeys for every word
     start();
     EXPECT_EQ(e.machine.LastStop(), StopReason::Watch);

@@ -151,15 +151,14 @@ TEST(DesktopController, EveryStopIsAnnouncedOnce) {
     const std::string fromLoader = "; jumped from 22 (E 64 F)";
     const Case cases[] = {
         {"Z", "T64K GK ZF EZPF", How::Run, -1, -1, "Stopped at 64: Z 0 F" + fromLoader, false, 0},
-        {"no order", "T64K GK PF EZPF", How::Run, -1, -1, "Stopped at 64: P 0 F names no order" + fromLoader, false,
-         0},
+        {"no order", "T64K GK PF EZPF", How::Run, -1, -1, "Stopped at 64: P 0 F names no order" + fromLoader, false, 0},
         {"end of tape", "T64K GK ZF", How::Run, -1, -1,
          "Stopped at 34: I 40 D reached the end of the tape; jumped from 26 (E 34 F)", false, 1},
         {"illegal character", "T64K GK ZF $", How::Run, -1, -1,
          "Stopped at 34: I 40 D read an illegal character; jumped from 26 (E 34 F)", false, 1},
         {"breakpoint", "T64K GK ZF EZPF", How::Run, 64, -1, "Breakpoint at 64: Z 0 F" + fromLoader, true, 0},
-        {"watch", "T64K GK T70F ZF EZPF", How::Run, -1, 70,
-         "Cell 70 written by the order at 64: T 70 F" + fromLoader, true, 0},
+        {"watch", "T64K GK T70F ZF EZPF", How::Run, -1, 70, "Cell 70 written by the order at 64: T 70 F" + fromLoader,
+         true, 0},
         {"Stop pressed", "T64K GK E64F EZPF", How::StopButton, -1, -1,
          "Stop pressed; next order at 64: E 64 F; jumped from 64 (E 64 F)", false, 0},
         {"Single E.P.", "T64K GK ZF A70F ZF EZPF", How::SingleEP, -1, -1,

@@ -24,9 +24,7 @@ struct ClockRig {
     ClockRig(const ClockRig&) = delete;
     ClockRig& operator=(const ClockRig&) = delete;
 
-    QRgb At(int dx, int dy) const {
-        return bitmap.pixel(geometry.ClockCentreX + dx, geometry.ClockCentreY + dy);
-    }
+    QRgb At(int dx, int dy) const { return bitmap.pixel(geometry.ClockCentreX + dx, geometry.ClockCentreY + dy); }
 
     MachineState machine;
     Settings settings;
@@ -51,9 +49,9 @@ int LengthOf(Length l, const GeometryValues& g) {
 }
 
 struct Probe {
-    int dx;        // plus sx * length
+    int dx;  // plus sx * length
     int sx;
-    int dy;        // plus sy * length
+    int dy;  // plus sy * length
     int sy;
     Length length;
     QRgb colour;
@@ -97,8 +95,8 @@ TEST(ClockFace, HandsPointWhereTheTimeSays) {
             for (const Probe& p : c.probes) {
                 const int length = LengthOf(p.length, rig.geometry);
                 const int dx = p.dx + p.sx * length, dy = p.dy + p.sy * length;
-                EXPECT_EQ(rig.At(dx, dy), p.colour) << "scale " << scale << " SimTime " << c.simTime
-                                                    << " offset (" << dx << ", " << dy << ")";
+                EXPECT_EQ(rig.At(dx, dy), p.colour)
+                    << "scale " << scale << " SimTime " << c.simTime << " offset (" << dx << ", " << dy << ")";
             }
         }
     }
@@ -121,9 +119,8 @@ TEST(ClockFace, RefreshWipesTheOldHands) {
 TEST(ClockFace, MarksStandOnTheirCircle) {
     ClockRig rig(100);
     rig.clock.RefreshClock();
-    const QPoint whiteMarks[] = {{30, 0}, {26, 15}, {15, 26}, {0, 30}, {-15, 26}, {-26, 15},
-                                 {-30, 0}, {-26, -15}, {-15, -26}, {0, -30}, {15, -26}, {26, -15},
-                                 {33, 0}, {0, 33}, {-33, 0}, {0, -33}};
+    const QPoint whiteMarks[] = {{30, 0},    {26, 15}, {15, 26},  {0, 30},   {-15, 26}, {-26, 15}, {-30, 0}, {-26, -15},
+                                 {-15, -26}, {0, -30}, {15, -26}, {26, -15}, {33, 0},   {0, 33},   {-33, 0}, {0, -33}};
     for (const QPoint& m : whiteMarks)
         EXPECT_EQ(rig.At(m.x(), m.y()), kWhite) << "mark at (" << m.x() << ", " << m.y() << ")";
     // Between the marks the picture shows through.

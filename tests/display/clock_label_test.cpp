@@ -45,11 +45,8 @@ TEST(ClockLabel, PlaceAndSizeFollowTheScale) {
         int pointSize;
     };
     const Case cases[] = {
-        {83, 445 - 1, 199, 6},
-        {100, 537 + 0, 240, 7},
-        {133, 714 + 3, 319, 8},
-        {150, 805 + 5, 360, 8},
-        {200, 1074 + 11, 480, 9},
+        {83, 445 - 1, 199, 6},  {100, 537 + 0, 240, 7},   {133, 714 + 3, 319, 8},
+        {150, 805 + 5, 360, 8}, {200, 1074 + 11, 480, 9},
     };
     for (const Case& c : cases) {
         const ClockLabel label = ComputeClockLabel(0, c.scaleFactor, true);

@@ -23,8 +23,7 @@ inline constexpr QRgb kBlackPixel = 0xff000000u;
 inline QImage Picture(int scaleFactor) {
     QImage image(Scaled(scaleFactor, 614), Scaled(scaleFactor, 386), QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb(x % 200 + 20, y % 200 + 20, 77));
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x % 200 + 20, y % 200 + 20, 77));
     return image;
 }
 

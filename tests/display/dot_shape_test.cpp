@@ -24,14 +24,10 @@ std::string Describe(const DotCase& c) {
 }
 
 const DotCase kDotCases[] = {
-    {83, 1, {"     ", "  g  ", " ggg ", "  g  ", "     "}},
-    {83, 0, {"     ", "  k  ", " kgk ", "  k  ", "     "}},
-    {100, 1, {" gg  ", "gggg ", "gggg ", " gg  ", "     "}},
-    {100, 0, {" kk  ", "kkkk ", "kkgk ", " kk  ", "     "}},
-    {133, 0, {" kk  ", "kkkk ", "kkgk ", " kk  ", "     "}},
-    {150, 1, {" ggg ", "ggggg", "ggggg", "ggggg", " ggg "}},
-    {150, 0, {" kkk ", "kkkkk", "kggkk", "kkkkk", " kkk "}},
-    {200, 0, {" kkk ", "kkkkk", "kggkk", "kkkkk", " kkk "}},
+    {83, 1, {"     ", "  g  ", " ggg ", "  g  ", "     "}},  {83, 0, {"     ", "  k  ", " kgk ", "  k  ", "     "}},
+    {100, 1, {" gg  ", "gggg ", "gggg ", " gg  ", "     "}}, {100, 0, {" kk  ", "kkkk ", "kkgk ", " kk  ", "     "}},
+    {133, 0, {" kk  ", "kkkk ", "kkgk ", " kk  ", "     "}}, {150, 1, {" ggg ", "ggggg", "ggggg", "ggggg", " ggg "}},
+    {150, 0, {" kkk ", "kkkkk", "kggkk", "kkkkk", " kkk "}}, {200, 0, {" kkk ", "kkkkk", "kggkk", "kkkkk", " kkk "}},
 };
 
 // Draws the given digits in turn at one place and checks the last one's
@@ -94,8 +90,8 @@ TEST(DotShape, EveryPixelFormatShowsTheSameDots) {
     reference.display.DrawDot(1, 20, 20);
     reference.display.DrawDot(0, 40, 20);
 
-    for (QImage::Format format : {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
-                                  QImage::Format_RGB888, QImage::Format_RGBA8888}) {
+    for (QImage::Format format :
+         {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888, QImage::Format_RGBA8888}) {
         DisplayRig rig(150);
         rig.bitmap = rig.bitmap.convertToFormat(format);
         rig.display.SetBitmap(&rig.bitmap);

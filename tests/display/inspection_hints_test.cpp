@@ -109,30 +109,30 @@ INSTANTIATE_TEST_SUITE_P(LongWords, FractionReading,
                                            FractionCase{0x0FFFF, 0x3FFFF, 0, 0, 11, "0.99999999994"},
                                            FractionCase{0x10000, 0x3FFFF, 0, 0, 11, "-0.99998474127"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Accumulator, FractionReading,
-    ::testing::Values(FractionCase{0, 0, 0, 1, 21, "0.000000000000000000001"},
-                      FractionCase{0, 0, 0, 0x20000, 21, "0.000000000000000111022"},
-                      // The complement of all ones is one unit short of the
-                      // smallest negative step.
-                      FractionCase{0x1FFFF, 0x3FFFF, 0x3FFFF, 0x3FFFF, 21, "-0.000000000000000000000"},
-                      FractionCase{0x04000, 0x10000, 0, 0, 21, "0.250003814697265625000"}));
+INSTANTIATE_TEST_SUITE_P(Accumulator, FractionReading,
+                         ::testing::Values(FractionCase{0, 0, 0, 1, 21, "0.000000000000000000001"},
+                                           FractionCase{0, 0, 0, 0x20000, 21, "0.000000000000000111022"},
+                                           // The complement of all ones is one unit short of the
+                                           // smallest negative step.
+                                           FractionCase{0x1FFFF, 0x3FFFF, 0x3FFFF, 0x3FFFF, 21,
+                                                        "-0.000000000000000000000"},
+                                           FractionCase{0x04000, 0x10000, 0, 0, 21, "0.250003814697265625000"}));
 
 // Magnitudes that round to one read as one, with the digits all zero, instead
 // of a first digit of ten; just below the rounding point they stay "0.".
-INSTANTIATE_TEST_SUITE_P(
-    RoundingToOne, FractionReading,
-    ::testing::Values(FractionCase{0x10000, 0, 0, 0, 6, "-1.000000"},
-                      FractionCase{0x10000, 0, 0, 0, 11, "-1.00000000000"},
-                      FractionCase{0x10000, 0, 0, 0, 21, "-1.000000000000000000000"},
-                      // 0.99999999994 at six digits.
-                      FractionCase{0x0FFFF, 0x3FFFF, 0, 0, 6, "1.000000"},
-                      // 1 - 2^-21 lies within half a unit of 0.999999; 1 - 2^-20 does not.
-                      FractionCase{0x0FFFF, 0x3E000, 0, 0, 6, "1.000000"},
-                      FractionCase{0x0FFFF, 0x3C000, 0, 0, 6, "0.999999"},
-                      FractionCase{0x10000, 0x02000, 0, 0, 6, "-1.000000"},
-                      FractionCase{0x10000, 0x04000, 0, 0, 6, "-0.999999"},
-                      FractionCase{0x0FFFF, 0x3FFFF, 0x3FFFF, 0x3FFFF, 21, "1.000000000000000000000"}));
+INSTANTIATE_TEST_SUITE_P(RoundingToOne, FractionReading,
+                         ::testing::Values(FractionCase{0x10000, 0, 0, 0, 6, "-1.000000"},
+                                           FractionCase{0x10000, 0, 0, 0, 11, "-1.00000000000"},
+                                           FractionCase{0x10000, 0, 0, 0, 21, "-1.000000000000000000000"},
+                                           // 0.99999999994 at six digits.
+                                           FractionCase{0x0FFFF, 0x3FFFF, 0, 0, 6, "1.000000"},
+                                           // 1 - 2^-21 lies within half a unit of 0.999999; 1 - 2^-20 does not.
+                                           FractionCase{0x0FFFF, 0x3E000, 0, 0, 6, "1.000000"},
+                                           FractionCase{0x0FFFF, 0x3C000, 0, 0, 6, "0.999999"},
+                                           FractionCase{0x10000, 0x02000, 0, 0, 6, "-1.000000"},
+                                           FractionCase{0x10000, 0x04000, 0, 0, 6, "-0.999999"},
+                                           FractionCase{0x0FFFF, 0x3FFFF, 0x3FFFF, 0x3FFFF, 21,
+                                                        "1.000000000000000000000"}));
 
 // ---------------------------------------------------------------------------
 // The word under the pointer
@@ -156,22 +156,33 @@ TEST_P(WordUnderPointer, RowFromHeightHalfFromWidth) {
 }
 
 const PointerCase kAtScale100[] = {
-    {100, 0, 111, 0, 30},    {100, 0, 111, 10, 30},   {100, 0, 110, 10, 31},  {100, 0, 0, 0, 31},
-    {100, 0, 111, 11, 28},   {100, 0, 110, 164, 3},   {100, 0, 111, 165, 0},  {100, 0, 111, 175, 0},
-    {100, 0, 110, 175, 1},   {100, 0, 214, 88, 14},
+    {100, 0, 111, 0, 30},
+    {100, 0, 111, 10, 30},
+    {100, 0, 110, 10, 31},
+    {100, 0, 0, 0, 31},
+    {100, 0, 111, 11, 28},
+    {100, 0, 110, 164, 3},
+    {100, 0, 111, 165, 0},
+    {100, 0, 111, 175, 0},
+    {100, 0, 110, 175, 1},
+    {100, 0, 214, 88, 14},
     // Beyond the top and bottom rows.
-    {100, 0, 111, -12, 30},  {100, 0, 111, 176, 0},   {100, 0, 110, 400, 1},
+    {100, 0, 111, -12, 30},
+    {100, 0, 111, 176, 0},
+    {100, 0, 110, 400, 1},
     // The tank on the monitor chooses the block of 32.
-    {100, 3, 111, 0, 126},   {100, 31, 110, 0, 1023}, {100, 31, 111, 175, 992},
+    {100, 3, 111, 0, 126},
+    {100, 31, 110, 0, 1023},
+    {100, 31, 111, 175, 992},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scale100, WordUnderPointer, ::testing::ValuesIn(kAtScale100));
 
 // At 83 and 133 per cent the spot is not sixteen pitches high: the rows spread over it.
 const PointerCase kAtOtherScales[] = {
-    {83, 0, 91, 9, 31},      {83, 0, 92, 9, 30},      {83, 0, 92, 10, 28},    {83, 0, 92, 136, 2},
-    {83, 0, 92, 137, 0},     {83, 0, 91, 145, 1},     {133, 2, 146, 14, 95},  {133, 2, 147, 15, 92},
-    {133, 2, 147, 219, 66},  {133, 2, 147, 220, 64},  {200, 0, 220, 21, 31},  {200, 0, 221, 22, 28},
+    {83, 0, 91, 9, 31},     {83, 0, 92, 9, 30},     {83, 0, 92, 10, 28},   {83, 0, 92, 136, 2},
+    {83, 0, 92, 137, 0},    {83, 0, 91, 145, 1},    {133, 2, 146, 14, 95}, {133, 2, 147, 15, 92},
+    {133, 2, 147, 219, 66}, {133, 2, 147, 220, 64}, {200, 0, 220, 21, 31}, {200, 0, 221, 22, 28},
 };
 
 INSTANTIATE_TEST_SUITE_P(OtherScales, WordUnderPointer, ::testing::ValuesIn(kAtOtherScales));

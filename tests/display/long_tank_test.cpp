@@ -23,15 +23,12 @@ struct PlaceCase {
 };
 
 const PlaceCase kPlaces[] = {
-    {0, 0, 0, {244, 221}},      // even word, bottom row, rightmost dot
-    {0, 0, 16, {148, 221}},
-    {0, 0, 17, {142, 221}},     // sandwich digit between the halves
-    {0, 1, 0, {136, 221}},      // odd word continues left of the even one
-    {0, 1, 16, {40, 221}},
-    {0, 2, 0, {244, 210}},      // second row, one row pitch up
-    {0, 30, 5, {214, 56}},
-    {0, 31, 16, {40, 56}},      // top row, leftmost dot
-    {5, 162, 0, {244, 210}},    // another tank: position = address mod 32
+    {0, 0, 0, {244, 221}},                             // even word, bottom row, rightmost dot
+    {0, 0, 16, {148, 221}},   {0, 0, 17, {142, 221}},  // sandwich digit between the halves
+    {0, 1, 0, {136, 221}},                             // odd word continues left of the even one
+    {0, 1, 16, {40, 221}},    {0, 2, 0, {244, 210}},   // second row, one row pitch up
+    {0, 30, 5, {214, 56}},    {0, 31, 16, {40, 56}},   // top row, leftmost dot
+    {5, 162, 0, {244, 210}},                           // another tank: position = address mod 32
     {31, 1023, 16, {40, 56}},
 };
 
@@ -124,8 +121,8 @@ TEST(LongTankRefresh, StoreChangeRedrawsOnlyTheChangedDots) {
     const std::vector<QPoint> changed = ChangedPixels(before, rig.bitmap);
     EXPECT_TRUE(AllWithinDots(changed, dots));
     for (const QPoint& dot : dots)
-        EXPECT_TRUE(std::any_of(changed.begin(), changed.end(),
-                                [&](const QPoint& p) { return AllWithinDots({p}, {dot}); }))
+        EXPECT_TRUE(
+            std::any_of(changed.begin(), changed.end(), [&](const QPoint& p) { return AllWithinDots({p}, {dot}); }))
             << "dot at " << dot.x() << " not redrawn";
     EXPECT_EQ(rig.bitmap, rig.FullDraw());
 }

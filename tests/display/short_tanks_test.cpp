@@ -37,24 +37,15 @@ struct PlaceCase {
 // centred on their bars: at 100 the order tank stands a pixel left of its
 // layout number (223), at 83 and 200 the accumulator does.
 const PlaceCase kPlaces[] = {
-    {100, kSequenceControlPart, 0, {73, 297}},
-    {100, kSequenceControlPart, 9, {19, 297}},
-    {100, kOrderTankPart, 0, {222, 297}},
-    {100, kOrderTankPart, 16, {126, 297}},
-    {100, kAccumulatorPart3, 0, {439, 369}},
-    {100, kAccumulatorPart3, 17, {337, 369}},
-    {100, kAccumulatorPart2, 0, {331, 369}},
-    {100, kAccumulatorPart1, 17, {121, 369}},
-    {100, kAccumulatorPart0, 0, {115, 369}},
-    {100, kAccumulatorPart0, 16, {19, 369}},
-    {100, kMultiplierPart1, 0, {223, 321}},
-    {100, kMultiplierPart0, 0, {115, 321}},
-    {100, kMultiplicandPart1, 17, {121, 345}},
-    {100, kMultiplicandPart0, 16, {19, 345}},
-    {83, kAccumulatorPart3, 17, {278, 306}},
-    {83, kAccumulatorPart2, 0, {274, 306}},
-    {200, kAccumulatorPart2, 0, {661, 738}},
-    {200, kAccumulatorPart3, 17, {673, 738}},
+    {100, kSequenceControlPart, 0, {73, 297}}, {100, kSequenceControlPart, 9, {19, 297}},
+    {100, kOrderTankPart, 0, {222, 297}},      {100, kOrderTankPart, 16, {126, 297}},
+    {100, kAccumulatorPart3, 0, {439, 369}},   {100, kAccumulatorPart3, 17, {337, 369}},
+    {100, kAccumulatorPart2, 0, {331, 369}},   {100, kAccumulatorPart1, 17, {121, 369}},
+    {100, kAccumulatorPart0, 0, {115, 369}},   {100, kAccumulatorPart0, 16, {19, 369}},
+    {100, kMultiplierPart1, 0, {223, 321}},    {100, kMultiplierPart0, 0, {115, 321}},
+    {100, kMultiplicandPart1, 17, {121, 345}}, {100, kMultiplicandPart0, 16, {19, 345}},
+    {83, kAccumulatorPart3, 17, {278, 306}},   {83, kAccumulatorPart2, 0, {274, 306}},
+    {200, kAccumulatorPart2, 0, {661, 738}},   {200, kAccumulatorPart3, 17, {673, 738}},
 };
 
 TEST(ShortTankLayout, EachRegisterDigitIsDrawnAtItsPlace) {
@@ -66,8 +57,8 @@ TEST(ShortTankLayout, EachRegisterDigitIsDrawnAtItsPlace) {
         PartOf(rig.machine, c.part) = std::int32_t{1} << c.bit;
         rig.display.RefreshShortTanks();
 
-        const std::string what = "scale " + std::to_string(c.scaleFactor) + " part " +
-                                 std::to_string(c.part) + " bit " + std::to_string(c.bit);
+        const std::string what = "scale " + std::to_string(c.scaleFactor) + " part " + std::to_string(c.part) +
+                                 " bit " + std::to_string(c.bit);
         const std::vector<QPoint> changed = ChangedPixels(before, rig.bitmap);
         EXPECT_FALSE(changed.empty()) << what;
         EXPECT_TRUE(AllWithinDots(changed, {c.centre})) << what;

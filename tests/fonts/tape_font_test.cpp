@@ -29,16 +29,18 @@ TEST(IsMonospaced, MeasuresTheFaceTheFamilyResolvesTo) {
         const char* family;
         bool monospaced;
     } kCases[] = {
+        // "Courier New" is the preference default, missing here.
         {"Liberation Mono", true},
+        {"monospace", true},
+        {"Courier New", false},
+        {"No Such Family 8471", false},
         {"Liberation Serif", false},
-        {"Liberation Sans", false},
         {"DejaVu Serif", false},
-        {"No Such Family 8471", false},  // stands in as Liberation Sans
+        {"", false},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.family);
-        for (int points : {7, 9, 13, 24})
-            EXPECT_EQ(IsMonospaced(Family(c.family, points)), c.monospaced) << points;
+        for (int points : {7, 9, 13, 24}) EXPECT_EQ(IsMonospaced(Family(c.family, points)), c.monospaced) << points;
     }
 }
 
@@ -89,7 +91,8 @@ TEST(TapeFont, IsMonospacedAtTheChosenSizeWhateverTheFamily) {
     } kCases[] = {
         {"Liberation Mono", true},
         {"monospace", true},
-        {"Courier New", false},  // the preference default, missing here
+        {"Courier New", false},  // the preference default,
+                                 // missing here
         {"No Such Family 8471", false},
         {"Liberation Serif", false},
         {"DejaVu Serif", false},

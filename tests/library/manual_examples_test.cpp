@@ -134,8 +134,8 @@ TEST(PostmortemExamples, HoldOnTheMachine) {
         int first, last;
         Figures start;
     } starts[] = {
-        {"PM1", 5, 9, {8498, 314880}}, {"PM1", 56, 95, {8516, 315640}}, {"PM2", 5, 9, {6335, 237010}},
-        {"PM2", 56, 95, {6353, 237770}}, {"PM3", 5, 9, {7423, 277295}}, {"PM3", 56, 95, {7441, 278055}},
+        {"PM1", 5, 9, {8498, 314880}},   {"PM1", 56, 95, {8516, 315640}}, {"PM2", 5, 9, {6335, 237010}},
+        {"PM2", 56, 95, {6353, 237770}}, {"PM3", 5, 9, {7423, 277295}},   {"PM3", 56, 95, {7441, 278055}},
     };
     for (const auto& s : starts)
         EXPECT_EQ(RunPostmortem(s.code, s.first, s.last, {}).start, s.start) << s.code << " " << s.first;

@@ -48,26 +48,18 @@ FigureCase Fraction(const char* name, std::int64_t a, std::int64_t b) {
     return {name, Longs("D2", {{4, a}, {6, b}}), D2(a, b), 2};
 }
 FigureCase Root(const char* name, std::int64_t x) { return {name, Longs("S1", {{4, x}}), S1(x), 2}; }
-FigureCase Sine(const char* name, std::int64_t x, bool held) {
-    return {name, Longs("T1", {{4, x}}), T1(x, held), 2};
-}
-FigureCase Cosine(const char* name, std::int64_t x, bool held) {
-    return {name, Longs("T2", {{4, x}}), T2(x, held), 2};
-}
+FigureCase Sine(const char* name, std::int64_t x, bool held) { return {name, Longs("T1", {{4, x}}), T1(x, held), 2}; }
+FigureCase Cosine(const char* name, std::int64_t x, bool held) { return {name, Longs("T2", {{4, x}}), T2(x, held), 2}; }
 FigureCase Exponential(const char* name, std::int64_t x) { return {name, Longs("E1", {{4, x}}), E1(), 2}; }
 FigureCase Passes(const char* name, int k, int made) {
     const bool last = made + 1 >= std::max(k > 32767 ? k - 65536 : k, 1);
-    return {name,
-            Sequence("M1", {"P " + std::to_string(k) + " F", "P " + std::to_string(made) + " F"}),
-            M1(last),
+    return {name, Sequence("M1", {"P " + std::to_string(k) + " F", "P " + std::to_string(made) + " F"}), M1(last),
             last ? 5 : 4};
 }
 FigureCase Entry(const char* name, int i, int entries, bool longEntries) {
     const bool found = i >= 0 && i < entries;
-    return {name,
-            Short("M2", i, {"P 700 F", "P " + std::to_string(entries) + (longEntries ? " D" : " F")}),
-            M2(i, entries, longEntries),
-            found ? 5 : 4};
+    return {name, Short("M2", i, {"P 700 F", "P " + std::to_string(entries) + (longEntries ? " D" : " F")}),
+            M2(i, entries, longEntries), found ? 5 : 4};
 }
 FigureCase Integer(const char* name, std::int64_t v, int width, bool longNumber) {
     const std::string word = "P " + std::to_string(width) + (longNumber ? " D" : " F");
@@ -82,12 +74,8 @@ FigureCase Decimal(const char* name, std::int64_t x, int places, bool longNumber
 FigureCase Spaces(const char* name, int k) {
     return {name, Sequence("P4", {"P " + std::to_string(k) + " F"}), P4(k), 3};
 }
-FigureCase ReadInteger(const char* name, std::string number) {
-    return {name, Reads("R1", number), R1(number), 2};
-}
-FigureCase ReadFraction(const char* name, std::string number) {
-    return {name, Reads("R2", number), R2(number), 2};
-}
+FigureCase ReadInteger(const char* name, std::string number) { return {name, Reads("R1", number), R1(number), 2}; }
+FigureCase ReadFraction(const char* name, std::string number) { return {name, Reads("R2", number), R2(number), 2}; }
 
 // 2^-17, 131072 units of 2^-34, about 7.6e-6: beyond the reach of the hold.
 constexpr std::int64_t kFar = std::int64_t{1} << 17;

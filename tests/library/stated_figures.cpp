@@ -91,7 +91,7 @@ Figures D2(std::int64_t a, std::int64_t b) {
 Figures S1(std::int64_t x) {
     if (x < 0) return Timed(11);
     __extension__ typedef unsigned __int128 Wide;  // x 2^34 needs 68 bits
-    const Wide scaled = Wide(x) << 34;  // y^2 <= x, in units of 2^-68
+    const Wide scaled = Wide(x) << 34;             // y^2 <= x, in units of 2^-68
     std::uint64_t y = 0;
     for (int bit = 33; bit >= 0; --bit) {
         const std::uint64_t t = y | (std::uint64_t{1} << bit);
@@ -131,8 +131,8 @@ Figures P1(std::int64_t value, int width, bool longNumber) {
     const int nd = static_cast<int>(digits.size());
     const bool negative = value < 0;
     const int spaces = std::max(0, width - nd - int(negative));
-    const int orders = value == 0 ? (longNumber ? 184 : 110)
-                                  : (longNumber ? 178 : 104) + 2 * nd + 8 * DigitSum(digits) + 6 * negative;
+    const int orders =
+        value == 0 ? (longNumber ? 184 : 110) : (longNumber ? 178 : 104) + 2 * nd + 8 * DigitSum(digits) + 6 * negative;
     return Timed(orders + 6 * spaces, longNumber ? 10 : 4, 0, 1 + spaces + negative + nd);
 }
 

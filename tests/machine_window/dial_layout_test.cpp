@@ -22,30 +22,59 @@ struct DialCase {
 // 133 and 150 were worked out separately with the same angle rule. At 200,
 // digit 5's top is 598 only with 3.142 for pi (597 with pi itself).
 const DialCase kDials[] = {
-    {83, 458, 274, 29, QSize(13, 15), 9, 7,
-     {QPoint(480, 259), QPoint(472, 247), QPoint(460, 241), QPoint(446, 241), QPoint(434, 247),
-      QPoint(426, 259), QPoint(424, 273), QPoint(430, 286), QPoint(440, 295), QPoint(454, 298)}},
-    {100, 553, 331, 36, QSize(15, 14), 11, 9,
-     {QPoint(582, 314), QPoint(572, 299), QPoint(557, 291), QPoint(539, 291), QPoint(524, 299),
-      QPoint(514, 314), QPoint(512, 331), QPoint(519, 347), QPoint(532, 358), QPoint(549, 362)}},
-    {133, 733, 437, 47, QSize(20, 23), 15, 10,
-     {QPoint(772, 416), QPoint(759, 397), QPoint(739, 386), QPoint(717, 386), QPoint(697, 397),
-      QPoint(684, 416), QPoint(681, 439), QPoint(690, 460), QPoint(707, 474), QPoint(730, 479)}},
-    {150, 826, 494, 54, QSize(24, 21), 16, 11,
-     {QPoint(872, 471), QPoint(857, 449), QPoint(834, 437), QPoint(808, 437), QPoint(785, 449),
-      QPoint(770, 471), QPoint(768, 497), QPoint(777, 521), QPoint(797, 538), QPoint(823, 543)}},
-    {200, 1100, 656, 72, QSize(28, 32), 22, 17,
-     {QPoint(1163, 626), QPoint(1143, 597), QPoint(1112, 581), QPoint(1078, 581),
-      QPoint(1047, 598), QPoint(1027, 626), QPoint(1024, 661), QPoint(1037, 693),
-      QPoint(1063, 716), QPoint(1098, 723)}},
+    {83,
+     458,
+     274,
+     29,
+     QSize(13, 15),
+     9,
+     7,
+     {QPoint(480, 259), QPoint(472, 247), QPoint(460, 241), QPoint(446, 241), QPoint(434, 247), QPoint(426, 259),
+      QPoint(424, 273), QPoint(430, 286), QPoint(440, 295), QPoint(454, 298)}},
+    {100,
+     553,
+     331,
+     36,
+     QSize(15, 14),
+     11,
+     9,
+     {QPoint(582, 314), QPoint(572, 299), QPoint(557, 291), QPoint(539, 291), QPoint(524, 299), QPoint(514, 314),
+      QPoint(512, 331), QPoint(519, 347), QPoint(532, 358), QPoint(549, 362)}},
+    {133,
+     733,
+     437,
+     47,
+     QSize(20, 23),
+     15,
+     10,
+     {QPoint(772, 416), QPoint(759, 397), QPoint(739, 386), QPoint(717, 386), QPoint(697, 397), QPoint(684, 416),
+      QPoint(681, 439), QPoint(690, 460), QPoint(707, 474), QPoint(730, 479)}},
+    {150,
+     826,
+     494,
+     54,
+     QSize(24, 21),
+     16,
+     11,
+     {QPoint(872, 471), QPoint(857, 449), QPoint(834, 437), QPoint(808, 437), QPoint(785, 449), QPoint(770, 471),
+      QPoint(768, 497), QPoint(777, 521), QPoint(797, 538), QPoint(823, 543)}},
+    {200,
+     1100,
+     656,
+     72,
+     QSize(28, 32),
+     22,
+     17,
+     {QPoint(1163, 626), QPoint(1143, 597), QPoint(1112, 581), QPoint(1078, 581), QPoint(1047, 598), QPoint(1027, 626),
+      QPoint(1024, 661), QPoint(1037, 693), QPoint(1063, 716), QPoint(1098, 723)}},
 };
 
 TEST(DialLayoutTest, DigitsStandOnTheirCircleAtEveryScale) {
     for (const DialCase& c : kDials) {
         for (bool symbolFontMissing : {false, true}) {
             const MachineWindowLayout layout = ComputeLayout(c.scale, symbolFontMissing);
-            SCOPED_TRACE(testing::Message() << c.scale << " per cent, symbol font "
-                                            << (symbolFontMissing ? "missing" : "present"));
+            SCOPED_TRACE(testing::Message()
+                         << c.scale << " per cent, symbol font " << (symbolFontMissing ? "missing" : "present"));
             EXPECT_EQ(layout.DialCentreX, c.centreX);
             EXPECT_EQ(layout.DialCentreY, c.centreY);
             EXPECT_EQ(layout.DialRadius, c.radius);

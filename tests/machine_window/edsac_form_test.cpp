@@ -35,18 +35,18 @@
 #include <string>
 #include <vector>
 
+#include "../support/recording_host.h"
+#include "desktop/program_source.h"
 #include "display/geometry_values.h"
 #include "display/monitor_display.h"
 #include "fonts/tape_font.h"
 #include "machine_window/machine_window_layout.h"
 #include "machine_window/output_pane.h"
 #include "machine_window/panel_picture.h"
-#include "desktop/program_source.h"
 #include "machine_window/stop_lamp.h"
 #include "machine_window/symbol_font.h"
 #include "options/settings.h"
 #include "qt_print.h"
-#include "../support/recording_host.h"
 
 static void PrintTo(const QColor& c, std::ostream* os) {
     *os << "QColor(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
@@ -133,9 +133,8 @@ struct FormRig {
 
     Snapshot Take() {
         const MachineState& m = State();
-        return {m.Store,        m.SequenceControlTank, m.OrderAddress, m.OrderTank,
-                m.SimTime,      m.Accumulator,         m.Multiplier,   m.Multiplicand,
-                m.Running,      m.Halted,              m.Resumable,    ConsoleOf().Loading()};
+        return {m.Store,      m.SequenceControlTank, m.OrderAddress, m.OrderTank, m.SimTime,   m.Accumulator,
+                m.Multiplier, m.Multiplicand,        m.Running,      m.Halted,    m.Resumable, ConsoleOf().Loading()};
     }
 
     // Stops at cell 0; the order after it does nothing, and from cell 2 on
@@ -231,22 +230,30 @@ int DifferingPixels(const QImage& a, const QImage& b, const QRect& area) {
 // ---------------------------------------------------------------------------
 // Layout
 
-const char* const kPlainControls[] = {"buClear", "buReset", "buStart",  "buStop",      "buSingleEP",
-                                      "laMemo",  "memoEdsacOutput", "LT_UpDown", "stLTindex",
-                                      "shapeStopLight", "hsREGSouter", "hsSCR", "hsOrder", "hsMPR",
-                                      "hsMPD", "hsACC", "hsLT", "hsLTouter"};
+const char* const kPlainControls[] = {
+    "buClear",         "buReset",   "buStart",   "buStop",         "buSingleEP",  "laMemo",
+    "memoEdsacOutput", "LT_UpDown", "stLTindex", "shapeStopLight", "hsREGSouter", "hsSCR",
+    "hsOrder",         "hsMPR",     "hsMPD",     "hsACC",          "hsLT",        "hsLTouter"};
 
 QRect LayoutRect(const MachineWindowLayout& l, const QString& name) {
-    const std::pair<const char*, QRect> rects[] = {
-        {"buClear", l.buClear},         {"buReset", l.buReset},
-        {"buStart", l.buStart},         {"buStop", l.buStop},
-        {"buSingleEP", l.buSingleEP},   {"laMemo", l.laMemo},
-        {"memoEdsacOutput", l.memoEdsacOutput}, {"LT_UpDown", l.LT_UpDown},
-        {"stLTindex", l.stLTindex},     {"shapeStopLight", l.shapeStopLight},
-        {"hsREGSouter", l.hsREGSouter}, {"hsSCR", l.hsSCR},
-        {"hsOrder", l.hsOrder},         {"hsMPR", l.hsMPR},
-        {"hsMPD", l.hsMPD},             {"hsACC", l.hsACC},
-        {"hsLT", l.hsLT},               {"hsLTouter", l.hsLTouter}};
+    const std::pair<const char*, QRect> rects[] = {{"buClear", l.buClear},
+                                                   {"buReset", l.buReset},
+                                                   {"buStart", l.buStart},
+                                                   {"buStop", l.buStop},
+                                                   {"buSingleEP", l.buSingleEP},
+                                                   {"laMemo", l.laMemo},
+                                                   {"memoEdsacOutput", l.memoEdsacOutput},
+                                                   {"LT_UpDown", l.LT_UpDown},
+                                                   {"stLTindex", l.stLTindex},
+                                                   {"shapeStopLight", l.shapeStopLight},
+                                                   {"hsREGSouter", l.hsREGSouter},
+                                                   {"hsSCR", l.hsSCR},
+                                                   {"hsOrder", l.hsOrder},
+                                                   {"hsMPR", l.hsMPR},
+                                                   {"hsMPD", l.hsMPD},
+                                                   {"hsACC", l.hsACC},
+                                                   {"hsLT", l.hsLT},
+                                                   {"hsLTouter", l.hsLTouter}};
     for (const auto& [n, r] : rects)
         if (name == QLatin1String(n)) return r;
     ADD_FAILURE() << "no layout rectangle for " << name.toStdString();
@@ -395,7 +402,11 @@ void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 const RefusalCase kRefusals[] = {
     {"StartWithoutProgram", Arrange::Fresh, false, "buStart", {kSoundRefusal}, {"Please load a program "}},
-    {"StartWithoutProgramWhileRunning", Arrange::Running, false, "buStart", {kSoundRefusal},
+    {"StartWithoutProgramWhileRunning",
+     Arrange::Running,
+     false,
+     "buStart",
+     {kSoundRefusal},
      {"Please load a program "}},
     {"StartWhileRunning", Arrange::Running, true, "buStart", {kSoundRefusal}, {}},
     {"ResetNotResumable", Arrange::Fresh, true, "buReset", {kSoundRefusal}, {}},
@@ -427,8 +438,7 @@ TEST_P(ConsoleRefusal, PlaysItsSoundAndChangesNothing) {
     rig.controller->RunTimer()->stop();
     if (c.programPresent) rig.LoadProgram(ReadTape("Hello.txt"));
     switch (c.arrange) {
-        case Arrange::Fresh:
-            break;
+        case Arrange::Fresh: break;
         case Arrange::Running:
             rig.StartEndlessLoop();
             rig.controller->RunLoopTick();
@@ -476,7 +486,7 @@ struct DialCase {
 
 const DialCase kDials[] = {
     {3, 0x00010, 0x00016}, {10, 0x00000, 0x00014}, {1, 0x1fffe, 0x00000},
-    {7, 0x1fff0, 0x1fffe}, {5, 0x12345, 0x1234f}, {9, 0x00001, 0x00013},
+    {7, 0x1fff0, 0x1fffe}, {5, 0x12345, 0x1234f},  {9, 0x00001, 0x00013},
 };
 
 void PrintTo(const DialCase& c, std::ostream* os) { *os << "stDial" << c.digit << " from " << c.before; }
@@ -506,11 +516,9 @@ TEST_P(DialDigitClick, AddsTwiceTheDigitAndContinues) {
     EXPECT_EQ(rig.State().SequenceControlTank, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Digits, DialDigitClick, ::testing::ValuesIn(kDials),
-                         [](const auto& info) {
-                             return "Digit" + std::to_string(info.param.digit) + "From" +
-                                    std::to_string(info.param.before);
-                         });
+INSTANTIATE_TEST_SUITE_P(Digits, DialDigitClick, ::testing::ValuesIn(kDials), [](const auto& info) {
+    return "Digit" + std::to_string(info.param.digit) + "From" + std::to_string(info.param.before);
+});
 
 // Every digit lights white under the pointer and turns silver when it leaves.
 TEST(EdsacForm, DialDigitsLightUnderThePointer) {
@@ -546,8 +554,8 @@ struct LampCase {
 void PrintTo(const LampCase& c, std::ostream* os) { *os << c.name; }
 
 const LampCase kLampCases[] = {
-    {"Start", "buStart", true},     {"Reset", "buReset", false}, {"Dial", "stDial4", false},
-    {"Clear", "buClear", false},    {"SingleEP", "buSingleEP", false},
+    {"Start", "buStart", true},  {"Reset", "buReset", false},       {"Dial", "stDial4", false},
+    {"Clear", "buClear", false}, {"SingleEP", "buSingleEP", false},
 };
 
 class StopLampAfter : public ::testing::TestWithParam<LampCase> {};
@@ -795,9 +803,13 @@ TEST(EdsacForm, AnEndlessPrinterAtFullSpeedKeepsThePaneBounded) {
     Teleprinter& printer = rig.controller->Machine().teleprinter;
     printer.SetKeptLines(50);
     MachineState& m = rig.State();
-    const std::int32_t program[] = {MakeOrder(FunctionCode::O, 4, false), MakeOrder(FunctionCode::O, 5, false),
-                                    MakeOrder(FunctionCode::O, 6, false), MakeOrder(FunctionCode::E, 0, false),
-                                    kLetterA << 12, kCarriageReturn << 12, kLineFeed << 12};
+    const std::int32_t program[] = {MakeOrder(FunctionCode::O, 4, false),
+                                    MakeOrder(FunctionCode::O, 5, false),
+                                    MakeOrder(FunctionCode::O, 6, false),
+                                    MakeOrder(FunctionCode::E, 0, false),
+                                    kLetterA << 12,
+                                    kCarriageReturn << 12,
+                                    kLineFeed << 12};
     std::copy(std::begin(program), std::end(program), m.Store.begin());
     m.SequenceControlTank = 0;
     m.Running = true;
@@ -858,12 +870,8 @@ TEST_P(LongTankChoice, MovesWithinTheRange) {
     const QImage before = rig.form->Bitmap().copy();
 
     switch (c.command) {
-        case TankCommand::Up:
-            rig.form->LongTankUp();
-            break;
-        case TankCommand::Down:
-            rig.form->LongTankDown();
-            break;
+        case TankCommand::Up: rig.form->LongTankUp(); break;
+        case TankCommand::Down: rig.form->LongTankDown(); break;
         case TankCommand::UpArrow:
         case TankCommand::DownArrow: {
             const Qt::ArrowType arrow = c.command == TankCommand::UpArrow ? Qt::UpArrow : Qt::DownArrow;
@@ -952,8 +960,8 @@ TEST(EdsacForm, LongTankArrowsAreDrawnToTheWindowsScale) {
             const QImage image = b->grab().toImage();
             const QRect extent = ArrowExtent(image);
             const bool up = b->arrowType() == Qt::UpArrow;
-            SCOPED_TRACE(testing::Message() << scale << " per cent, " << (up ? "up" : "down")
-                                            << " arrow in a " << b->width() << " x " << b->height() << " button");
+            SCOPED_TRACE(testing::Message() << scale << " per cent, " << (up ? "up" : "down") << " arrow in a "
+                                            << b->width() << " x " << b->height() << " button");
             ASSERT_FALSE(extent.isEmpty());
             EXPECT_GE(extent.width() * 100, b->width() * 40);
             EXPECT_LE(extent.width() * 100, b->width() * 75);
@@ -963,8 +971,10 @@ TEST(EdsacForm, LongTankArrowsAreDrawnToTheWindowsScale) {
             EXPECT_NEAR(extent.center().y(), b->height() / 2, 1);
             // An up arrow is narrow at the top, a down arrow at the bottom.
             const auto [first, last] = EndRowWidths(image, extent);
-            if (up) EXPECT_LT(first * 2, last);
-            else EXPECT_LT(last * 2, first);
+            if (up)
+                EXPECT_LT(first * 2, last);
+            else
+                EXPECT_LT(last * 2, first);
         }
     }
 }
@@ -1068,22 +1078,65 @@ const char kWord126[] = "      WORD 126   Order = A 5 F   Integer 126F = -16374 
 
 const HoverCase kHoverCases[] = {
     {"TopRowRightHalfIsTheEvenWord", 100, true, true, 2, "hsLT", {150, 5}, {kWord126}},
-    {"BottomRowLeftHalfIsTheOddWord", 100, true, true, 2, "hsLT", {110, 175}, {
-         "      WORD 97   Order = P 0 F   Integer 97F = 0   Fraction 96D = 0.00000762939"}},
-    {"InitialOrdersOneLetters", 100, true, true, 1, "hsLT", {150, 5}, {
-         "      WORD 126   Order = A 5 S   Integer 126S = -16374   Fraction 126S = -0.249847"}},
-    {"RowsAtDoubleSize", 200, true, true, 2, "hsLT", {221, 22}, {
-         "      WORD 124   Order = & 0 F   Integer 124F = -32768   Fraction 124F = -0.500000"}},
+    {"BottomRowLeftHalfIsTheOddWord",
+     100,
+     true,
+     true,
+     2,
+     "hsLT",
+     {110, 175},
+     {"      WORD 97   Order = P 0 F   Integer 97F = 0   Fraction 96D = 0.00000762939"}},
+    {"InitialOrdersOneLetters",
+     100,
+     true,
+     true,
+     1,
+     "hsLT",
+     {150, 5},
+     {"      WORD 126   Order = A 5 S   Integer 126S = -16374   Fraction 126S = -0.249847"}},
+    {"RowsAtDoubleSize",
+     200,
+     true,
+     true,
+     2,
+     "hsLT",
+     {221, 22},
+     {"      WORD 124   Order = & 0 F   Integer 124F = -32768   Fraction 124F = -0.500000"}},
     {"LongTankFrameClears", 100, true, true, 2, "hsLTouter", {3, 3}, {""}},
-    {"SequenceControl", 100, true, true, 2, "hsSCR", {48, 8}, {"      SEQUENCE CONTROL TANK    Last order = 37    Next order = 38"}},
+    {"SequenceControl",
+     100,
+     true,
+     true,
+     2,
+     "hsSCR",
+     {48, 8},
+     {"      SEQUENCE CONTROL TANK    Last order = 37    Next order = 38"}},
     {"OrderTank", 100, true, true, 2, "hsOrder", {99, 8}, {"      ORDER TANK = A 5 F"}},
     {"OrderTankUnderInitialOrdersOne", 100, true, true, 1, "hsOrder", {99, 8}, {"      ORDER TANK = A 5 S"}},
-    {"Multiplier", 100, true, true, 2, "hsMPR", {160, 8}, {
-         "      MULTIPLIER    Integer = -1    Fraction = -0.00000000006"}},
-    {"Multiplicand", 100, true, true, 2, "hsMPD", {160, 8}, {
-         "      MULTIPLICAND    Integer = 1    Fraction = 0.00003051752"}},
-    {"Accumulator", 100, true, true, 2, "hsACC", {237, 8}, {
-         "       ACCUMULATOR  Integer = 16384    Fraction = 0.250003814697265625000"}},
+    {"Multiplier",
+     100,
+     true,
+     true,
+     2,
+     "hsMPR",
+     {160, 8},
+     {"      MULTIPLIER    Integer = -1    Fraction = -0.00000000006"}},
+    {"Multiplicand",
+     100,
+     true,
+     true,
+     2,
+     "hsMPD",
+     {160, 8},
+     {"      MULTIPLICAND    Integer = 1    Fraction = 0.00003051752"}},
+    {"Accumulator",
+     100,
+     true,
+     true,
+     2,
+     "hsACC",
+     {237, 8},
+     {"       ACCUMULATOR  Integer = 16384    Fraction = 0.250003814697265625000"}},
     {"RegisterFrameClears", 100, true, true, 2, "hsREGSouter", {2, 2}, {""}},
     // Hints off: the long-tank spots are not there for the mouse, the frame
     // about the registers still clears, also through the register spots.
@@ -1167,8 +1220,7 @@ TEST(EdsacForm, HintFollowsThePointerAcrossTheLongTank) {
     const std::vector<std::string> expected = {
         "      WORD 0   Order = P 0 D   Integer 0F = 1   Fraction 0F = 0.000015",
         "      WORD 1   Order = T 0 D   Integer 1F = 20481   Fraction 0D = 0.31251525885",
-        "      WORD 1   Order = T 0 D   Integer 1F = 20481   Fraction 0D = 0.31251525879",
-        ""};
+        "      WORD 1   Order = T 0 D   Integer 1F = 20481   Fraction 0D = 0.31251525879", ""};
     EXPECT_EQ(rig.hints, expected);
 }
 
@@ -1190,8 +1242,8 @@ TEST(EdsacForm, TheWholeWindowTakesDrops) {
     FormRig rig;
     rig.form->FormShow();
     rig.form->SetHints(true);
-    for (const char* name : {"imMediumScreen", "hsLT", "hsLTouter", "hsACC", "hsREGSouter", "memoEdsacOutput",
-                             "laMemo", "shapeStopLight"}) {
+    for (const char* name : {"imMediumScreen", "hsLT", "hsLTouter", "hsACC", "hsREGSouter", "memoEdsacOutput", "laMemo",
+                             "shapeStopLight"}) {
         QWidget* w = rig.Child(QString::fromLatin1(name));
         if (!w) continue;
         const QPoint centre = w->mapTo(rig.form.get(), w->rect().center());
@@ -1231,18 +1283,28 @@ const DropCase kDropCases[] = {
     {"ProposedMoveTakenAsCopy", SetOneFile, kCopyOrMove, Qt::ShiftModifier, Qt::CopyAction, {kOneFile}},
     {"LinkOnly", SetOneFile, Qt::LinkAction, Qt::NoModifier, Qt::LinkAction, {kOneFile}},
     {"MoveOnlyIsRefused", SetOneFile, Qt::MoveAction, Qt::NoModifier, Qt::IgnoreAction, {}},
-    {"TextIsRefused", [](QMimeData& d) { d.setText(QStringLiteral("/tapes/squares.txt")); }, kCopyOrMove,
-     Qt::NoModifier, Qt::IgnoreAction, {}},
+    {"TextIsRefused",
+     [](QMimeData& d) { d.setText(QStringLiteral("/tapes/squares.txt")); },
+     kCopyOrMove,
+     Qt::NoModifier,
+     Qt::IgnoreAction,
+     {}},
     {"WebAddressIsRefused",
-     [](QMimeData& d) { d.setUrls({QUrl(QStringLiteral("https://example.org/x.txt"))}); }, kCopyOrMove,
-     Qt::NoModifier, Qt::IgnoreAction, {}},
+     [](QMimeData& d) { d.setUrls({QUrl(QStringLiteral("https://example.org/x.txt"))}); },
+     kCopyOrMove,
+     Qt::NoModifier,
+     Qt::IgnoreAction,
+     {}},
     // Part of a drop quietly left behind would be lost without a word.
     {"FileWithWebAddressIsRefused",
      [](QMimeData& d) {
          d.setUrls({QUrl::fromLocalFile(QStringLiteral("/tapes/squares.txt")),
                     QUrl(QStringLiteral("https://example.org/x.txt"))});
      },
-     kCopyOrMove, Qt::NoModifier, Qt::IgnoreAction, {}},
+     kCopyOrMove,
+     Qt::NoModifier,
+     Qt::IgnoreAction,
+     {}},
 };
 
 class FileDrop : public ::testing::TestWithParam<DropCase> {};

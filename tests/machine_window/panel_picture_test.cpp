@@ -31,8 +31,7 @@ const PictureCase kPictures[] = {
 void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.scale << " per cent"; }
 
 QImage PictureAt(int scale) {
-    return LoadPanelPicture(ComputeLayout(scale, false).PictureResource)
-        .convertToFormat(QImage::Format_ARGB32);
+    return LoadPanelPicture(ComputeLayout(scale, false).PictureResource).convertToFormat(QImage::Format_ARGB32);
 }
 
 // The displays write lime-green and black pixels; a 0-digit is black, so the
@@ -191,8 +190,7 @@ TEST_P(PanelPictureTest, ClockFaceAndItsMarksLieOnBlack) {
     int light = 0;
     for (int dy = -reach; dy <= reach; ++dy)
         for (int dx = -reach; dx <= reach; ++dx)
-            if (dx * dx + dy * dy <= reach * reach &&
-                !IsDark(image.pixel(g.ClockCentreX + dx, g.ClockCentreY + dy)))
+            if (dx * dx + dy * dy <= reach * reach && !IsDark(image.pixel(g.ClockCentreX + dx, g.ClockCentreY + dy)))
                 ++light;
     EXPECT_EQ(light, 0);
 }

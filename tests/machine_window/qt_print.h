@@ -10,8 +10,6 @@ inline void PrintTo(const QRect& r, std::ostream* os) {
     *os << "QRect(" << r.left() << ", " << r.top() << ", " << r.width() << " x " << r.height() << ")";
 }
 
-inline void PrintTo(const QSize& s, std::ostream* os) {
-    *os << "QSize(" << s.width() << " x " << s.height() << ")";
-}
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << "QSize(" << s.width() << " x " << s.height() << ")"; }
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -164,8 +164,7 @@ TEST(WindowScales, FactorsRiseAndTheScaleOptionOffersThemInOrder) {
             EXPECT_LT(kWindowScales[i - 1].factor, kWindowScales[i].factor);
         }
     }
-    EXPECT_EQ(std::get<std::int32_t>(OptionRowOf(&Settings::EdsacFormScaleFactor).preference),
-              kDefaultScaleFactor);
+    EXPECT_EQ(std::get<std::int32_t>(OptionRowOf(&Settings::EdsacFormScaleFactor).preference), kDefaultScaleFactor);
 }
 
 TEST(WindowScales, AFactorNotInTheTableIsReadAsTheDefault) {

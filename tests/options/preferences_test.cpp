@@ -173,9 +173,7 @@ TEST(Preferences, RecentCountBoundsWhatIsReadButOnlyStoredKeysAreAsked) {
         {"no num", "[Recent]\nfile0=/a\n", {}},
         {"a gap", "[Recent]\nnum=3\nfile2=/c\nfile0=/a\n", {"/a", "/c"}},
         {"any letter case", "[RECENT]\nNUM=2\nFILE1=/b\nFile0=/a\nFILE0COORDS=5\n", {"/a", "/b"}},
-        {"keys that are no entries",
-         "[Recent]\nnum=9\nfile=/x\nfile01=/x\nfile-1=/x\nfile1x=/x\nfileA=/x\n",
-         {}},
+        {"keys that are no entries", "[Recent]\nnum=9\nfile=/x\nfile01=/x\nfile-1=/x\nfile1x=/x\nfileA=/x\n", {}},
         {"huge index", "[Recent]\nnum=2147483647\nfile99999999999=/x\nfile2147483646=/a\n", {"/a"}},
     };
     for (const RecentCase& c : cases) {
@@ -203,8 +201,8 @@ TEST(Preferences, OnlyTheEntriesTheListHoldsAreRead) {
     const std::vector<RecentEntry> read = ReadRecent(PrefsFile::FromText(text), disk.Exists(), kRoom);
     std::vector<std::string> paths;
     for (const RecentEntry& e : read) paths.push_back(e.path);
-    EXPECT_EQ(paths, (std::vector<std::string>{"/t/0.txt", "/t/1.txt", "/t/3.txt", "/t/4.txt", "/t/5.txt",
-                                               "/t/6.txt", "/t/7.txt"}));
+    EXPECT_EQ(paths, (std::vector<std::string>{"/t/0.txt", "/t/1.txt", "/t/3.txt", "/t/4.txt", "/t/5.txt", "/t/6.txt",
+                                               "/t/7.txt"}));
     EXPECT_EQ(disk.asked.size(), kRoom);
     EXPECT_TRUE(ReadRecent(PrefsFile::FromText(text), disk.Exists(), 0).empty());
 }
@@ -217,16 +215,14 @@ const WindowPlaces kPlaces{12, -3, 1200, 345, 678};
 TEST(Preferences, AFreshFileHoldsThePlacesAndListInTheirOwnSpelling) {
     PrefsFile f;
     WritePrefs(f, kPlaces, {{"/t/a.txt", "0120030004000500"}, {"/t/b.txt", ""}});
-    EXPECT_EQ(
-        f.ToText(),
-        "[ToolbarPlacement]\nTop=12\nLeft=-3\nWidth=1200\n\n"
-        "[EdsacFormPlacement]\nTop=345\nLeft=678\n\n"
-        "[Recent]\nnum=2\nfile0=/t/a.txt\nfile0Coords=0120030004000500\nfile1=/t/b.txt\nfile1Coords=\n");
+    EXPECT_EQ(f.ToText(),
+              "[ToolbarPlacement]\nTop=12\nLeft=-3\nWidth=1200\n\n"
+              "[EdsacFormPlacement]\nTop=345\nLeft=678\n\n"
+              "[Recent]\nnum=2\nfile0=/t/a.txt\nfile0Coords=0120030004000500\nfile1=/t/b.txt\nfile1Coords=\n");
 }
 
 TEST(Preferences, PlacesAndRecentListReadBackAsWritten) {
-    const std::vector<RecentEntry> recent = {
-        {"/t/a.txt", "0120030004000500"}, {"/t/b c.txt", ""}, {"/t/ä.txt", "5"}};
+    const std::vector<RecentEntry> recent = {{"/t/a.txt", "0120030004000500"}, {"/t/b c.txt", ""}, {"/t/ä.txt", "5"}};
     PrefsFile written;
     WritePrefs(written, kPlaces, recent);
     const PrefsFile f = PrefsFile::FromText(written.ToText());
@@ -247,9 +243,8 @@ TEST(Preferences, AnEmptyListLeavesTheOldRecentSectionAlone) {
 TEST(Preferences, AShorterListLeavesStaleEntriesUnread) {
     PrefsFile f = PrefsFile::FromText("[Recent]\nNum=3\nFile0=/a\nFile1=/b\nFile2=/c\nFile2Coords=7\n");
     WritePrefs(f, kPlaces, {{"/c", "1"}});
-    EXPECT_NE(
-        f.ToText().find("[Recent]\nNum=1\nFile0=/c\nFile1=/b\nFile2=/c\nFile2Coords=7\nfile0Coords=1\n"),
-        std::string::npos)
+    EXPECT_NE(f.ToText().find("[Recent]\nNum=1\nFile0=/c\nFile1=/b\nFile2=/c\nFile2Coords=7\nfile0Coords=1\n"),
+              std::string::npos)
         << f.ToText();
     FakeDisk disk{{"/a", "/b", "/c"}, {}};
     EXPECT_EQ(ReadRecent(f, disk.Exists(), kRoom), (std::vector<RecentEntry>{{"/c", "1"}}));

@@ -96,8 +96,7 @@ TEST(PrefsFile, NamesMatchWithoutRegardToCase) {
         "[Recent]\nnum=2\nfile0Coords=x\n");
     EXPECT_EQ(f.ReadInt("TOOLBARPLACEMENT", "top", 0), 5);
     EXPECT_FALSE(f.ReadBool("toolbarpresets", "SOUND", true));
-    EXPECT_FALSE(f.Has("ToolbarPlacement", "Sound"))
-        << "ToolbarPlacement and ToolBarPresets are two sections";
+    EXPECT_FALSE(f.Has("ToolbarPlacement", "Sound")) << "ToolbarPlacement and ToolBarPresets are two sections";
     EXPECT_FALSE(f.Has("ToolBarPresets", "Top"));
     EXPECT_EQ(f.ReadInt("Font", "FontSize", 0), 11);
     EXPECT_EQ(f.ReadInt("EdsacFormScaleFactor", "FontSize", 0), 13);
@@ -221,8 +220,7 @@ TEST(PrefsFile, RefusesWhatCouldNotBeReadBackAsWritten) {
 }
 
 TEST(PrefsFile, KeysOfListsASectionsKeysAsSpelled) {
-    const PrefsFile f =
-        PrefsFile::FromText("[Recent]\nnum=2\nFILE0=a\n; c\n[Other]\nx=1\n[recent]\nfile1=b\n");
+    const PrefsFile f = PrefsFile::FromText("[Recent]\nnum=2\nFILE0=a\n; c\n[Other]\nx=1\n[recent]\nfile1=b\n");
     EXPECT_EQ(f.KeysOf("RECENT"), (std::vector<std::string>{"num", "FILE0", "file1"}));
     EXPECT_TRUE(f.KeysOf("Missing").empty());
 }
@@ -237,8 +235,7 @@ TEST(PrefsFile, GarbageReadsAsDefaultsKeyByKey) {
     binary += "\nHints\0=1\n[\xff\xfe]\n\x01=\x02\n\0\0[Other]\0Teleprinter=1"s;
 
     std::string manyLines;
-    for (int i = 0; i < 100000; ++i)
-        manyLines += (i % 3 ? "garbage line " : "[Section") + std::to_string(i) + "]\n";
+    for (int i = 0; i < 100000; ++i) manyLines += (i % 3 ? "garbage line " : "[Section") + std::to_string(i) + "]\n";
 
     const std::string longValue = "[Font]\nFontSize=" + std::string(10000, '9') +
                                   "\nFontName=" + std::string(10000, 'x') +

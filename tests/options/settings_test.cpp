@@ -18,8 +18,8 @@ TEST(Settings, InitialValuesBeforeAnyPreferences) {
     const Settings s;
     EXPECT_TRUE(s.Sound);
     EXPECT_EQ(s.InitialOrders, 2);
-    for (bool flag : {s.RealTime, s.Hints, s.ShortTanks, s.AutoOpenRecent, s.IgnoreCase, s.Teleprinter,
-                      s.DigitalClock, s.StopBell})
+    for (bool flag :
+         {s.RealTime, s.Hints, s.ShortTanks, s.AutoOpenRecent, s.IgnoreCase, s.Teleprinter, s.DigitalClock, s.StopBell})
         EXPECT_FALSE(flag);
     EXPECT_EQ(s.FontSize, 0);
     EXPECT_EQ(s.EdsacFormScaleFactor, 0);

@@ -44,7 +44,9 @@ TEST_F(TapeReaderTest, CodesSkippingLayoutAndComments) {
         {"[a][b]C", {30}},
         {"]A", {28}},
         {"09+-#&@!.*", {0, 9, 21, 22, 11, 24, 18, 20, 16, 15}},
-        {"\t\n\r \xff" "A", {28}},
+        {"\t\n\r \xff"
+         "A",
+         {28}},
         {"PQWERTYUIOJ#SZK*.F@D!HNM&LXGABCV", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                               16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}},
         {"", {}},
@@ -82,7 +84,8 @@ TEST_F(TapeReaderTest, IllegalCharactersNameTheLineAndTheByte) {
         {"\xc2\xa3", false, "Illegal character on line number 1\n\r[\"\xc2\" ASCII value 194]"},
         {"\xfe", false, "Illegal character on line number 1\n\r[\"\xfe\" ASCII value 254]"},
         {"_", false, "Illegal character on line number 1\n\r[\"_\" ASCII value 95]"},
-        {std::string("A\0", 2), false, std::string("Illegal character on line number 1\n\r[\"") + '\0' + "\" ASCII value 0]"},
+        {std::string("A\0", 2), false,
+         std::string("Illegal character on line number 1\n\r[\"") + '\0' + "\" ASCII value 0]"},
         {"a$", true, "Illegal character on line number 1\n\r[\"$\" ASCII value 36]"},
     };
     for (const auto& c : cases) {
@@ -139,9 +142,9 @@ TEST(TapeText, LinesAreJoinedWithCarriageReturnLineFeed) {
         const char* text;
         const char* tape;
     };
-    for (const auto& c : {Case{"A\nB", "A\r\nB"}, Case{"A\r\nB\r\n", "A\r\nB"}, Case{"A\rB\r", "A\r\nB"},
-                          Case{"A\n\nB", "A\r\n\r\nB"}, Case{"A\n\n", "A\r\n"}, Case{"\n", ""}, Case{"", ""},
-                          Case{"A\r\r\nB", "A\r\n\r\nB"}}) {
+    for (const auto& c :
+         {Case{"A\nB", "A\r\nB"}, Case{"A\r\nB\r\n", "A\r\nB"}, Case{"A\rB\r", "A\r\nB"}, Case{"A\n\nB", "A\r\n\r\nB"},
+          Case{"A\n\n", "A\r\n"}, Case{"\n", ""}, Case{"", ""}, Case{"A\r\r\nB", "A\r\n\r\nB"}}) {
         EXPECT_EQ(TapeFromText(c.text), c.tape) << c.text;
     }
 }

@@ -196,8 +196,7 @@ TEST(Teleprinter, ALowerBoundDropsAtOnce) {
         int paperChanges = 0;
     } host;
     Teleprinter tp(host);
-    for (int i = 0; i < 10; ++i)
-        PrintAll(tp, {kA, kCR, kLF});
+    for (int i = 0; i < 10; ++i) PrintAll(tp, {kA, kCR, kLF});
     const int changes = host.paperChanges;
     tp.SetKeptLines(4);
     EXPECT_EQ(LinesOf(tp), (std::vector<std::u32string>{U"A", U"A", U"A", U""}));

@@ -65,24 +65,52 @@ struct GateCase {
 const GateCase kGateCases[] = {
     // effect  Sound  Tele   Bell   audible
     // 0 refusal, 1 dial, 9 teleprinter bell: Sound alone decides.
-    {0, false, false, false, false}, {0, false, true, true, false},  {0, true, false, false, true},
-    {0, true, true, false, true},    {0, true, false, true, true},   {0, true, true, true, true},
-    {1, false, false, false, false}, {1, false, true, true, false},  {1, true, false, false, true},
-    {1, true, true, true, true},     {9, false, false, false, false}, {9, false, true, true, false},
-    {9, true, false, false, true},   {9, true, false, true, true},   {9, true, true, false, true},
+    {0, false, false, false, false},
+    {0, false, true, true, false},
+    {0, true, false, false, true},
+    {0, true, true, false, true},
+    {0, true, false, true, true},
+    {0, true, true, true, true},
+    {1, false, false, false, false},
+    {1, false, true, true, false},
+    {1, true, false, false, true},
+    {1, true, true, true, true},
+    {9, false, false, false, false},
+    {9, false, true, true, false},
+    {9, true, false, false, true},
+    {9, true, false, true, true},
+    {9, true, true, false, true},
     {9, true, true, true, true},
     // 2 print, 3 space, 4 line feed, 5 carriage return: Sound and Teleprinter.
-    {2, false, true, true, false},   {2, true, false, false, false}, {2, true, false, true, false},
-    {2, true, true, false, true},    {2, true, true, true, true},     {3, false, true, false, false},
-    {3, true, false, true, false},   {3, true, true, false, true},   {4, false, true, false, false},
-    {4, true, false, true, false},   {4, true, true, false, true},   {5, false, true, false, false},
-    {5, true, false, true, false},   {5, true, true, false, true},   {5, true, true, true, true},
+    {2, false, true, true, false},
+    {2, true, false, false, false},
+    {2, true, false, true, false},
+    {2, true, true, false, true},
+    {2, true, true, true, true},
+    {3, false, true, false, false},
+    {3, true, false, true, false},
+    {3, true, true, false, true},
+    {4, false, true, false, false},
+    {4, true, false, true, false},
+    {4, true, true, false, true},
+    {5, false, true, false, false},
+    {5, true, false, true, false},
+    {5, true, true, false, true},
+    {5, true, true, true, true},
     // 7 stop bell: Sound and StopBell.
-    {7, false, false, true, false},  {7, false, true, true, false},  {7, true, false, false, false},
-    {7, true, true, false, false},   {7, true, false, true, true},   {7, true, true, true, true},
+    {7, false, false, true, false},
+    {7, false, true, true, false},
+    {7, true, false, false, false},
+    {7, true, true, false, false},
+    {7, true, false, true, true},
+    {7, true, true, true, true},
     // 6, 8 and other numbers: never.
-    {6, true, true, true, false},    {6, true, false, false, false}, {8, true, true, true, false},
-    {8, true, false, false, false},  {10, true, true, true, false},  {-1, true, true, true, false},
+    {6, true, true, true, false},
+    {6, true, false, false, false},
+    {8, true, true, true, false},
+    {8, true, false, false, false},
+    {10, true, true, true, false},
+    {-1, true, true, true, false},
     {255, true, true, true, false},
 };
 
@@ -97,7 +125,8 @@ TEST(SoundGating, FollowsTheTable) {
 TEST(SoundGating, SoundOffSilencesEverything) {
     for (int effect = -2; effect <= 12; ++effect)
         for (int bits = 0; bits < 4; ++bits)
-            EXPECT_FALSE(SoundEffectAudible(Id(effect), MakeSettings(false, bits & 1, bits & 2))) << effect << " " << bits;
+            EXPECT_FALSE(SoundEffectAudible(Id(effect), MakeSettings(false, bits & 1, bits & 2)))
+                << effect << " " << bits;
 }
 
 TEST(SoundGating, TeleprinterOffSilencesPrintingButNotItsBell) {
@@ -149,9 +178,8 @@ TEST(SoundEffects, PlaysTheEffectsFileWhenAudible) {
     for (int effect : {0, 1, 2, 3, 4, 5, 7, 9}) effects.Play(Id(effect));
     EXPECT_EQ(player.played,
               (std::vector<std::string>{"/res/Sounds/Beep.wav", "/res/Sounds/Dial.wav", "/res/Sounds/Print.wav",
-                                        "/res/Sounds/Space.wav", "/res/Sounds/Linefeed.wav",
-                                        "/res/Sounds/C_return.wav", "/res/Sounds/Bell.wav",
-                                        "/res/Sounds/TeleprinterBell.wav"}));
+                                        "/res/Sounds/Space.wav", "/res/Sounds/Linefeed.wav", "/res/Sounds/C_return.wav",
+                                        "/res/Sounds/Bell.wav", "/res/Sounds/TeleprinterBell.wav"}));
 }
 
 TEST(SoundEffects, PlaysNothingWhenGatedOrUnknown) {
@@ -210,8 +238,10 @@ public:
     }
     ~AudioDriver() {
         for (const auto& [name, value] : saved_) {
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         }
     }
 
@@ -256,7 +286,8 @@ std::vector<std::int16_t> Converted(const fs::path& wavPath, const SoundPlayer::
     std::vector<std::int16_t> out;
     if (SDL_BuildAudioCVT(&cvt, wavSpec.format, wavSpec.channels, wavSpec.freq, AUDIO_S16SYS,
                           static_cast<Uint8>(device.channels), device.frequency) >= 0) {
-        std::vector<Uint8> buffer(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+        std::vector<Uint8> buffer(static_cast<std::size_t>(length) *
+                                  static_cast<std::size_t>(std::max(1, cvt.len_mult)));
         std::memcpy(buffer.data(), wav, length);
         cvt.buf = buffer.data();
         cvt.len = static_cast<int>(length);
@@ -281,8 +312,8 @@ std::size_t FirstLoud(const std::vector<std::int16_t>& s, std::size_t from, int 
 // Where `sound` lies in `recording` at or after `from`: the offset (a whole
 // number of frames) with the smallest largest difference, near the first
 // loud sample. Returns the offset and that difference.
-std::pair<std::size_t, int> Locate(const std::vector<std::int16_t>& recording,
-                                   const std::vector<std::int16_t>& sound, std::size_t from, int channels) {
+std::pair<std::size_t, int> Locate(const std::vector<std::int16_t>& recording, const std::vector<std::int16_t>& sound,
+                                   std::size_t from, int channels) {
     const std::size_t loudInSound = FirstLoud(sound, 0, 1000);
     const std::size_t loudInRecording = FirstLoud(recording, from, 1000);
     std::pair<std::size_t, int> best{recording.size(), 1 << 30};
@@ -509,7 +540,8 @@ WavInfo ReadWavInfo(const fs::path& path) {
     info.channels = wavSpec.channels;
     info.frequency = wavSpec.freq;
     if (wavSpec.freq > 0 && wavSpec.channels > 0)
-        info.seconds = static_cast<double>(length) / (SDL_AUDIO_BITSIZE(wavSpec.format) / 8) / wavSpec.channels / wavSpec.freq;
+        info.seconds =
+            static_cast<double>(length) / (SDL_AUDIO_BITSIZE(wavSpec.format) / 8) / wavSpec.channels / wavSpec.freq;
     SDL_FreeWAV(wav);
     return info;
 }

@@ -2,9 +2,9 @@
 // tests that only draw into images too) on the offscreen platform unless
 // another is named, so that neither the tests nor listing them at build time
 // need a display server, in the test environment of test_environment.h.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <cstdio>
-#include <gtest/gtest.h>
 
 #include "test_environment.h"
 

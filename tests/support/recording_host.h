@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "host/host.h"
 #include "core/wall_clock.h"
+#include "host/host.h"
 
 namespace edsac::test {
 

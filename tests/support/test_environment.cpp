@@ -39,8 +39,7 @@ TestEnvironment::TestEnvironment() {
     SetFolder("XDG_STATE_HOME", home + QStringLiteral("/.local/state"));
     SetFolder("XDG_CACHE_HOME", home + QStringLiteral("/.cache"));
     SetFolder("XDG_RUNTIME_DIR", home + QStringLiteral("/runtime"));
-    QFile::setPermissions(home + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TestEnvironment::AddFonts() const {

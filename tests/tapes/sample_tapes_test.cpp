@@ -87,14 +87,12 @@ TEST_P(SampleTapeTest, PrintsTheWorkedOutPaperAndStopsOnZ) {
     const fs::path golden = fs::path(EDSAC_GOLDEN_DIR) / (fs::path(t.tape).stem().string() + ".out");
     ASSERT_TRUE(fs::exists(tape)) << tape;
     ASSERT_TRUE(fs::exists(golden)) << golden;
-    const fs::path state = fs::temp_directory_path() /
-                           ("edsac-tape-test-" + std::to_string(::getpid()) + "-" +
-                            fs::path(t.tape).stem().string() + ".json");
+    const fs::path state = fs::temp_directory_path() / ("edsac-tape-test-" + std::to_string(::getpid()) + "-" +
+                                                        fs::path(t.tape).stem().string() + ".json");
 
     std::ostringstream out, err;
     const int status = HeadlessRun(
-        {"--initial-orders", std::to_string(t.initialOrders), "--state", state.string(), tape.string()}, out,
-        err);
+        {"--initial-orders", std::to_string(t.initialOrders), "--state", state.string(), tape.string()}, out, err);
     const std::string json = ReadFile(state);
     fs::remove(state);
 
@@ -135,8 +133,7 @@ TEST(SampleTapeState, FibonacciEndsInTheWorkedOutState) {
     const fs::path tape = fs::path(EDSAC_TAPES_DIR) / "Fibonacci IO1.txt";
     const fs::path golden = fs::path(EDSAC_GOLDEN_DIR) / "Fibonacci IO1.json";
     ASSERT_TRUE(fs::exists(golden)) << golden;
-    const fs::path state =
-        fs::temp_directory_path() / ("edsac-tape-state-" + std::to_string(::getpid()) + ".json");
+    const fs::path state = fs::temp_directory_path() / ("edsac-tape-state-" + std::to_string(::getpid()) + ".json");
     std::ostringstream out, err;
     ASSERT_EQ(HeadlessRun({"--initial-orders", "1", "--state", state.string(), tape.string()}, out, err),
               kExitStopOrder);

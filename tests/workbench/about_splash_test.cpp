@@ -23,9 +23,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "../support/image_difference.h"
 #include "about_pictures.h"
 #include "workbench/about_pictures.h"
-#include "../support/image_difference.h"
 
 namespace edsac {
 namespace {

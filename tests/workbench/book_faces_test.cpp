@@ -55,11 +55,9 @@ TEST(BookFaces, EveryStyleOfABookIsSetInItsCarriedFace) {
         SCOPED_TRACE(c.markdown);
         // The page number is in the text face, on every page.
         QStringList expected = c.fonts;
-        if (!expected.contains(QStringLiteral("LiberationSerif")))
-            expected.append(QStringLiteral("LiberationSerif"));
+        if (!expected.contains(QStringLiteral("LiberationSerif"))) expected.append(QStringLiteral("LiberationSerif"));
         expected.sort();
-        const QStringList embedded =
-            EmbeddedFonts(RenderPdfBook(QString::fromUtf8(c.markdown), QStringLiteral("t")));
+        const QStringList embedded = EmbeddedFonts(RenderPdfBook(QString::fromUtf8(c.markdown), QStringLiteral("t")));
         EXPECT_EQ(embedded, expected) << embedded.join(QLatin1Char(' ')).toStdString();
     }
 }

@@ -35,8 +35,10 @@ void Describe(const QMenu& menu, const QString& path, QStringList& lines) {
         if (!a->isEnabled()) line += QStringLiteral(" off");
         if (a->toolTip() != WithoutMnemonic(a->text()).remove(QStringLiteral("...")).trimmed())
             line += QStringLiteral(" hint=") + a->toolTip();
-        if (a->shortcut().isEmpty() || a->shortcutContext() == Qt::ApplicationShortcut) lines << line;
-        else lines << line + QStringLiteral(" (window shortcut)");
+        if (a->shortcut().isEmpty() || a->shortcutContext() == Qt::ApplicationShortcut)
+            lines << line;
+        else
+            lines << line + QStringLiteral(" (window shortcut)");
         if (a->menu()) Describe(*a->menu(), line, lines);
     }
 }
@@ -106,8 +108,9 @@ TEST(CommandTables, MenusHoldEveryCommandInOrderWithItsShortcutTickAndState) {
     QStringList menus;
     for (QAction* top : rig.main->menuBar()->actions())
         menus << WithoutMnemonic(top->text()) + QLatin1Char(':') + top->menu()->objectName();
-    EXPECT_EQ(menus, (QStringList{QStringLiteral("File:"), QStringLiteral("Edit:"), QStringLiteral("Library:Subr"),
-                                  QStringLiteral("Edsac:"), QStringLiteral("Window:miWindow"), QStringLiteral("Help:")}));
+    EXPECT_EQ(menus,
+              (QStringList{QStringLiteral("File:"), QStringLiteral("Edit:"), QStringLiteral("Library:Subr"),
+                           QStringLiteral("Edsac:"), QStringLiteral("Window:miWindow"), QStringLiteral("Help:")}));
     EXPECT_EQ(rig.Action(QStringLiteral("Open Recent"))->menu()->objectName(), QStringLiteral("Recent"));
 }
 
@@ -129,7 +132,7 @@ TEST(CommandTables, ToolButtonsStandInOrderWithTheirHintsPicturesAndStates) {
                         .arg(b->text(), b->font().bold() ? QStringLiteral("bold") : QStringLiteral("plain"))
                         .arg(b->font().pointSize())
                         .arg(b->palette().color(QPalette::ButtonText) == QColor(128, 0, 0) ? QStringLiteral("maroon")
-                                                                                          : QStringLiteral("black"));
+                                                                                           : QStringLiteral("black"));
         if (b->isCheckable()) line += b->isChecked() ? QStringLiteral(" ticked") : QStringLiteral(" tick");
         if (!b->isEnabled()) line += QStringLiteral(" off");
         if (b->focusPolicy() != Qt::NoFocus || !b->autoRaise()) line += QStringLiteral(" (takes focus or raised)");
@@ -170,10 +173,10 @@ TEST(CommandTables, StatesFollowTheirConditionsAndASwitchHearsOnlyChanges) {
     ticked.toggle = [&heard](bool on) { heard.push_back(on); };
     ticked.checkedWhen = [&fast] { return fast; };
     BuildMenuBar(&bar,
-                 {Submenu(QStringLiteral("M"),
-                          {Command(QStringLiteral("Go"), QKeySequence(QStringLiteral("Ctrl+G")), [&runs] { ++runs; },
-                                   [&present] { return present; }),
-                           Separator(), ticked})},
+                 {Submenu(QStringLiteral("M"), {Command(
+                                                    QStringLiteral("Go"), QKeySequence(QStringLiteral("Ctrl+G")),
+                                                    [&runs] { ++runs; }, [&present] { return present; }),
+                                                Separator(), ticked})},
                  &bar, states);
     ToolRow button;
     button.name = "sbFast";
@@ -233,11 +236,13 @@ TEST(CommandTables, EveryMenuAndCommandHasItsOwnMnemonicAndIsFoundByItsCaption) 
         tops << top->text();
         // The library's and the window list's entries are the routines' and
         // windows' own names.
-        if (top->menu()->objectName() == QLatin1String("Subr") || top->menu()->objectName() == QLatin1String("miWindow"))
+        if (top->menu()->objectName() == QLatin1String("Subr") ||
+            top->menu()->objectName() == QLatin1String("miWindow"))
             continue;
         checkMenu(top->menu()->actions(), top->text());
         for (QAction* a : top->menu()->actions())
-            if (a->menu() && a->menu()->objectName() != QLatin1String("Recent")) checkMenu(a->menu()->actions(), a->text());
+            if (a->menu() && a->menu()->objectName() != QLatin1String("Recent"))
+                checkMenu(a->menu()->actions(), a->text());
     }
     EXPECT_EQ(tops, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Library"),
                                  QStringLiteral("E&dsac"), QStringLiteral("&Window"), QStringLiteral("&Help")}));
@@ -270,8 +275,10 @@ TEST(CommandTables, OnlyTheDialTakesFunctionKeysOneToTen) {
         if (key.isEmpty()) return;
         const int k = key[0].key();
         if (k < Qt::Key_F1 || k > Qt::Key_F10) return;
-        if (dial && key[0].keyboardModifiers() == Qt::NoModifier) dialed.insert(k);
-        else others << owner + QLatin1Char(' ') + key.toString();
+        if (dial && key[0].keyboardModifiers() == Qt::NoModifier)
+            dialed.insert(k);
+        else
+            others << owner + QLatin1Char(' ') + key.toString();
     };
     QMenu* dialMenu = rig.Action(QStringLiteral("Dial"))->menu();
     // Every window is the main window's child: the machine window, the store

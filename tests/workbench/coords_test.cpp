@@ -57,8 +57,7 @@ TEST(Coords, ReadBackAsOneNumberOrTheDefaultPlace) {
 }
 
 TEST(Coords, PlacesOnScreenSurviveTheRoundTrip) {
-    for (const WindowRect r :
-         {WindowRect{0, 0, 0, 0}, WindowRect{1079, 1919, 1080, 1920}, kDefaultEditorRect})
+    for (const WindowRect r : {WindowRect{0, 0, 0, 0}, WindowRect{1079, 1919, 1080, 1920}, kDefaultEditorRect})
         EXPECT_EQ(DecodeCoords(EncodeCoords(r)), r);
 }
 

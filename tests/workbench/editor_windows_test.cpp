@@ -163,8 +163,9 @@ TEST(EditorWindows, UnchangedWindowClosesWithoutAQuestionAndARefusedSaveKeepsIt)
     rig.Settle();
     EXPECT_FALSE(g->Closed());
     ASSERT_EQ(rig.dialogs.Texts("error").size(), 1u);
-    EXPECT_EQ(rig.dialogs.Texts("error")[0],
-              QStringLiteral("This is a read only file. Use Save As to save with a new name or in a different location."));
+    EXPECT_EQ(
+        rig.dialogs.Texts("error")[0],
+        QStringLiteral("This is a read only file. Use Save As to save with a new name or in a different location."));
 }
 
 TEST(EditorWindows, ShutDownAsksEachModifiedWindowAndCancelKeepsEverything) {

@@ -274,7 +274,8 @@ TEST(FileCommands, ReopenedWindowIsKeptOnScreen) {
     QDir().mkpath(QFileInfo(rig.PrefsPath()).absolutePath());
     ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
     prefs.write(QStringLiteral("[Recent]\nnum=1\nfile0=%1\nfile0Coords=0120999904000500\n[StartUp]\nAutoOpenRecent=0\n")
-                    .arg(c).toUtf8());
+                    .arg(c)
+                    .toUtf8());
     prefs.close();
     rig.settings = Settings();
     rig.Start();

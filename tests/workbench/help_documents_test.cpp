@@ -52,11 +52,12 @@ TEST_P(HelpTest, OpensTheDocumentOrNamesTheMissingFile) {
 
     std::vector<QString> errors;
     std::vector<QUrl> opened;
-    Help(resources.path(), QStringLiteral("OrvantTG.pdf"), [&](const QString& e) { errors.push_back(e); },
-         [&](const QUrl& url) {
-             opened.push_back(url);
-             return true;
-         });
+    Help(
+        resources.path(), QStringLiteral("OrvantTG.pdf"), [&](const QString& e) { errors.push_back(e); },
+        [&](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        });
 
     if (c.opens) {
         ASSERT_EQ(opened.size(), 1u);
@@ -83,11 +84,12 @@ TEST(HelpTest, ADocumentNoViewerOpensIsNamedWithItsFullPath) {
     WriteFile(path, "%PDF-1.4\n");
     std::vector<QString> errors;
     std::vector<QUrl> tried;
-    Help(resources.path(), QStringLiteral("OrvantDoc.pdf"), [&](const QString& e) { errors.push_back(e); },
-         [&](const QUrl& url) {
-             tried.push_back(url);
-             return false;
-         });
+    Help(
+        resources.path(), QStringLiteral("OrvantDoc.pdf"), [&](const QString& e) { errors.push_back(e); },
+        [&](const QUrl& url) {
+            tried.push_back(url);
+            return false;
+        });
     EXPECT_EQ(tried, std::vector<QUrl>{QUrl::fromLocalFile(path)});
     ASSERT_EQ(errors.size(), 1u);
     const QStringList lines = errors[0].split(QLatin1Char('\n'));
@@ -109,8 +111,7 @@ TEST(HeadingLevelsTest, IncludedTextsShallowestHeadingLandsAtTheGivenLevel) {
         {"   # Indented three\n    # four is code", "   ## Indented three\n    # four is code"},
         {"# Top\n###### Six", "## Top\n###### Six"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(HeadingsFromLevel(QString::fromUtf8(c.in), 2).toStdString(), c.out) << c.in;
+    for (const auto& c : cases) EXPECT_EQ(HeadingsFromLevel(QString::fromUtf8(c.in), 2).toStdString(), c.out) << c.in;
 }
 
 class AssembleTest : public testing::Test {
@@ -172,15 +173,15 @@ int PageCount(const QByteArray& pdf) { return int(pdf.count("/Type /Page\n")); }
 
 TEST(PdfBookTest, EveryChapterStartsOnAPageOfItsOwn) {
     const QString oneChapter = QStringLiteral("# Book\n\nintro\n\n## One\n\ntext\n");
-    const QString threeChapters =
-        oneChapter + QStringLiteral("\n## Two\n\ntext\n\n## Three\n\n### Section\n\ntext\n");
+    const QString threeChapters = oneChapter + QStringLiteral("\n## Two\n\ntext\n\n## Three\n\n### Section\n\ntext\n");
     EXPECT_EQ(PageCount(RenderPdfBook(oneChapter, QStringLiteral("t"))), 2);
     EXPECT_EQ(PageCount(RenderPdfBook(threeChapters, QStringLiteral("t"))), 4);
 }
 
 TEST(PdfBookTest, TheSameSourceGivesTheSameBytes) {
-    const QString source = QStringLiteral("# Book\n\n<!-- contents -->\n\n## One\n\n`code` and text\n\n"
-                                          "| a | b |\n|---|---|\n| 1 | 2 |\n\n```\nT 64 K\n```\n");
+    const QString source = QStringLiteral(
+        "# Book\n\n<!-- contents -->\n\n## One\n\n`code` and text\n\n"
+        "| a | b |\n|---|---|\n| 1 | 2 |\n\n```\nT 64 K\n```\n");
     const QByteArray first = RenderPdfBook(source, QStringLiteral("Title"));
     EXPECT_TRUE(first.startsWith("%PDF-"));
     EXPECT_EQ(first, RenderPdfBook(source, QStringLiteral("Title")));
@@ -197,9 +198,9 @@ TEST(HelpBooksTest, CommittedPdfsAreWhatTheSourcesMakeNow) {
         const QByteArray committed = ReadFile(top + QStringLiteral("/Resources/") + name);
         const QByteArray made = ReadFile(out.filePath(name));
         ASSERT_FALSE(committed.isEmpty()) << name.toStdString();
-        EXPECT_TRUE(committed == made)
-            << name.toStdString() << " differs from what docs/ makes now (" << committed.size() << " against "
-            << made.size() << " bytes); regenerate with: make_docs docs Resources";
+        EXPECT_TRUE(committed == made) << name.toStdString() << " differs from what docs/ makes now ("
+                                       << committed.size() << " against " << made.size()
+                                       << " bytes); regenerate with: make_docs docs Resources";
     }
 }
 

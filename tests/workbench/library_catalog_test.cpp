@@ -32,8 +32,7 @@ TEST(LibraryCatalog, CategoriesEntriesAndPostmortemRoutinesInOrder) {
         "[Categories]\nnum=3\nc1=Input\nc2=Printing\n"
         "[input]\nNUM=2\ns1=R1 Read an integer\ns2=R2 Read a fraction\n"
         "[Printing]\nnum=1\ns1=P1 Print an integer\n");
-    const PrefsFile postmortem =
-        PrefsFile::FromText("[Postmortem Routines]\nNum=2\nf0=PM1 Orders\nf1=PM2 Integers\n");
+    const PrefsFile postmortem = PrefsFile::FromText("[Postmortem Routines]\nNum=2\nf0=PM1 Orders\nf1=PM2 Integers\n");
     const LibraryCatalog c = ReadCatalogs(subroutines, postmortem);
     ASSERT_EQ(c.categories.size(), 3u);
     EXPECT_EQ(c.categories[0].name, "Input");

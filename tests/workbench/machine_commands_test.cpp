@@ -51,17 +51,23 @@ TEST(MachineCommands, EachCommandReachesTheMachineOrTheWindowThatShowsIt) {
     };
     auto teleprinter = [](WorkbenchRig& rig) -> Teleprinter& { return rig.Controller().Machine().teleprinter; };
     const Case cases[] = {
-        {"Long Tank Up", {}, trigger("Long Tank Up"),
+        {"Long Tank Up",
+         {},
+         trigger("Long Tank Up"),
          [](WorkbenchRig& rig) { return rig.main->EdsacForm().Monitor().SelectedLongTank() == 1; }},
-        {"Long Tank Down", {},
+        {"Long Tank Down",
+         {},
          [](WorkbenchRig& rig) {
              for (int i = 0; i < 3; ++i) rig.Action(QStringLiteral("Long Tank Up"))->trigger();
              rig.Action(QStringLiteral("Long Tank Down"))->trigger();
          },
          [](WorkbenchRig& rig) { return rig.main->EdsacForm().Monitor().SelectedLongTank() == 2; }},
-        {"Literal Output", {}, trigger("Literal Output"),
+        {"Literal Output",
+         {},
+         trigger("Literal Output"),
          [teleprinter](WorkbenchRig& rig) { return teleprinter(rig).LiteralOutput(); }},
-        {"FEED", {},
+        {"FEED",
+         {},
          [](WorkbenchRig& rig) { rig.main->findChild<QToolButton*>(QStringLiteral("sbFeed"))->click(); },
          [teleprinter](WorkbenchRig& rig) { return teleprinter(rig).Paper().HasOutput; }},
         {"Zeroize Clock",

@@ -105,10 +105,10 @@ TEST(MachineRuns, RealTimeWinsOverFullSpeedAndTheSwitchIsSavedWithTheOptions) {
 
 struct TapeStopCase {
     const char* name;
-    const char* bytes;      // the file, line breaks mixed
-    const char* errorHas;   // the box's text
-    char stoppedAt;         // the character the caret lands before; 0: the end of the text
-    int line;               // the line marked, from 0
+    const char* bytes;     // the file, line breaks mixed
+    const char* errorHas;  // the box's text
+    char stoppedAt;        // the character the caret lands before; 0: the end of the text
+    int line;              // the line marked, from 0
 };
 
 TEST(MachineRuns, AStopOnTheTapeBringsItsEditorUpWithTheCaretWhereTheReaderStopped) {
@@ -136,7 +136,8 @@ TEST(MachineRuns, AStopOnTheTapeBringsItsEditorUpWithTheCaretWhereTheReaderStopp
         EXPECT_TRUE(errors[0].contains(QString::fromLatin1(c.errorHas))) << errors[0].toStdString();
         ProgramEditor* memo = tape->EditMemo;
         const QString text = memo->Text();
-        const int expected = c.stoppedAt ? static_cast<int>(text.indexOf(QLatin1Char(c.stoppedAt))) : static_cast<int>(text.size());
+        const int expected =
+            c.stoppedAt ? static_cast<int>(text.indexOf(QLatin1Char(c.stoppedAt))) : static_cast<int>(text.size());
         ASSERT_GE(expected, 0);
         EXPECT_EQ(memo->textCursor().position(), expected);
         EXPECT_FALSE(memo->textCursor().hasSelection());

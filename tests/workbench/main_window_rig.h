@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QMenu>
 #include <QTest>
 #include <QUrl>
 #include <functional>
@@ -42,8 +42,10 @@ struct WorkbenchRig {
     std::unique_ptr<TfmMain> main;
 
     explicit WorkbenchRig(bool start = true, bool withTapesFolder = true) {
-        if (withTapesFolder) QDir(dir.path()).mkpath(QStringLiteral("bin/Edsac Tapes"));
-        else QDir(dir.path()).mkpath(QStringLiteral("bin"));
+        if (withTapesFolder)
+            QDir(dir.path()).mkpath(QStringLiteral("bin/Edsac Tapes"));
+        else
+            QDir(dir.path()).mkpath(QStringLiteral("bin"));
         if (start) Start();
     }
 
@@ -94,7 +96,8 @@ struct WorkbenchRig {
         const QString path = Path(name);
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) ADD_FAILURE() << "cannot write " << path.toStdString();
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            ADD_FAILURE() << "cannot write " << path.toStdString();
         return path;
     }
     static QByteArray ReadFile(const QString& path) {

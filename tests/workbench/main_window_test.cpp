@@ -272,7 +272,8 @@ TEST(MainWindow, WindowMenuListsProgramsMostRecentFirstAndTicksTheFirst) {
         captions << entry->text();
         ticks << entry->isChecked();
     }
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("Untitled 1"), QStringLiteral("Edsac"), QStringLiteral("Untitled 2")}));
+    EXPECT_EQ(captions,
+              (QStringList{QStringLiteral("Untitled 1"), QStringLiteral("Edsac"), QStringLiteral("Untitled 2")}));
     EXPECT_EQ(ticks, (QList<bool>{true, false, false}));
 
     // Choosing an editor's entry brings it forward and makes it current.
@@ -347,7 +348,8 @@ TEST(MainWindow, HintsReachTheStatusBar) {
     ASSERT_NE(lt, nullptr);
     QTest::mouseMove(lt, QPoint(lt->width() - 2, 2));
     rig.Settle();
-    EXPECT_TRUE(rig.main->HintText().contains(QStringLiteral("WORD 30   Order = A 5 F"))) << rig.main->HintText().toStdString();
+    EXPECT_TRUE(rig.main->HintText().contains(QStringLiteral("WORD 30   Order = A 5 F")))
+        << rig.main->HintText().toStdString();
 }
 
 TEST(MainWindow, StartRunsTheCurrentEditorsText) {

@@ -34,9 +34,9 @@ namespace edsac {
 namespace {
 
 auto Fields(const Settings& s) {
-    return std::tie(s.RealTime, s.Sound, s.Hints, s.ShortTanks, s.AutoOpenRecent, s.InitialOrders,
-                    s.IgnoreCase, s.Teleprinter, s.DigitalClock, s.StopBell, s.FontSize, s.FontName,
-                    s.EdsacFormScaleFactor, s.EdsacFontSize);
+    return std::tie(s.RealTime, s.Sound, s.Hints, s.ShortTanks, s.AutoOpenRecent, s.InitialOrders, s.IgnoreCase,
+                    s.Teleprinter, s.DigitalClock, s.StopBell, s.FontSize, s.FontName, s.EdsacFormScaleFactor,
+                    s.EdsacFontSize);
 }
 
 struct Switch {
@@ -73,9 +73,7 @@ struct DialogRig {
             written.push_back(values);
         };
         actions.updateMenus = [this] { calls.push_back("updateMenus"); };
-        actions.selectInitialOrders = [this](int io) {
-            calls.push_back("selectInitialOrders " + std::to_string(io));
-        };
+        actions.selectInitialOrders = [this](int io) { calls.push_back("selectInitialOrders " + std::to_string(io)); };
         actions.edsacApply = [this] {
             calls.push_back("edsacApply");
             seenByApply = settings;
@@ -174,16 +172,19 @@ TEST(OptionsDialogLayout, WindowControlsAndCaptionsAreTheDesigns) {
     const struct {
         const char* name;
         const char* title;
-    } kGroups[] = {{"RadioGroup1", "Initial Orders"}, {"CheckGroup1", "Toolbar"}, {"CheckGroup2", "Other"},
-                   {"ComboEdsacSize", "Resize Edsac"}, {"GroupBox1", "Editor Font"}};
+    } kGroups[] = {{"RadioGroup1", "Initial Orders"},
+                   {"CheckGroup1", "Toolbar"},
+                   {"CheckGroup2", "Other"},
+                   {"ComboEdsacSize", "Resize Edsac"},
+                   {"GroupBox1", "Editor Font"}};
     for (const auto& g : kGroups) {
         if (auto* box = rig.Child<QGroupBox>(g.name)) {
             EXPECT_EQ(box->title(), g.title) << g.name;
         }
     }
 
-    for (const auto& [name, text] : {std::pair{"Label4", "Scale Factor:"}, std::pair{"Label3", "Font Size:"},
-                                     std::pair{"Label2", "Size:"}}) {
+    for (const auto& [name, text] :
+         {std::pair{"Label4", "Scale Factor:"}, std::pair{"Label3", "Font Size:"}, std::pair{"Label2", "Size:"}}) {
         if (auto* l = rig.Child<QLabel>(name)) {
             EXPECT_EQ(l->text(), text) << name;
         }
@@ -320,9 +321,7 @@ TEST(OptionsDialogFill, InitialOrdersShowOnlyAChoiceTheButtonsOffer) {
 }
 
 TEST(OptionsDialogFill, FontSizesOutsideTheBoxesRangeShowClamped) {
-    const struct {
-        int stored, shown;
-    } kCases[] = {{6, 6}, {12, 12}, {18, 18}, {5, 6}, {0, 6}, {19, 18}, {72, 18}};
+    const struct { int stored, shown; } kCases[] = {{6, 6}, {12, 12}, {18, 18}, {5, 6}, {0, 6}, {19, 18}, {72, 18}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.stored);
         Settings start = PreferenceDefaults();
@@ -648,9 +647,9 @@ TEST(OptionsDialogEditorApply, NameIsAppliedOnlyWhenTheFontListShows) {
 // ---- Tool-button pictures ---------------------------------------------------
 
 constexpr ToolPicture kPictures[] = {
-    ToolPicture::New,     ToolPicture::Open,  ToolPicture::Save,          ToolPicture::Print,
-    ToolPicture::Options, ToolPicture::Clock, ToolPicture::DiscardOutput, ToolPicture::Undo,
-    ToolPicture::Redo,    ToolPicture::TutorialGuide, ToolPicture::Documentation, ToolPicture::Store,
+    ToolPicture::New,       ToolPicture::Open,          ToolPicture::Save,          ToolPicture::Print,
+    ToolPicture::Options,   ToolPicture::Clock,         ToolPicture::DiscardOutput, ToolPicture::Undo,
+    ToolPicture::Redo,      ToolPicture::TutorialGuide, ToolPicture::Documentation, ToolPicture::Store,
     ToolPicture::FullSpeed,
 };
 
@@ -701,8 +700,7 @@ TEST(ToolIcons, UndoPointsLeftAndRedoRight) {
         const QImage image = Drawn(picture, 32);
         int ink = 0;
         for (int y = 0; y < 7; ++y)
-            for (int x = leftHalf ? 0 : 16; x < (leftHalf ? 16 : 32); ++x)
-                ink += image.pixelColor(x, y).alpha();
+            for (int x = leftHalf ? 0 : 16; x < (leftHalf ? 16 : 32); ++x) ink += image.pixelColor(x, y).alpha();
         return ink;
     };
     EXPECT_GT(inkInTopRows(ToolPicture::Undo, true), 0);
@@ -716,9 +714,9 @@ TEST(ToolIcons, UndoPointsLeftAndRedoRight) {
 struct SwitchRowRig {
     SwitchRowRig() {
         switches = new OptionSwitches(&row, settings, {{&Settings::Hints, [this](bool on) {
-                                                             hintsActions.push_back(on);
-                                                             settings.Hints = on;
-                                                         }}});
+                                                            hintsActions.push_back(on);
+                                                            settings.Hints = on;
+                                                        }}});
     }
     QCheckBox* Box(const char* name) {
         auto* b = row.findChild<QCheckBox*>(QString::fromLatin1(name));

@@ -46,8 +46,7 @@ struct RunTexts {
 };
 
 RunTexts EdsacRunTexts(std::int32_t word, int initialOrders) {
-    const fs::path image =
-        fs::temp_directory_path() / ("edsac-order-text-" + std::to_string(::getpid()) + ".img");
+    const fs::path image = fs::temp_directory_path() / ("edsac-order-text-" + std::to_string(::getpid()) + ".img");
     // An odd cell has no sandwich digit.
     std::ofstream(image) << "0 " << word << "\n1 " << (word & 0x1ffff) << "\n";
     std::ostringstream out, err;
@@ -65,8 +64,7 @@ RunTexts EdsacRunTexts(std::int32_t word, int initialOrders) {
     if (trace.rfind("0 ", 0) == 0 && acc != std::string::npos) texts.trace = trace.substr(2, acc - 2);
     // "   1  T 0 F          0   0.000000   0.00000000000": the order is
     // left-aligned in 8.
-    while (listing.rfind("   1  ", 0) != 0 && std::getline(lines, listing)) {
-    }
+    while (listing.rfind("   1  ", 0) != 0 && std::getline(lines, listing)) {}
     if (listing.rfind("   1  ", 0) == 0) {
         texts.listing = listing.substr(6, 8);
         texts.listing.erase(texts.listing.find_last_not_of(' ') + 1);

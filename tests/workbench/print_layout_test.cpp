@@ -55,13 +55,10 @@ public:
     int TextWidth(const QString& text) const override {
         if (text == QLatin1String("M")) return kColumn;
         int width = 0;
-        for (QChar c : text)
-            width += c == QLatin1Char(' ') ? kSpace : kOther;
+        for (QChar c : text) width += c == QLatin1Char(' ') ? kSpace : kOther;
         return width;
     }
-    int TextHeight(const QString& text) const override {
-        return text == QLatin1String("M") ? kLine : kOtherHeight;
-    }
+    int TextHeight(const QString& text) const override { return text == QLatin1String("M") ? kLine : kOtherHeight; }
     void NewPage() override { ++page; }
 
     std::vector<Drawn> drawn;
@@ -81,14 +78,12 @@ struct PrintedLine {
 
     QString Text() const {
         QString text;
-        for (const Drawn& c : characters)
-            text += c.text;
+        for (const Drawn& c : characters) text += c.text;
         return text;
     }
     std::string Colors() const {
         std::string colors;
-        for (const Drawn& c : characters)
-            colors += c.color;
+        for (const Drawn& c : characters) colors += c.color;
         return colors;
     }
 };
@@ -112,8 +107,7 @@ RecordingCanvas Print(const QStringList& lines) {
 
 QStringList Program(int count) {
     QStringList lines;
-    for (int i = 1; i <= count; ++i)
-        lines << QStringLiteral("A %1 F").arg(i);
+    for (int i = 1; i <= count; ++i) lines << QStringLiteral("A %1 F").arg(i);
     return lines;
 }
 
@@ -161,16 +155,14 @@ TEST(PrintLayout, NumbersStandRightAlignedInFourPlacesAndThreeSpaces) {
         int line;
         QString number;
     } cases[] = {
-        {1, QStringLiteral("   1   ")},    {7, QStringLiteral("   7   ")},
-        {10, QStringLiteral("  10   ")},   {99, QStringLiteral("  99   ")},
-        {100, QStringLiteral(" 100   ")},  {999, QStringLiteral(" 999   ")},
+        {1, QStringLiteral("   1   ")},    {7, QStringLiteral("   7   ")},      {10, QStringLiteral("  10   ")},
+        {99, QStringLiteral("  99   ")},   {100, QStringLiteral(" 100   ")},    {999, QStringLiteral(" 999   ")},
         {1000, QStringLiteral("1000   ")}, {10000, QStringLiteral("10000   ")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         QStringList lines;
-        for (int i = 0; i < c.line; ++i)
-            lines << QString();
+        for (int i = 0; i < c.line; ++i) lines << QString();
         const std::vector<PrintedLine> printed = PrintedLines(Print(lines));
         ASSERT_EQ(printed.size(), static_cast<size_t>(c.line));
         EXPECT_EQ(printed.back().number.text, c.number);
@@ -199,8 +191,7 @@ TEST(PrintLayout, DrawsEachCharacterInAColumnOfItsOwn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList lines;
-        for (int i = 1; i < c.line; ++i)
-            lines << QString();
+        for (int i = 1; i < c.line; ++i) lines << QString();
         lines << c.text;
         const PrintedLine line = PrintedLines(Print(lines)).back();
         ASSERT_EQ(line.characters.size(), static_cast<size_t>(c.characters.size()));
@@ -226,10 +217,7 @@ TEST(PrintLayout, CommentsAreRedFromOpeningToClosingBracketAndNumbersGrey) {
     const ColorCase cases[] = {
         {"comment then order", 0, {"[print]T 5 F"}, {"rrrrrrrkkkkk"}},
         {"order then comment", 0, {"A 4 F [add]"}, {"kkkkkkrrrrr"}},
-        {"unclosed comment runs on",
-         0,
-         {"[start", "T 5 F", "E 0 F]", "Z F"},
-         {"rrrrrr", "rrrrr", "rrrrrr", "kkk"}},
+        {"unclosed comment runs on", 0, {"[start", "T 5 F", "E 0 F]", "Z F"}, {"rrrrrr", "rrrrr", "rrrrrr", "kkk"}},
         {"comment runs on to the next page", 71, {"[note", "still]", "Z F"}, {"rrrrr", "rrrrrr", "kkk"}},
         {"closing without opening", 0, {"T] 5 F"}, {"kkkkkk"}},
         {"opening inside a comment", 0, {"[a[b]c"}, {"rrrrrk"}},
@@ -237,13 +225,11 @@ TEST(PrintLayout, CommentsAreRedFromOpeningToClosingBracketAndNumbersGrey) {
     for (const ColorCase& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList lines;
-        for (int i = 0; i < c.blankLinesBefore; ++i)
-            lines << QString();
+        for (int i = 0; i < c.blankLinesBefore; ++i) lines << QString();
         lines << c.lines;
         const std::vector<PrintedLine> printed = PrintedLines(Print(lines));
         ASSERT_EQ(printed.size(), static_cast<size_t>(lines.size()));
-        for (const PrintedLine& line : printed)
-            EXPECT_EQ(line.number.color, 'g') << line.number.text.toStdString();
+        for (const PrintedLine& line : printed) EXPECT_EQ(line.number.color, 'g') << line.number.text.toStdString();
         for (size_t i = 0; i < c.colors.size(); ++i) {
             const PrintedLine& line = printed[static_cast<size_t>(c.blankLinesBefore) + i];
             EXPECT_EQ(line.Text(), c.lines[static_cast<qsizetype>(i)]);

@@ -46,8 +46,7 @@ constexpr double kLine = 10.2;
 QString Poppler(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
         return {};
     }
@@ -56,8 +55,7 @@ QString Poppler(const QString& program, const QStringList& arguments) {
 
 // The value of one "Name: value" line of pdfinfo.
 QString InfoField(const QString& info, const QString& name) {
-    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(name),
-                                  QRegularExpression::MultilineOption);
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(name), QRegularExpression::MultilineOption);
     return line.match(info).captured(1).trimmed();
 }
 
@@ -73,9 +71,8 @@ using PrintedLine = std::vector<Word>;
 // and text is column by column; the lines are gathered again from the words'
 // heights, top to bottom.
 std::vector<PrintedLine> LinesOf(std::vector<Word> words) {
-    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
-        return std::tie(a.yMin, a.xMin) < std::tie(b.yMin, b.xMin);
-    });
+    std::sort(words.begin(), words.end(),
+              [](const Word& a, const Word& b) { return std::tie(a.yMin, a.xMin) < std::tie(b.yMin, b.xMin); });
     std::vector<PrintedLine> lines;
     for (const Word& w : words) {
         if (lines.empty() || std::abs(lines.back().front().yMin - w.yMin) > 0.05) lines.emplace_back();
@@ -87,8 +84,7 @@ std::vector<PrintedLine> LinesOf(std::vector<Word> words) {
 // pdftotext's words with their boxes, in points from the paper's top-left
 // corner, as lines, page by page.
 std::vector<std::vector<PrintedLine>> PrintedPages(const QString& pdf) {
-    const QString html =
-        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString html = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     static const QRegularExpression word(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
     std::vector<std::vector<PrintedLine>> pages;
@@ -112,8 +108,7 @@ struct PdfPrint {
         return [path](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
-            printer.setPageMargins(QMarginsF(kMarginLeft, kMarginTop, kMarginLeft, kMarginTop),
-                                   QPageLayout::Point);
+            printer.setPageMargins(QMarginsF(kMarginLeft, kMarginTop, kMarginLeft, kMarginTop), QPageLayout::Point);
             return true;
         };
     }
@@ -138,8 +133,7 @@ struct PdfPrint {
 
 QStringList Program(int count) {
     QStringList lines;
-    for (int i = 1; i <= count; ++i)
-        lines << QStringLiteral("T %1 F [line %1] \u00e9").arg(i);
+    for (int i = 1; i <= count; ++i) lines << QStringLiteral("T %1 F [line %1] \u00e9").arg(i);
     return lines;
 }
 
@@ -208,8 +202,8 @@ TEST(Printing, ColumnsLineUpWhateverFamilyIsChosen) {
     for (const char* family : {"Courier New", "Liberation Serif", "No Such Family 8471", "Liberation Mono"}) {
         SCOPED_TRACE(family);
         PdfPrint pdf;
-        ASSERT_TRUE(edPrint(lines, QStringLiteral("Tape"), QString::fromLatin1(family), pdf.ToFile(pdf.Path()),
-                            pdf.error))
+        ASSERT_TRUE(
+            edPrint(lines, QStringLiteral("Tape"), QString::fromLatin1(family), pdf.ToFile(pdf.Path()), pdf.error))
             << pdf.error.toStdString();
         const auto pages = PrintedPages(pdf.Path());
         ASSERT_EQ(pages.size(), 1u);
@@ -242,10 +236,9 @@ TEST(Printing, NumbersPrintGreyCommentsRedAndOrdersBlack) {
     PdfPrint pdf;
     ASSERT_TRUE(pdf.Print({QStringLiteral("[set]A 5 F")})) << pdf.error.toStdString();
     const QString prefix = pdf.dir.filePath(QStringLiteral("page"));
-    Poppler(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-aa"),
-             QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
-             QStringLiteral("-singlefile"), pdf.Path(), prefix});
+    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("150"),
+                                         QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
+                                         QStringLiteral("no"), QStringLiteral("-singlefile"), pdf.Path(), prefix});
     const QImage page(prefix + QStringLiteral(".png"));
     ASSERT_FALSE(page.isNull());
 
@@ -256,8 +249,7 @@ TEST(Printing, NumbersPrintGreyCommentsRedAndOrdersBlack) {
         for (int x = 0; x < page.width(); ++x) {
             const QRgb pixel = page.pixel(x, y) | 0xff000000u;
             if (pixel == qRgb(255, 255, 255)) continue;
-            const auto ink =
-                std::find_if(inks.begin(), inks.end(), [&](const Ink& i) { return i.color == pixel; });
+            const auto ink = std::find_if(inks.begin(), inks.end(), [&](const Ink& i) { return i.color == pixel; });
             if (ink == inks.end())
                 ++others;
             else
@@ -322,8 +314,7 @@ TEST(Printing, PrintsOnlyWhenTheUserConfirms) {
             return c.throughDialog ? RunPrintDialog(printer, nullptr) : c.confirm;
         };
         QString error = QStringLiteral("left over");
-        EXPECT_EQ(edPrint(Program(3), QStringLiteral("Tape"), QStringLiteral("Courier New"), choose, error),
-                  c.printed);
+        EXPECT_EQ(edPrint(Program(3), QStringLiteral("Tape"), QStringLiteral("Courier New"), choose, error), c.printed);
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         EXPECT_EQ(user.dialogs, c.throughDialog ? 1 : 0);
         EXPECT_EQ(QFile::exists(pdf.Path()), c.printed);
@@ -334,8 +325,7 @@ TEST(Printing, APrinterThatCannotStartIsReported) {
     PdfPrint pdf;
     const QString path = pdf.dir.filePath(QStringLiteral("no such folder/print.pdf"));
     QString error;
-    EXPECT_FALSE(
-        edPrint(Program(3), QStringLiteral("Tape"), QStringLiteral("Courier New"), pdf.ToFile(path), error));
+    EXPECT_FALSE(edPrint(Program(3), QStringLiteral("Tape"), QStringLiteral("Courier New"), pdf.ToFile(path), error));
     EXPECT_TRUE(error.contains(path)) << error.toStdString();
     EXPECT_FALSE(QFile::exists(path));
 }

@@ -12,8 +12,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
-#include <QScrollBar>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -107,33 +107,39 @@ struct EditCase {
 // does not touch must stay with those lines as they move.
 TEST(ProgramEditorChangeBar, MarksTheLinesEachEditTouches) {
     const std::vector<EditCase> cases = {
-        {"typing in a line", [](ProgramEditor& e) { TypeAt(e, 2, QStringLiteral("q")); },
-         QStringLiteral("xT 1 S\nA 2 F\nqU 3 F\nE 4 S\nyZ F"), {S, N, C, N, S}},
+        {"typing in a line",
+         [](ProgramEditor& e) { TypeAt(e, 2, QStringLiteral("q")); },
+         QStringLiteral("xT 1 S\nA 2 F\nqU 3 F\nE 4 S\nyZ F"),
+         {S, N, C, N, S}},
         {"Enter in the middle of a line",
          [](ProgramEditor& e) {
              PutCaret(e, 2, 2);
              QTest::keyClick(&e, Qt::Key_Return);
          },
-         QStringLiteral("xT 1 S\nA 2 F\nU \n3 F\nE 4 S\nyZ F"), {S, N, C, C, N, S}},
+         QStringLiteral("xT 1 S\nA 2 F\nU \n3 F\nE 4 S\nyZ F"),
+         {S, N, C, C, N, S}},
         {"Enter at the start of a line",
          [](ProgramEditor& e) {
              PutCaret(e, 2, 0);
              QTest::keyClick(&e, Qt::Key_Return);
          },
-         QStringLiteral("xT 1 S\nA 2 F\n\nU 3 F\nE 4 S\nyZ F"), {S, N, C, C, N, S}},
+         QStringLiteral("xT 1 S\nA 2 F\n\nU 3 F\nE 4 S\nyZ F"),
+         {S, N, C, C, N, S}},
         {"Backspace joining two lines",
          [](ProgramEditor& e) {
              PutCaret(e, 2, 0);
              QTest::keyClick(&e, Qt::Key_Backspace);
          },
-         QStringLiteral("xT 1 S\nA 2 FU 3 F\nE 4 S\nyZ F"), {S, C, N, S}},
+         QStringLiteral("xT 1 S\nA 2 FU 3 F\nE 4 S\nyZ F"),
+         {S, C, N, S}},
         {"pasting three lines",
          [](ProgramEditor& e) {
              QApplication::clipboard()->setText(QStringLiteral("a\nb\nc"));
              PutCaret(e, 1, 1);
              e.paste();
          },
-         QStringLiteral("xT 1 S\nAa\nb\nc 2 F\nU 3 F\nE 4 S\nyZ F"), {S, C, C, C, N, N, S}},
+         QStringLiteral("xT 1 S\nAa\nb\nc 2 F\nU 3 F\nE 4 S\nyZ F"),
+         {S, C, C, C, N, N, S}},
         {"cutting across three lines",
          [](ProgramEditor& e) {
              PutCaret(e, 1, 1);
@@ -142,13 +148,15 @@ TEST(ProgramEditorChangeBar, MarksTheLinesEachEditTouches) {
              e.setTextCursor(cursor);
              e.cut();
          },
-         QStringLiteral("xT 1 S\nA 4 S\nyZ F"), {S, C, S}},
+         QStringLiteral("xT 1 S\nA 4 S\nyZ F"),
+         {S, C, S}},
         {"inserting many lines at the top",
          [](ProgramEditor& e) {
              PutCaret(e, 0, 0);
              e.insertPlainText(QStringLiteral("1\n2\n3\n4\n"));
          },
-         QStringLiteral("1\n2\n3\n4\nxT 1 S\nA 2 F\nU 3 F\nE 4 S\nyZ F"), {C, C, C, C, C, N, N, N, S}},
+         QStringLiteral("1\n2\n3\n4\nxT 1 S\nA 2 F\nU 3 F\nE 4 S\nyZ F"),
+         {C, C, C, C, C, N, N, N, S}},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,9 +321,7 @@ struct ShortcutRig {
         menus.addAction(command);
         QObject::connect(command, &QAction::triggered, [this] { ++triggered; });
     }
-    std::pair<QString, int> EditorState() const {
-        return {editor.toPlainText(), editor.textCursor().position()};
-    }
+    std::pair<QString, int> EditorState() const { return {editor.toPlainText(), editor.textCursor().position()}; }
 
     ProgramEditor editor;
     QWidget menus;
@@ -380,7 +386,8 @@ TEST(ProgramEditorPaste, NothingToPasteChangesNothing) {
         {"Ctrl+V", [](ProgramEditor& e) { QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier); }},
         {"Shift+Insert", [](ProgramEditor& e) { QTest::keyClick(&e, Qt::Key_Insert, Qt::ShiftModifier); }},
         {"the Paste command", [](ProgramEditor& e) { e.paste(); }},
-        {"a drop at the start", [](ProgramEditor& e) {
+        {"a drop at the start",
+         [](ProgramEditor& e) {
              const QMimeData* data = QApplication::clipboard()->mimeData();
              QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, data, Qt::NoButton, Qt::NoModifier);
              QApplication::sendEvent(e.viewport(), &enter);
@@ -411,7 +418,8 @@ TEST(ProgramEditorPaste, NothingToPasteChangesNothing) {
              return data;
          },
          QString()},
-        {"text", [] {
+        {"text",
+         [] {
              auto* data = new QMimeData;
              data->setText(QStringLiteral("Q"));
              return data;
@@ -444,11 +452,8 @@ TEST(ProgramEditorFont, IsUnderlinedAndMonospacedAtTheChosenSizeWhateverTheFamil
         const char* family;
         bool kept;
     } kCases[] = {
-        {"Liberation Mono", true},
-        {"monospace", true},
-        {"Courier New", false},
-        {"No Such Family 8471", false},
-        {"Liberation Serif", false},
+        {"Liberation Mono", true},      {"monospace", true},         {"Courier New", false},
+        {"No Such Family 8471", false}, {"Liberation Serif", false},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.family);
@@ -503,7 +508,10 @@ TEST(ProgramEditorLoad, TakesLargeTextsAndNulCharacters) {
 // A byte 0xA0 of a Latin-1 tape is a no-break space; it must not come back
 // as an ordinary space, nor a line separator as a new line.
 TEST(ProgramEditorLoad, GivesBackTheTextExactly) {
-    const QString text = QStringLiteral("T\u00A0" "5 S\n\nA\u2028" "B\n");
+    const QString text = QStringLiteral(
+        "T\u00A0"
+        "5 S\n\nA\u2028"
+        "B\n");
     ProgramEditor editor;
     editor.LoadText(text);
     EXPECT_EQ(editor.Text(), text);
@@ -579,10 +587,9 @@ TEST(ProgramEditorLoad, WhatIsDoneWhileLoadingIsDoneToTheWholeText) {
              QTest::keyClicks(&e, QStringLiteral("Q"));
          },
          true, text + QStringLiteral("Q")},
-        {"a click in the text", [](ProgramEditor& e) { QTest::mouseClick(e.viewport(), Qt::LeftButton); }, true,
-         text},
-        {"finding the last line",
-         [](ProgramEditor& e) { EXPECT_TRUE(e.Find(QStringLiteral("A 20001 F"), true)); }, true, text},
+        {"a click in the text", [](ProgramEditor& e) { QTest::mouseClick(e.viewport(), Qt::LeftButton); }, true, text},
+        {"finding the last line", [](ProgramEditor& e) { EXPECT_TRUE(e.Find(QStringLiteral("A 20001 F"), true)); },
+         true, text},
         {"the tape stop on the last line",
          [&text](ProgramEditor& e) {
              e.MarkTapeStop(static_cast<int>(text.size()) - 1);

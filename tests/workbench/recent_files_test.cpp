@@ -25,8 +25,7 @@ TEST(RecentFiles, ReopeningAFileMovesItToTheTopOnce) {
     EXPECT_EQ(r.Entries(), (std::vector<RecentEntry>{{"/t/a.txt", "0120030004000500"}, {"/t/b.txt", ""}}));
     EXPECT_EQ(r.RecentCount(), 2);
     r.AddRecent("/t/A.txt", "");
-    EXPECT_EQ(Paths(r), (std::vector<std::string>{"/t/A.txt", "/t/a.txt", "/t/b.txt"}))
-        << "letter case counts";
+    EXPECT_EQ(Paths(r), (std::vector<std::string>{"/t/A.txt", "/t/a.txt", "/t/b.txt"})) << "letter case counts";
 }
 
 TEST(RecentFiles, NineFilesLeaveEightTheFirstGone) {
@@ -60,10 +59,10 @@ TEST(RecentFiles, SetCoordsReachesEveryEntryForThePath) {
     RecentFiles r;
     r.Load({{"/t/c.txt", "1"}, {"/t/d.txt", "2"}, {"/t/c.txt", "3"}, {"/t/C.txt", "4"}});
     r.SetCoords("/t/c.txt", "0120030004000500");
-    EXPECT_EQ(r.Entries(), (std::vector<RecentEntry>{{"/t/c.txt", "0120030004000500"},
-                                                     {"/t/d.txt", "2"},
-                                                     {"/t/c.txt", "0120030004000500"},
-                                                     {"/t/C.txt", "4"}}));
+    EXPECT_EQ(
+        r.Entries(),
+        (std::vector<RecentEntry>{
+            {"/t/c.txt", "0120030004000500"}, {"/t/d.txt", "2"}, {"/t/c.txt", "0120030004000500"}, {"/t/C.txt", "4"}}));
     r.SetCoords("/t/missing.txt", "9");
     EXPECT_EQ(r.Entries()[1].coords, "2");
 }

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <unistd.h>
 
 namespace edsac {
 namespace {
@@ -35,8 +35,7 @@ TEST(SaveStartFolder, TheFirstFolderTheUserMayWrite) {
         {"nor saved into yet", missing, QString(), documents},
         {"the last folder gone too", missing, missing, documents},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(SaveStartFolder(c.preferred, c.lastUsed, documents), c.expected) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(SaveStartFolder(c.preferred, c.lastUsed, documents), c.expected) << c.name;
 }
 
 // The shared data folder of an installed copy, as an ordinary user meets

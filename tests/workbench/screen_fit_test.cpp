@@ -105,8 +105,8 @@ TEST(ScreenFit, WindowsPlacedOffTheScreenInThePreferencesOpenOnIt) {
         // sides and foot may touch past the edge.
         const QRect frame = window->frameGeometry();
         const QRect reached(frame.topLeft(), QPoint(frame.left() + window->width() - 1, window->geometry().bottom()));
-        EXPECT_TRUE(area.contains(reached)) << reached.x() << "," << reached.y() << " " << reached.width() << "x"
-                                            << reached.height();
+        EXPECT_TRUE(area.contains(reached))
+            << reached.x() << "," << reached.y() << " " << reached.width() << "x" << reached.height();
     }
     EXPECT_EQ(rig.main->width(), area.width());
     EXPECT_LT(editor->height(), area.height());

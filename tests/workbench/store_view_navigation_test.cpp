@@ -180,7 +180,8 @@ TEST(StoreViewFollows, MarksAndMessagesAreClearedWithTheViewHidden) {
     };
     const Case cases[] = {
         // A step is a stop of its own, told in its own words.
-        {"Single E.P.", [](StoreRig& r) { r.controller.ConsoleCommand(&Console::SingleEP); }, "Single E.P.; next order at"},
+        {"Single E.P.", [](StoreRig& r) { r.controller.ConsoleCommand(&Console::SingleEP); },
+         "Single E.P.; next order at"},
         {"Reset", [](StoreRig& r) { r.controller.ConsoleCommand(&Console::Reset); }, ""},
         {"Clear", [](StoreRig& r) { r.controller.ConsoleCommand(&Console::Clear); }, ""},
         {"a new program",
@@ -233,7 +234,8 @@ TEST(StoreViewFollows, TheRefusalToEditGoesWhenTheMachineStops) {
     r.controller.ConsoleCommand(&Console::Stop);
     // The stop's own sentence takes the refusal's place.
     EXPECT_FALSE(r.view.Message().contains(QStringLiteral("only while the machine is stopped")));
-    EXPECT_TRUE(r.view.Message().startsWith(QStringLiteral("Stop pressed; next order at"))) << r.view.Message().toStdString();
+    EXPECT_TRUE(r.view.Message().startsWith(QStringLiteral("Stop pressed; next order at")))
+        << r.view.Message().toStdString();
 }
 
 // Ctrl+G and the box take the exact address typed, never the first row

@@ -7,13 +7,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
-#include <array>
-#include <set>
-#include <vector>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
+#include <array>
+#include <set>
+#include <vector>
 
 #include "core/word_text.h"
 #include "fonts/tape_font.h"
@@ -26,9 +26,7 @@ namespace {
 
 using test::WorkbenchRig;
 
-QString Cell(const TfmStore& view, int row, int column) {
-    return view.Model().index(row, column).data().toString();
-}
+QString Cell(const TfmStore& view, int row, int column) { return view.Model().index(row, column).data().toString(); }
 
 // What every column of a row must read for the machine's store.
 void ExpectRowsMatchTheStore(const TfmStore& view, const MachineState& m, int initialOrders) {
@@ -268,11 +266,13 @@ TEST(StoreView, AMarginClickSetsABreakpointTheRunStopsAtAndTheMenuAWatch) {
     const int stopOrder = machine.state.OrderAddress;
 
     QTableView* table = view.Table();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellRect(view, stopOrder, StoreModel::kMarkColumn).center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      CellRect(view, stopOrder, StoreModel::kMarkColumn).center());
     EXPECT_TRUE(machine.machine.Points().Breakpoint(stopOrder));
     EXPECT_FALSE(view.Model().index(stopOrder, StoreModel::kMarkColumn).data(Qt::DecorationRole).isNull());
     // A click elsewhere in the row sets nothing.
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellRect(view, stopOrder + 1, StoreModel::kOrderColumn).center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      CellRect(view, stopOrder + 1, StoreModel::kOrderColumn).center());
     EXPECT_FALSE(machine.machine.Points().Breakpoint(stopOrder + 1));
 
     test::StartAndRun(rig);
@@ -293,7 +293,8 @@ TEST(StoreView, AMarginClickSetsABreakpointTheRunStopsAtAndTheMenuAWatch) {
     EXPECT_EQ(machine.machine.LastStop(), StopReason::StopOrder);
 
     // The second click clears it.
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellRect(view, stopOrder, StoreModel::kMarkColumn).center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      CellRect(view, stopOrder, StoreModel::kMarkColumn).center());
     EXPECT_FALSE(machine.machine.Points().Any());
 
     // The row's menu sets a watch: a cell the program writes.
@@ -309,7 +310,8 @@ TEST(StoreView, AMarginClickSetsABreakpointTheRunStopsAtAndTheMenuAWatch) {
     rig.Controller().ConsoleCommand(&Console::Reset);
     for (int tick = 0; tick < 10 && machine.state.Running; ++tick) rig.Controller().RunLoopTick();
     EXPECT_EQ(machine.machine.LastStop(), StopReason::Watch);
-    EXPECT_EQ(rig.main->HintText(), QStringLiteral("Cell 700 written by the order at 900: U 700 F; jumped from 89 (E 132 F)"));
+    EXPECT_EQ(rig.main->HintText(),
+              QStringLiteral("Cell 700 written by the order at 900: U 700 F; jumped from 89 (E 132 F)"));
     EXPECT_EQ(view.Model().StopRow(), cell);
     EXPECT_TRUE(rig.dialogs.shown.empty());
 }
@@ -347,9 +349,8 @@ TEST(StoreView, ShowsWordsAndRegistersInAMonospacedFace) {
     WorkbenchRig rig;
     TfmStore& view = rig.main->StoreView();
     EXPECT_TRUE(IsMonospaced(view.Table()->font())) << QFontInfo(view.Table()->font()).family().toStdString();
-    for (const char* name :
-         {"laSequenceControl", "laLastOrder", "laOrderTank", "laAccumulator", "laMultiplier", "laMultiplicand",
-          "laTime"}) {
+    for (const char* name : {"laSequenceControl", "laLastOrder", "laOrderTank", "laAccumulator", "laMultiplier",
+                             "laMultiplicand", "laTime"}) {
         const auto* value = view.findChild<QLabel*>(QString::fromLatin1(name));
         ASSERT_NE(value, nullptr) << name;
         EXPECT_TRUE(IsMonospaced(value->font())) << name;
@@ -443,7 +444,8 @@ TEST(StoreView, TakingOneMarkOffARowKeepsTheOther) {
         const char* message;
     };
     const Case cases[] = {
-        {"the breakpoint off a watched cell", 70, true, StopReason::Watch, "Cell 70 written by the order at 66: T 70 F"},
+        {"the breakpoint off a watched cell", 70, true, StopReason::Watch,
+         "Cell 70 written by the order at 66: T 70 F"},
         {"the watch off a breakpoint's cell", 66, false, StopReason::Breakpoint, "Breakpoint at 66: T 70 F"},
     };
     for (const Case& c : cases) {

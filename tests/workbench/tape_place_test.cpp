@@ -17,8 +17,8 @@ namespace {
 struct StopCase {
     const char* what;
     std::string text;
-    bool illegal;         // the reader stops on an illegal character
-    std::size_t offset;   // in the text: the illegal character, or the end
+    bool illegal;        // the reader stops on an illegal character
+    std::size_t offset;  // in the text: the illegal character, or the end
 };
 
 TEST(TapePlace, TheStopIsFoundInTheTextWhereverItIs) {

@@ -10,9 +10,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <string>
 #include <vector>
 
 namespace edsac {
@@ -62,10 +62,8 @@ TEST(TextFile, ReadsWhatTheBytesHoldAndWritesThemBack) {
     // Whether the last line ends with a break, and whether a byte-order mark leads.
     constexpr bool ends = true, cut = false, mark = true, none = false;
     const std::vector<ReadCase> cases = {
-        {"UTF-8", "T 1 S\n\xC3\x84\xE2\x82\xAC\n", QStringLiteral("T 1 S\n\u00C4\u20AC"), utf8, lf, ends,
-         none},
-        {"Latin-1, every high byte", HighBytes() + "\n", QString::fromLatin1(HighBytes()), latin1, lf, ends,
-         none},
+        {"UTF-8", "T 1 S\n\xC3\x84\xE2\x82\xAC\n", QStringLiteral("T 1 S\n\u00C4\u20AC"), utf8, lf, ends, none},
+        {"Latin-1, every high byte", HighBytes() + "\n", QString::fromLatin1(HighBytes()), latin1, lf, ends, none},
         {"CR LF", "A\r\nB\r\n", QStringLiteral("A\nB"), utf8, crlf, ends, none},
         {"CR only", "A\rB\r", QStringLiteral("A\nB"), utf8, cr, ends, none},
         {"no final line break", "A\nB", QStringLiteral("A\nB"), utf8, lf, cut, none},
@@ -75,10 +73,8 @@ TEST(TextFile, ReadsWhatTheBytesHoldAndWritesThemBack) {
         {"empty file", "", QString(), utf8, lf, cut, none},
         {"NUL byte", nul, QString::fromLatin1(nul).chopped(1), utf8, lf, ends, none},
         {"byte-order mark", "\xEF\xBB\xBFT\n", QStringLiteral("T"), utf8, lf, ends, mark},
-        {"mark before Latin-1", "\xEF\xBB\xBF\xE9\n", QString::fromLatin1("\xEF\xBB\xBF\xE9"), latin1, lf,
-         ends, none},
-        {"a UTF-8 sequence cut short", "A\xE2\x82\n", QString::fromLatin1("A\xE2\x82"), latin1, lf, ends,
-         none},
+        {"mark before Latin-1", "\xEF\xBB\xBF\xE9\n", QString::fromLatin1("\xEF\xBB\xBF\xE9"), latin1, lf, ends, none},
+        {"a UTF-8 sequence cut short", "A\xE2\x82\n", QString::fromLatin1("A\xE2\x82"), latin1, lf, ends, none},
         {"cut short by the end", "A\xE2\x82", QString::fromLatin1("A\xE2\x82"), latin1, lf, cut, none},
     };
     for (const ReadCase& c : cases) {
@@ -142,8 +138,7 @@ TEST(TextFile, ReadFailuresSayWhyAndLeaveTheContentsAlone) {
         QString reason;
     };
     const std::vector<Case> cases = {
-        {"no such file", folder.Path(QStringLiteral("missing.txt")),
-         QStringLiteral("No such file or directory")},
+        {"no such file", folder.Path(QStringLiteral("missing.txt")), QStringLiteral("No such file or directory")},
         {"a folder", folder.Path(QStringLiteral("sub")), QStringLiteral("folder")},
         {"a device", QStringLiteral("/dev/null"), QStringLiteral("not an ordinary file")},
     };
@@ -227,8 +222,11 @@ TEST(TextFile, AWriteThroughASymbolicLinkReplacesTheFileItLeadsTo) {
     const std::vector<Case> cases = {
         {"a link in the same folder", relative, QStringLiteral("one"), target, {}},
         {"a link to a link", chain, QStringLiteral("two"), target, {}},
-        {"a link to a name not there yet", dangling, QStringLiteral("three"),
-         folder.Path(QStringLiteral("sub/new.txt")), {}},
+        {"a link to a name not there yet",
+         dangling,
+         QStringLiteral("three"),
+         folder.Path(QStringLiteral("sub/new.txt")),
+         {}},
         {"a link to a pipe", toPipe, QStringLiteral("four"), {}, QStringLiteral("not an ordinary file")},
         {"links in a circle", circle, QStringLiteral("five"), {}, QStringLiteral("circle")},
     };

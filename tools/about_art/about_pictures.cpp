@@ -12,8 +12,7 @@ namespace {
 // The first words of Initial Orders 2, as the monitor shows them the moment
 // the loader has placed them.
 const std::vector<std::uint32_t> kInitialOrdersWords = {
-    20480, 12328, 2,      28676,  114766, 16392, 126976, 102416,
-    20480, 32770, 114690, 49230,  110600, 102401, 49230, 12322,
+    20480, 12328, 2, 28676, 114766, 16392, 126976, 102416, 20480, 32770, 114690, 49230, 110600, 102401, 49230, 12322,
 };
 
 // The tape spells the program's name in the teleprinter code, with blanks

@@ -50,8 +50,11 @@ QString CheckStyle(const Style& style, const BookFaces& faces) {
 
 const BookFaces& LoadBookFaces() {
     static const BookFaces loaded = [] {
-        BookFaces faces{QStringLiteral("Liberation Serif"), QStringLiteral("Liberation Sans"),
-                        QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Serif"), {}};
+        BookFaces faces{QStringLiteral("Liberation Serif"),
+                        QStringLiteral("Liberation Sans"),
+                        QStringLiteral("Liberation Mono"),
+                        QStringLiteral("DejaVu Serif"),
+                        {}};
         for (const QString& face : AddCarriedFaces())
             faces.errors.append(QStringLiteral("cannot add the font %1").arg(face));
         if (!faces.errors.isEmpty()) return faces;

@@ -62,8 +62,7 @@ QStringList MatchingFiles(const QDir& folder, const QString& name) {
     if (!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?')))
         return info.isFile() ? QStringList{info.filePath()} : QStringList{};
     QStringList paths;
-    for (const QFileInfo& f : dir.entryInfoList({info.fileName()}, QDir::Files, QDir::Name))
-        paths.append(f.filePath());
+    for (const QFileInfo& f : dir.entryInfoList({info.fileName()}, QDir::Files, QDir::Name)) paths.append(f.filePath());
     return paths;
 }
 
@@ -78,11 +77,12 @@ QString HeadingsFromLevel(const QString& markdown, int shallowestLevel) {
     });
     if (top == 7 || top == shallowestLevel) return markdown;
     const int shift = shallowestLevel - top;
-    return MapHeadings(lines, [shift](const QString& line, int level, const QRegularExpressionMatch& m) {
-               if (level == 0) return line;
-               const int moved = std::clamp(level + shift, 1, 6);
-               return m.captured(1) + QString(moved, QLatin1Char('#')) + line.mid(m.capturedEnd(2));
-           })
+    return MapHeadings(lines,
+                       [shift](const QString& line, int level, const QRegularExpressionMatch& m) {
+                           if (level == 0) return line;
+                           const int moved = std::clamp(level + shift, 1, 6);
+                           return m.captured(1) + QString(moved, QLatin1Char('#')) + line.mid(m.capturedEnd(2));
+                       })
         .join(QLatin1Char('\n'));
 }
 

@@ -10,9 +10,9 @@
 namespace edsac {
 
 struct AssembledMarkdown {
-    bool found = false;         // the main source itself was read
-    QString markdown;           // with every include line replaced
-    QStringList missing;        // include names that matched no file
+    bool found = false;   // the main source itself was read
+    QString markdown;     // with every include line replaced
+    QStringList missing;  // include names that matched no file
 };
 
 // Reads `fileName` in `folder` and replaces its include lines. Included text

@@ -255,8 +255,7 @@ std::vector<int> InsertContents(QTextDocument& doc, const std::vector<Chapter>& 
     return lines;
 }
 
-void FillPageNumbers(QTextDocument& doc, const std::vector<int>& lines,
-                     const std::vector<Chapter>& chapters) {
+void FillPageNumbers(QTextDocument& doc, const std::vector<int>& lines, const std::vector<Chapter>& chapters) {
     for (std::size_t i = 0; i < lines.size() && i < chapters.size(); ++i) {
         QTextCursor c(doc.findBlockByNumber(lines[i]));
         c.movePosition(QTextCursor::EndOfBlock);
@@ -289,16 +288,13 @@ int PageOf(const QTextDocument& doc, int blockNumber, qreal pageHeight) {
 // the same length, so that the cross-reference offsets stay right.
 void FixVaryingFields(QByteArray& pdf) {
     static const QRegularExpression date(QStringLiteral(R"(\(D:(\d{14})([^)]*)\))"));
-    static const QRegularExpression xmpDate(
-        QStringLiteral(R"((\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d)([+-]\d\d:\d\d|Z)?)"));
+    static const QRegularExpression xmpDate(QStringLiteral(R"((\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d)([+-]\d\d:\d\d|Z)?)"));
     static const QRegularExpression uuid(
         QStringLiteral("[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}"));
-    static const QRegularExpression fileId(
-        QStringLiteral(R"(/ID\s*\[\s*<([0-9a-fA-F]+)>\s*<([0-9a-fA-F]+)>\s*\])"));
+    static const QRegularExpression fileId(QStringLiteral(R"(/ID\s*\[\s*<([0-9a-fA-F]+)>\s*<([0-9a-fA-F]+)>\s*\])"));
 
     QString text = QString::fromLatin1(pdf);
-    auto replaceAll = [&text](const QRegularExpression& re, std::initializer_list<int> groups,
-                              const QString& model) {
+    auto replaceAll = [&text](const QRegularExpression& re, std::initializer_list<int> groups, const QString& model) {
         qsizetype from = 0;
         for (;;) {
             const QRegularExpressionMatch m = re.match(text, from);
@@ -320,8 +316,8 @@ void FixVaryingFields(QByteArray& pdf) {
     pdf = text.toLatin1();
 }
 
-void DrawRunningHead(QPainter& p, const QRectF& page, const QRectF& body, const QString& title,
-                     const QString& chapter, qreal dotsPerMm) {
+void DrawRunningHead(QPainter& p, const QRectF& page, const QRectF& body, const QString& title, const QString& chapter,
+                     qreal dotsPerMm) {
     p.save();
     QFont f;
     f.setFamilies(HeadingFaces());
@@ -391,8 +387,7 @@ QByteArray RenderPdfBook(const QString& markdown, const QString& title) {
 
     const qreal dotsPerMm = writer.resolution() / 25.4;
     const QRectF page(0, 0, writer.width(), writer.height());
-    const QRectF body(kSideMargin * dotsPerMm, kTopMargin * dotsPerMm,
-                      page.width() - 2 * kSideMargin * dotsPerMm,
+    const QRectF body(kSideMargin * dotsPerMm, kTopMargin * dotsPerMm, page.width() - 2 * kSideMargin * dotsPerMm,
                       page.height() - (kTopMargin + kBottomMargin) * dotsPerMm);
 
     std::vector<Chapter> chapters = Chapters(doc);

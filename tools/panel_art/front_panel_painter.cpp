@@ -40,8 +40,7 @@ void DrawBackdrop(QPainter& p) {
 }
 
 void DrawRegisterBar(QPainter& p, const edsac::RegisterBar& bar, double rowY) {
-    DrawBlackWell(p, QRectF(bar.left, rowY - kBarHalfHeight, bar.right - bar.left, 2 * kBarHalfHeight),
-                  kWellBezel);
+    DrawBlackWell(p, QRectF(bar.left, rowY - kBarHalfHeight, bar.right - bar.left, 2 * kBarHalfHeight), kWellBezel);
 }
 
 void DrawMonitorGlass(QPainter& p) {
@@ -130,14 +129,12 @@ void DrawConsolePanel(QPainter& p) {
     p.setPen(QPen(QColor(0x2a, 0x2d, 0x30), 1.0));
     p.drawRoundedRect(frame, corner, corner);
     p.restore();
-    for (QPointF s : {QPointF(295, 194), QPointF(295, 278)})
-        DrawScrew(p, s, 2.4, 60);
+    for (QPointF s : {QPointF(295, 194), QPointF(295, 278)}) DrawScrew(p, s, 2.4, 60);
 }
 
 void DrawClockPanel(QPainter& p) {
     DrawPlate(p, QRectF(487, 186.5, 126, 90), 41);
-    for (QPointF s : {QPointF(493, 192.5), QPointF(607, 192.5), QPointF(493, 270.5),
-                      QPointF(607, 270.5)})
+    for (QPointF s : {QPointF(493, 192.5), QPointF(607, 192.5), QPointF(493, 270.5), QPointF(607, 270.5)})
         DrawScrew(p, s, 2.4, 20 + s.y() / 5);
     DrawChromeRing(p, kClockCentre, kClockFaceRadius - 0.5, kClockFaceRadius + 3);
     p.setPen(Qt::NoPen);
@@ -163,8 +160,7 @@ void DrawFingerStop(QPainter& p) {
 
 void DrawTelephoneDial(QPainter& p) {
     DrawPlate(p, QRectF(487, 278.5, 126, 107), 53);
-    for (QPointF s : {QPointF(493, 284.5), QPointF(607, 284.5), QPointF(493, 379.5),
-                      QPointF(607, 379.5)})
+    for (QPointF s : {QPointF(493, 284.5), QPointF(607, 284.5), QPointF(493, 379.5), QPointF(607, 379.5)})
         DrawScrew(p, s, 2.4, 75 - s.x() / 9);
 
     p.setPen(Qt::NoPen);
@@ -194,8 +190,7 @@ void DrawTelephoneDial(QPainter& p) {
     font.setPointSizeF(11.5 * 72.0 / 96.0);
     p.setFont(font);
     p.setPen(QColor(0x15, 0x15, 0x18));
-    p.drawText(QRectF(kDialCentre.x() - 20, kDialCentre.y() - 10, 40, 20), Qt::AlignCenter,
-               QStringLiteral("Dial"));
+    p.drawText(QRectF(kDialCentre.x() - 20, kDialCentre.y() - 10, 40, 20), Qt::AlignCenter, QStringLiteral("Dial"));
     DrawFingerStop(p);
 }
 
@@ -227,19 +222,17 @@ void DrawRegisterPanel(QPainter& p) {
     DrawRegisterBar(p, edsac::kMultiplierBar, 321);
     DrawLettering(p, QRectF(234, 315, 84, 12), labelFlags, QStringLiteral("MULTIPLIER"), labelSize);
 
-    DrawLettering(p, QRectF(340, 314, 80, 12), Qt::AlignRight | Qt::AlignVCenter,
-                  QStringLiteral("LONG TANK"), labelSize);
+    DrawLettering(p, QRectF(340, 314, 80, 12), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("LONG TANK"),
+                  labelSize);
     DrawBlackWell(p, QRectF(425, 310.5, 34, 19.5), kWellBezel);
 
     DrawRegisterBar(p, edsac::kMultiplicandBar, 345);
-    DrawLettering(p, QRectF(234, 339, 100, 12), labelFlags, QStringLiteral("MULTIPLICAND"),
-                  labelSize);
+    DrawLettering(p, QRectF(234, 339, 100, 12), labelFlags, QStringLiteral("MULTIPLICAND"), labelSize);
 
     DrawRegisterBar(p, edsac::kAccumulatorBar, 369);
     DrawLettering(p, QRectF(450, 363, 30, 12), labelFlags, QStringLiteral("ACC"), labelSize);
 
-    DrawLettering(p, QRectF(345, 290.5, 122, 15), Qt::AlignCenter, QStringLiteral("EDSAC"), 11.5,
-                  4.5);
+    DrawLettering(p, QRectF(345, 290.5, 122, 15), Qt::AlignCenter, QStringLiteral("EDSAC"), 11.5, 4.5);
 }
 
 }  // namespace

@@ -32,8 +32,7 @@ void DrawBrushing(QPainter& p, const QRectF& r, unsigned seed) {
         double x = r.left() - 20 * unit(rng);
         while (x < r.right()) {
             const double length = 15 + 90 * unit(rng);
-            const QColor c = light(rng) ? QColor(255, 255, 255, alpha(rng))
-                                        : QColor(0, 0, 0, alpha(rng) / 2);
+            const QColor c = light(rng) ? QColor(255, 255, 255, alpha(rng)) : QColor(0, 0, 0, alpha(rng) / 2);
             p.setPen(QPen(c, 0.5));
             p.drawLine(QPointF(x, y), QPointF(x + length, y));
             x += length + 4 * unit(rng);
@@ -137,8 +136,8 @@ void DrawChromeRing(QPainter& p, QPointF centre, double inner, double outer) {
     p.restore();
 }
 
-void DrawLettering(QPainter& p, const QRectF& box, int flags, const QString& text,
-                   double pixelSize, double letterSpacing) {
+void DrawLettering(QPainter& p, const QRectF& box, int flags, const QString& text, double pixelSize,
+                   double letterSpacing) {
     p.save();
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);

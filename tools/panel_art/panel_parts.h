@@ -25,7 +25,7 @@ void DrawChromeRing(QPainter& p, QPointF centre, double inner, double outer);
 
 // Lettering printed on the plate, with a faint highlight below so that it
 // reads as engraved. `flags` are Qt::Alignment flags within `box`.
-void DrawLettering(QPainter& p, const QRectF& box, int flags, const QString& text,
-                   double pixelSize, double letterSpacing = 0.6);
+void DrawLettering(QPainter& p, const QRectF& box, int flags, const QString& text, double pixelSize,
+                   double letterSpacing = 0.6);
 
 }  // namespace panel_art

@@ -40,8 +40,7 @@ std::string WavFileBytes(int rate, int channels, const std::vector<std::int16_t>
     return b;
 }
 
-bool WriteWavFile(const std::filesystem::path& path, int rate, int channels,
-                  const std::vector<std::int16_t>& samples) {
+bool WriteWavFile(const std::filesystem::path& path, int rate, int channels, const std::vector<std::int16_t>& samples) {
     const std::string bytes = WavFileBytes(rate, channels, samples);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -15,7 +15,6 @@ std::string WavFileBytes(int rate, int channels, const std::vector<std::int16_t>
 
 // Writes the file at `path`, replacing whatever was there; false when that
 // fails.
-bool WriteWavFile(const std::filesystem::path& path, int rate, int channels,
-                  const std::vector<std::int16_t>& samples);
+bool WriteWavFile(const std::filesystem::path& path, int rate, int channels, const std::vector<std::int16_t>& samples);
 
 }  // namespace edsac
