@@ -136,6 +136,11 @@ void DesktopController::ClearMarks() {
 void DesktopController::FollowRest() {
     const bool moving = edsac_->state.Running || edsac_->console.Loading();
     const std::uint64_t obeyed = edsac_->console.OrdersObeyed();
+    const bool loading = edsac_->console.Loading();
+    // The initial orders placed by Start are no order's doing: a run's
+    // changes are counted from the store as the load left it.
+    if (loadingSeen_ && !loading) rest_.Take(edsac_->state);
+    loadingSeen_ = loading;
     if (moving) {
         if (!moving_) {
             moving_ = true;

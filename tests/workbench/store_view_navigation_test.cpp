@@ -169,6 +169,28 @@ TEST(StoreViewFollows, AStepHighlightsTheCellsAndRegistersItChanged) {
     EXPECT_FALSE(r.view.RegisterChanged(accumulator));
 }
 
+// The initial orders that Start places are not the run's changes: after a
+// run from Start the highlight shows only the cells the orders wrote.
+TEST(StoreViewFollows, ARunFromStartHighlightsWhatItsOrdersWroteNotTheInitialOrders) {
+    StoreRig r;
+    test::OpenSampleTape(r.rig, "Squares.txt");
+    r.controller.ConsoleCommand(&Console::Start);
+    for (int i = 0; i < 1000 && r.machine.console.Loading(); ++i) r.controller.LoaderTick();
+    ASSERT_FALSE(r.machine.console.Loading());
+    const auto placed = r.machine.state.Store;
+    r.RunUntilStopped(200000);
+    ASSERT_FALSE(r.machine.state.Running);
+    int written = 0, untouched = 0;
+    for (int a = 0; a < kStoreSize; ++a) {
+        SCOPED_TRACE(a);
+        const bool changed = r.machine.state.Store[static_cast<std::size_t>(a)] != placed[static_cast<std::size_t>(a)];
+        EXPECT_EQ(r.view.Model().ChangedRow(a), changed);
+        (changed ? written : untouched) += 1;
+    }
+    EXPECT_GT(written, 0) << "the tape's words and the program's results";
+    EXPECT_GT(untouched, 0);
+}
+
 // The stop's row, its message and the step's highlights go with whatever
 // moves the machine on, whether or not the view is open to see it; the
 // view opened afterwards shows none of them.
