@@ -87,7 +87,14 @@ void TEdsacForm::ObserveController() {
 
 // Controls are created in the order in which they stack: where two overlap,
 // the later one takes the mouse.
+// The children are made in the order they stack, back to front.
 void TEdsacForm::CreateControls() {
+    CreateScreens();
+    CreateConsole();
+}
+
+// The picture, the program's label, the hot-spots and the output pane.
+void TEdsacForm::CreateScreens() {
     imMediumScreen_ = new PictureView(this);
     imMediumScreen_->setObjectName(QStringLiteral("imMediumScreen"));
     hsREGSouter_ = new HotSpot(this, QStringLiteral("hsREGSouter"), Qt::ArrowCursor);
@@ -116,7 +123,11 @@ void TEdsacForm::CreateControls() {
     // go to the window, as anywhere else on the picture.
     memoEdsacOutput_->setAcceptDrops(false);
     memoEdsacOutput_->viewport()->setAcceptDrops(false);
+}
 
+// The long-tank selector, the console's buttons, the dial, the stop lamp
+// and the clock's label.
+void TEdsacForm::CreateConsole() {
     LTindicator_ = new QLabel(QStringLiteral("0"), this);
     LTindicator_->setObjectName(QStringLiteral("LTindicator"));
     LTindicator_->hide();

@@ -81,6 +81,8 @@ protected:
 
 private:
     void CreateControls();
+    void CreateScreens();
+    void CreateConsole();
     void ObserveController();
     void WireHotSpots();
     void hsLTMouseMove(QPoint at);
