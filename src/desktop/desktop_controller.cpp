@@ -157,6 +157,10 @@ void DesktopController::FollowRest() {
     // stop marks a row.
     if (ran && (stop == StopReason::Breakpoint || stop == StopReason::Watch))
         stopRow_ = edsac_->machine.LastHit().address;
+    // The one-shot stop is no user's breakpoint: its stop is told as Run
+    // to Here's before the stop goes.
+    ranToHere_ = ran && stop == StopReason::Breakpoint && stopPoints_.OneShot() >= 0 &&
+                 edsac_->machine.LastHit().address == stopPoints_.OneShot();
     changes_ = rest_.ChangesTo(edsac_->state);
     rest_.Take(edsac_->state);
     stopPoints_.DropOneShot();
@@ -190,6 +194,9 @@ void DesktopController::AnnounceStop() {
     const Edsac& e = *edsac_;
     stopMessage_ = QString::fromStdString(LatestStopAnnouncement(e));
     const StopReason stop = e.machine.LastStop();
+    const QString breakpointAt = QStringLiteral("Breakpoint at ");
+    if (std::exchange(ranToHere_, false) && stop == StopReason::Breakpoint && stopMessage_.startsWith(breakpointAt))
+        stopMessage_ = QStringLiteral("Run to Here: stopped at ") + stopMessage_.mid(breakpointAt.size());
     if (e.state.Halted && (stop == StopReason::Breakpoint || stop == StopReason::Watch))
         emit stopPointReached(stopMessage_);
     emit stopAnnounced(stopMessage_);

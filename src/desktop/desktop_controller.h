@@ -187,6 +187,7 @@ private:
     // Moving (running or loading) since the machine was last at rest, and
     // the orders obeyed then.
     bool moving_ = false;
+    bool ranToHere_ = false;    // the rest just seen is Run to Here's one-shot stop
     bool loadingSeen_ = false;  // the console was placing the initial orders when last looked at
     std::uint64_t ordersAtRest_ = 0;
     QTimer* runTimer_ = nullptr;

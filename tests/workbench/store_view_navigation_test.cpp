@@ -375,6 +375,8 @@ TEST(StoreViewNavigation, RunToHereStopsOnceWithoutTouchingTheUsersBreakpoints) 
     r.RunUntilStopped();
     EXPECT_EQ(r.machine.state.SequenceControlTank, 67);
     EXPECT_EQ(r.machine.machine.LastStop(), StopReason::Breakpoint);
+    EXPECT_TRUE(r.controller.StopMessage().startsWith(QStringLiteral("Run to Here: stopped at 67: ")))
+        << r.controller.StopMessage().toStdString();
     EXPECT_FALSE(r.machine.machine.Points().Breakpoint(67)) << "the one-shot stop is gone";
     EXPECT_FALSE(marks.Has(67, UserStopPoints::kBreakpoint));
     EXPECT_TRUE(r.InSight(67));
@@ -392,11 +394,15 @@ TEST(StoreViewNavigation, RunToHereStopsOnceWithoutTouchingTheUsersBreakpoints) 
     r.controller.RunToHere(68);  // never reached
     r.RunUntilStopped();
     EXPECT_EQ(r.machine.state.SequenceControlTank, 64);
+    EXPECT_TRUE(r.controller.StopMessage().startsWith(QStringLiteral("Breakpoint at 64: ")))
+        << "the user's breakpoint stopped it: " << r.controller.StopMessage().toStdString();
     EXPECT_FALSE(r.machine.machine.Points().Breakpoint(68));
     // Run to Here at a user's breakpoint keeps it.
     r.controller.RunToHere(64);
     r.RunUntilStopped();
     EXPECT_EQ(r.machine.state.SequenceControlTank, 64);
+    EXPECT_TRUE(r.controller.StopMessage().startsWith(QStringLiteral("Breakpoint at 64: ")))
+        << "a user's breakpoint is told as one";
     EXPECT_TRUE(r.machine.machine.Points().Breakpoint(64));
     EXPECT_TRUE(marks.Enabled(64, UserStopPoints::kBreakpoint));
 }
