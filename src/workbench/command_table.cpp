@@ -26,16 +26,16 @@ QAction* AddCommand(QMenu* menu, const MenuRow& row, QObject* context, CommandSt
     return a;
 }
 
-void FillMenu(QMenu* menu, const MenuRow& spec, QObject* context, CommandStates& states) {
-    if (!spec.objectName.isEmpty()) menu->setObjectName(spec.objectName);
-    for (const MenuRow& row : spec.rows) {
+void FillMenu(QMenu* menu, const MenuRow& submenu, QObject* context, CommandStates& states) {
+    if (!submenu.objectName.isEmpty()) menu->setObjectName(submenu.objectName);
+    for (const MenuRow& row : submenu.rows) {
         switch (row.kind) {
             case MenuRow::Kind::Command: AddCommand(menu, row, context, states); break;
             case MenuRow::Kind::Separator: menu->addSeparator(); break;
             case MenuRow::Kind::Submenu: FillMenu(menu->addMenu(row.caption), row, context, states); break;
         }
     }
-    if (spec.made) spec.made(menu);
+    if (submenu.made) submenu.made(menu);
 }
 
 QToolButton* MakeButton(QWidget* parent, const ToolRow& row) {
@@ -136,20 +136,20 @@ void BuildMenuBar(QMenuBar* bar, const std::vector<MenuRow>& menus, QObject* con
 }
 
 void BuildToolButtons(QWidget* row, const std::vector<ToolRow>& buttons, QObject* context, CommandStates& states) {
-    for (const ToolRow& spec : buttons) {
-        QToolButton* b = MakeButton(row, spec);
-        if (spec.picture)
-            b->setIcon(ToolIcon(*spec.picture));
+    for (const ToolRow& tool : buttons) {
+        QToolButton* b = MakeButton(row, tool);
+        if (tool.picture)
+            b->setIcon(ToolIcon(*tool.picture));
         else
-            MaroonCaption(b, spec.caption, spec.captionPointSize);
-        if (!spec.startsEnabled) b->setEnabled(false);
-        if (spec.toggle) {
+            MaroonCaption(b, tool.caption, tool.captionPointSize);
+        if (!tool.startsEnabled) b->setEnabled(false);
+        if (tool.toggle) {
             b->setCheckable(true);
-            QObject::connect(b, &QToolButton::toggled, context, spec.toggle);
+            QObject::connect(b, &QToolButton::toggled, context, tool.toggle);
         }
-        if (spec.run) QObject::connect(b, &QToolButton::clicked, context, [run = spec.run] { run(); });
-        if (spec.enabledWhen || spec.checkedWhen || spec.hintNow)
-            states.Follow(b, spec.enabledWhen, spec.checkedWhen, spec.hintNow);
+        if (tool.run) QObject::connect(b, &QToolButton::clicked, context, [run = tool.run] { run(); });
+        if (tool.enabledWhen || tool.checkedWhen || tool.hintNow)
+            states.Follow(b, tool.enabledWhen, tool.checkedWhen, tool.hintNow);
     }
 }
 
