@@ -4,6 +4,7 @@
 // before the message; and the program's caption and presence as the
 // controller keeps them.
 #include "desktop/desktop_controller.h"
+#include "../support/text_program.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,7 @@ constexpr char kPrintThenStop[] = "T64K GK O4@ XF ZF XF PF EZPF";
 // Its breakpoint at 65, as told; Initial Orders 2 jumped to 64 from 22.
 const std::string kAtBreakpoint = "Breakpoint at 65: X 0 F; jumped from 22 (E 64 F)";
 
-class TextProgram final : public ProgramSource {
-public:
-    explicit TextProgram(std::string text) : text_(std::move(text)) {}
-    ProgramId CurrentProgram() override { return 1; }
-    std::string CurrentProgramText() override { return text_; }
-
-private:
-    std::string text_;
-};
+using test::TextProgram;
 
 // What the controller told, in order.
 struct Recorder {

@@ -36,6 +36,8 @@
 #include <vector>
 
 #include "../support/recording_host.h"
+#include "../support/text_program.h"
+#include "core/tape_code.h"
 #include "desktop/program_source.h"
 #include "display/geometry_values.h"
 #include "display/monitor_display.h"
@@ -62,19 +64,13 @@ constexpr QRgb kBlack = 0xff000000u;
 const QColor kLampLit(255, 0, 0);
 const QColor kLampDim(128, 0, 0);
 
-// Teleprinter codes.
-constexpr int kLetterA = 28, kSpace = 20, kCarriageReturn = 18, kLineFeed = 24;
+// Teleprinter codes: A, and the controls the tape alphabet names.
+constexpr int kLetterA = 28;
+using tape_code::kCarriageReturn;
+using tape_code::kLineFeed;
+using tape_code::kSpace;
 
-// A program the window's Start copies onto the tape.
-class TextProgram final : public ProgramSource {
-public:
-    explicit TextProgram(std::string text) : text_(std::move(text)) {}
-    ProgramId CurrentProgram() override { return 1; }
-    std::string CurrentProgramText() override { return text_; }
-
-private:
-    std::string text_;
-};
+using test::TextProgram;
 
 // Everything the machine compares as "unchanged" after a refused command.
 struct Snapshot {

@@ -16,24 +16,15 @@
 #include <sstream>
 #include <string>
 
+#include "state_file_reading.h"
+
 namespace edsac {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::int64_t JsonNumber(const std::string& json, const std::string& key) {
-    const std::regex field("\"" + key + "\":\\s*(-?[0-9]+)");
-    std::smatch m;
-    if (!std::regex_search(json, m, field)) return -1;
-    return std::stoll(m[1].str());
-}
+using test::JsonNumber;
+using test::ReadFile;
 
 // The chapter's fixes, each the line of the tape as the chapter quotes it
 // and as it becomes.

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "state_file_reading.h"
+
 namespace edsac {
 namespace {
 
@@ -57,20 +59,8 @@ const SampleTape kSampleTapes[] = {
 // Keeps the tape's name, not its bytes, in the test's name and messages.
 void PrintTo(const SampleTape& t, std::ostream* os) { *os << t.tape; }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The one integer field `key` of the state file, or -1.
-std::int64_t JsonNumber(const std::string& json, const std::string& key) {
-    const std::regex field("\"" + key + "\":\\s*(-?[0-9]+)");
-    std::smatch m;
-    if (!std::regex_search(json, m, field)) return -1;
-    return std::stoll(m[1].str());
-}
+using test::JsonNumber;
+using test::ReadFile;
 
 std::string JsonString(const std::string& json, const std::string& key) {
     const std::regex field("\"" + key + "\":\\s*\"([^\"]*)\"");
