@@ -54,6 +54,7 @@ void Console::Refuse(const char* command) {
 void Console::LoadCurrentProgram() {
     tape_.SetTape(TapeFromText(host_.CurrentProgramText()));
     loadedEditor_ = host_.CurrentProgram();
+    tape_.SetTapeId(loadedEditor_);
     tape_.RewindTape();
 }
 
@@ -85,6 +86,7 @@ void Console::Clear() {
         return;
     }
     host_.SetStopLamp(false);
+    machine_.ForgetLoad();
     ClearStore(state_, host_);
     host_.RefreshLongTank();
     ResetRegisters(state_, host_);

@@ -1,5 +1,6 @@
 #include "core/machine.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "core/arithmetic.h"
@@ -184,6 +185,10 @@ void Machine::ExecuteOrder() {
             Stop(StopReason::NoOrder, false);
             break;
     }
+    if (!armed_) [[unlikely]]
+        RecordLoad(order);
+    if (profile_) [[unlikely]]
+        profile_->Count(address, OrderDuration(function));
     AccountOrderTime(function);
 }
 
@@ -193,21 +198,26 @@ static_assert(OrderDuration(FunctionCode::V) == kLongestInternalOrder &&
               OrderDuration(FunctionCode::N) == kLongestInternalOrder);
 
 int Machine::RunOrders(int count) {
-    return points_.Any() || !armed_ ? RunOrdersLoop<true>(count) : RunOrdersLoop<false>(count);
+    if (profile_) return RunOrdersLoop<LoopMode::kProfiled>(count);
+    return points_.Any() || !armed_ ? RunOrdersLoop<LoopMode::kChecked>(count) : RunOrdersLoop<LoopMode::kPlain>(count);
 }
 
 // kChecked: breakpoints and watches are looked at, one table look-up per
 // order; without any set the loop is the same as if they did not exist.
 // Until the stop points are armed, the look-up is in the arming table, so
-// the loop arms them at the program's first order at no cost of its own.
+// the loop arms them at the program's first order at no cost of its own,
+// and a write into any cell past the initial orders meets the arming mark
+// there and is mapped to the tape (the load map) on the watch's path.
 //
 // The orders are dispatched through a table of labels rather than a switch:
 // each order's code jumps straight to the next order's, with no range test
 // and no return to the top of a loop. It is a GCC and Clang extension.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpedantic"
-template <bool kChecked>
+template <Machine::LoopMode kMode>
 int Machine::RunOrdersLoop(int count) {
+    constexpr bool kChecked = kMode != LoopMode::kPlain;
+    constexpr bool kProfiled = kMode == LoopMode::kProfiled;
     MachineState& m = state_;
     // The sequence control and the clock live in registers through the
     // batch, with the accumulator; the decoded fields of the last order are
@@ -238,9 +248,10 @@ int Machine::RunOrdersLoop(int count) {
         &&other,  &&obey_S, &&other, &&other,  &&other,  &&other,  &&obey_F, &&other,  &&other,  &&other,  &&obey_H,
         &&obey_N, &&other,  &&other, &&obey_L, &&obey_X, &&obey_G, &&obey_A, &&other,  &&obey_C, &&obey_V,
     };
-#define EDSAC_OBEY(letter, then)                                                    \
-    obey_##letter : Obey<FunctionCode::letter>(m, registers, order, address, next); \
-    time += OrderDuration(FunctionCode::letter);                                    \
+#define EDSAC_OBEY(letter, then)                                                            \
+    obey_##letter : Obey<FunctionCode::letter>(m, registers, order, address, next);         \
+    time += OrderDuration(FunctionCode::letter);                                            \
+    if constexpr (kProfiled) profile_->Count(address, OrderDuration(FunctionCode::letter)); \
     goto then;
 
     // The flags of every address, and a breakpoint to pass over: the one the
@@ -281,7 +292,12 @@ int Machine::RunOrdersLoop(int count) {
         if constexpr (kChecked) {
             const int n = (order >> 1) & 1023;
             const int watched = (order & 1) ? (flags[n & ~1] | flags[n | 1]) : flags[n];
-            if (watched & StopPoints::kWatch) [[unlikely]] {
+            if (watched & (StopPoints::kWatch | kArm)) [[unlikely]] {
+                if (!armed_) {
+                    // Only the arming table holds kArm: the load wrote it.
+                    RecordLoad(order);
+                    goto obeyed;
+                }
                 lastAddress = address;
                 lastOrder = order;
                 writeBack();
@@ -296,12 +312,12 @@ int Machine::RunOrdersLoop(int count) {
     dispatch:
         address = next;
         if constexpr (kChecked) {
-            if ((flags[address] & (StopPoints::kBreak | kArm)) && address != passOver) [[unlikely]] {
+            if ((flags[address] & (StopPoints::kAnyBreak | kArm)) && address != passOver) [[unlikely]] {
                 if (flags[address] & kArm) {
                     armed_ = true;
                     flags = points_.Table();
                 }
-                if (flags[address] & StopPoints::kBreak) {
+                if (flags[address] & StopPoints::kAnyBreak) {
                     writeBack();
                     StopsBeforeOrder();
                     return count - (left + i);
@@ -384,6 +400,58 @@ void Machine::DisarmStopPoints() {
     armed_ = false;
     armFrom_ = kStoreSize;
     armingTable_.fill(0);
+    ForgetLoad();
+}
+
+void Machine::ForgetLoad() {
+    loadMap_.Clear();
+    for (int a : points_.LineBreakpoints()) points_.SetLineBreakpoint(a, false);
+}
+
+void Machine::RecordLoad(std::int32_t order) {
+    constexpr std::uint32_t kWriters =
+        1u << Code(FunctionCode::T) | 1u << Code(FunctionCode::U) | 1u << Code(FunctionCode::F);
+    if (!((kWriters >> ((order >> 12) & 31)) & 1) || state_.Halted) return;
+    const int n = (order >> 1) & 1023;
+    const bool isLong = order & 1;
+    // The initial orders' own cells are their working, not the tape's; a
+    // long pair that reaches into them (the last working cell and the one
+    // past it) is working too.
+    if ((isLong ? (n & ~1) : n) < armFrom_) return;
+    const TapeSpan span = tape_.ReadSpan();
+    if (!span.Valid() || span.first < 0) return;
+    if (isLong) {
+        MapCell(n & ~1, span);
+        MapCell(n | 1, span);
+    } else {
+        MapCell(n, span);
+    }
+    tape_.TakeSpan();
+}
+
+void Machine::MapCell(int address, const TapeSpan& span) {
+    loadMap_.Record(address, span, state_.Store[address]);
+    points_.SetLineBreakpoint(address, LineHasBreakpoint(span));
+}
+
+bool Machine::LineHasBreakpoint(const TapeSpan& span) const {
+    for (const TapeLine& line : lineBreaks_)
+        if (line.line == span.line && line.tape == span.tape) return true;
+    return false;
+}
+
+void Machine::SetLineBreakpoint(const TapeLine& line, bool on) {
+    const auto it = std::find(lineBreaks_.begin(), lineBreaks_.end(), line);
+    if (on == (it != lineBreaks_.end())) return;
+    if (on)
+        lineBreaks_.push_back(line);
+    else
+        lineBreaks_.erase(it);
+    for (int a : loadMap_.CellsOf(line)) points_.SetLineBreakpoint(a, on);
+}
+
+void Machine::ClearLineBreakpoints() {
+    for (const TapeLine& line : std::vector<TapeLine>(lineBreaks_)) SetLineBreakpoint(line, false);
 }
 
 void Machine::ArmStopPointsFrom(int address) {

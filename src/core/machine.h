@@ -6,9 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/function_code.h"
+#include "core/load_map.h"
 #include "core/machine_state.h"
+#include "core/profile.h"
 #include "core/stop_points.h"
 
 namespace edsac {
@@ -104,13 +107,42 @@ public:
         if (!armed_ && address >= armFrom_) armed_ = true;
     }
 
+    // The load map of the last Start's load (core/load_map.h). Start and
+    // Clear forget it.
+    const LoadMap& Map() const { return loadMap_; }
+    void ForgetLoad();
+
+    // Breakpoints set on tape lines. Each binds to the cells its line gave
+    // (as line breakpoints in Points()): at once for a load already made,
+    // and as the load reaches it for one to come. Start forgets the
+    // bindings, not the lines, which bind again as the tape is read anew.
+    void SetLineBreakpoint(const TapeLine& line, bool on);
+    const std::vector<TapeLine>& LineBreakpoints() const { return lineBreaks_; }
+    void ClearLineBreakpoints();
+
+    // Counts orders and time per cell while attached; null (the default)
+    // counts nothing and costs the run loop nothing. The machine does not
+    // own it.
+    void SetProfile(Profile* profile) { profile_ = profile; }
+    Profile* ProfileInUse() const { return profile_; }
+
 private:
+    // The run loop's ways: plain (no stop points, nothing counted),
+    // checked (stop points, or the load being watched) and profiled
+    // (checked, and every order counted).
+    enum class LoopMode { kPlain, kChecked, kProfiled };
+
     bool Input(OrderWidth width, int address);
     void Stop(StopReason reason, bool resumable);
-    template <bool kChecked>
+    template <LoopMode kMode>
     int RunOrdersLoop(int count);
+    // While the tape loads: the word the order stored, mapped to the tape
+    // characters just read.
+    void RecordLoad(std::int32_t order);
+    void MapCell(int address, const TapeSpan& span);
+    bool LineHasBreakpoint(const TapeSpan& span) const;
     bool BreakpointAt(std::int32_t address) const {
-        return (points_.Flags(address) & StopPoints::kBreak) && address != resumeAt_;
+        return (points_.Flags(address) & StopPoints::kAnyBreak) && address != resumeAt_;
     }
     int WatchedCell(std::int32_t order) const;
     void StopAtPoint(StopReason reason, StopPointHit hit);
@@ -131,6 +163,9 @@ private:
     static constexpr std::uint8_t kArm = 4;
     static_assert((kArm & (StopPoints::kBreak | StopPoints::kWatch)) == 0);
     std::array<std::uint8_t, kStoreSize> armingTable_{};
+    LoadMap loadMap_;
+    std::vector<TapeLine> lineBreaks_;
+    Profile* profile_ = nullptr;
 };
 
 }  // namespace edsac

@@ -17,12 +17,19 @@ class StopPoints {
 public:
     static constexpr std::uint8_t kBreak = 1;
     static constexpr std::uint8_t kWatch = 2;
+    // A breakpoint a tape line's breakpoint put there when the load gave
+    // the cell that line's word; kept apart from one set on the address,
+    // so that taking either off leaves the other.
+    static constexpr std::uint8_t kLineBreak = 8;
+    static constexpr std::uint8_t kAnyBreak = kBreak | kLineBreak;
 
     // Addresses outside the store are ignored.
     void SetBreakpoint(int address, bool on) { Set(address, kBreak, on); }
     void SetWatch(int address, bool on) { Set(address, kWatch, on); }
+    void SetLineBreakpoint(int address, bool on) { Set(address, kLineBreak, on); }
     bool Breakpoint(int address) const { return Has(address, kBreak); }
     bool Watch(int address) const { return Has(address, kWatch); }
+    bool LineBreakpoint(int address) const { return Has(address, kLineBreak); }
     void Clear();
 
     // Whether any address has a breakpoint or a watch: when none has, the
@@ -34,6 +41,7 @@ public:
     // The addresses, in increasing order.
     std::vector<int> Breakpoints() const { return Marked(kBreak); }
     std::vector<int> Watches() const { return Marked(kWatch); }
+    std::vector<int> LineBreakpoints() const { return Marked(kLineBreak); }
 
 private:
     void Set(int address, std::uint8_t flag, bool on);

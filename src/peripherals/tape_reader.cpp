@@ -59,7 +59,10 @@ int TapeReader::NextTapeByte() {
     }
     const auto byte = static_cast<unsigned char>(tape_[position_ - 1]);
     ++position_;
-    if (byte == kCarriageReturn) ++line_;
+    if (byte == kCarriageReturn) {
+        ++line_;
+        lineStart_ = position_ + 1;  // past the line feed
+    }
     return byte;
 }
 
@@ -80,10 +83,22 @@ TapeRead TapeReader::ReadTapeCode() {
         if (inComment || IsLayout(byte)) continue;
         if (settings_.IgnoreCase && byte >= 'a' && byte <= 'z') byte = static_cast<unsigned char>(byte - 'a' + 'A');
         const int code = kCodes[byte];
-        if (code >= 0) return {kTapeOk, code};
+        if (code >= 0) {
+            Spanned();
+            return {kTapeOk, code};
+        }
         ReportIllegal(byte);
         return {kTapeIllegal, -1};
     }
+}
+
+void TapeReader::Spanned() {
+    const std::int32_t column = position_ - 1 - lineStart_;
+    if (span_.first < 0 || span_.line != line_) {
+        span_.line = line_;
+        span_.first = column;
+    }
+    span_.last = column;
 }
 
 void TapeReader::ReportIllegal(unsigned char byte) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/tape_span.h"
+
 namespace edsac {
 
 class Host;
@@ -32,9 +34,14 @@ public:
 
     // Replaces the tape's text (already joined with CR LF) without moving.
     void SetTape(std::string tape) { tape_ = std::move(tape); }
+    // The id the host knows the tape by (its program), for the load map.
+    void SetTapeId(std::uint64_t id) { tapeId_ = id; }
+    std::uint64_t TapeId() const { return tapeId_; }
     void RewindTape() {
         position_ = 1;
         line_ = 0;
+        lineStart_ = 1;
+        span_ = {};
     }
     TapeRead ReadTapeCode();
 
@@ -42,17 +49,32 @@ public:
     std::int32_t TapePosition() const { return position_; }
     std::int32_t TapeLine() const { return line_; }
 
+    // The characters read since the span was last taken (or since the line
+    // began, when the last one read is on a later line): the word a loader
+    // has just read. Invalid before the first character.
+    TapeSpan ReadSpan() const {
+        TapeSpan span = span_;
+        span.tape = tapeId_;
+        return span;
+    }
+    // The next character read starts a new span.
+    void TakeSpan() { span_.first = -1; }
+
 private:
     // Returns the next byte, or -1 at the end of the tape (after telling the
     // user).
     int NextTapeByte();
     void ReportIllegal(unsigned char byte);
+    void Spanned();
 
     const Settings& settings_;
     Host& host_;
     std::string tape_;
     std::int32_t position_ = 1;
     std::int32_t line_ = 0;
+    std::int32_t lineStart_ = 1;  // the position of the line's first byte
+    std::uint64_t tapeId_ = 0;
+    TapeSpan span_;
 };
 
 }  // namespace edsac
