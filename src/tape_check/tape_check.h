@@ -25,6 +25,8 @@ struct TapeCheckOptions {
     bool ignoreCase = false;
     // Orders the load may obey; 0: DefaultOrderBound of the tape's size.
     std::uint64_t orderBound = 0;
+
+    friend bool operator==(const TapeCheckOptions&, const TapeCheckOptions&) = default;
 };
 
 // Room for the longest honest load: the initial orders obey some tens of
