@@ -61,7 +61,7 @@ QString FromTape(const std::string& text, bool latin1) {
 }  // namespace
 
 EditorTapeCheck::EditorTapeCheck(TfmEdit& window, const Settings& settings, Hooks hooks)
-    : QObject(&window), window_(window), settings_(settings), hooks_(std::move(hooks)),
+    : QObject(&window), window_(window), editor_(window.EditMemo), settings_(settings), hooks_(std::move(hooks)),
       column_(std::make_unique<LoadAddressColumn>()), mark_(new TapeErrorMark(*window.EditMemo)),
       delay_(new QTimer(this)), pause_(new QTimer(this)), watcher_(new QFutureWatcher<TapeCheck>(this)) {
     setObjectName(QStringLiteral("tapeCheck"));
@@ -90,7 +90,9 @@ EditorTapeCheck::EditorTapeCheck(TfmEdit& window, const Settings& settings, Hook
 
 // The worker holds copies only; one still running when the window goes
 // finishes on its own and its result is dropped.
-EditorTapeCheck::~EditorTapeCheck() { window_.EditMemo->SetGutterColumn(nullptr); }
+EditorTapeCheck::~EditorTapeCheck() {
+    if (editor_) editor_->SetGutterColumn(nullptr);
+}
 
 TapeCheckOptions EditorTapeCheck::Options() const {
     return {.initialOrders = settings_.InitialOrders, .ignoreCase = settings_.IgnoreCase};
@@ -238,6 +240,16 @@ QString EditorTapeCheck::HintAt(const QPoint& viewportPos) {
     // Below the last line there is no line to tell of.
     if (viewportPos.y() > editor.cursorRect(at).bottom()) return {};
     return LineHint(at.blockNumber());
+}
+
+QStringList EditorTapeCheck::PrintedAddresses() {
+    window_.EditMemo->FinishLoading();
+    CheckNow();
+    QStringList labels;
+    const int lines = window_.EditMemo->blockCount();
+    labels.reserve(lines);
+    for (int line = 0; line < lines; ++line) labels << column_->Label(line);
+    return labels;
 }
 
 bool EditorTapeCheck::GoToAddress(int address) {

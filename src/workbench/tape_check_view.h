@@ -17,7 +17,9 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTextCursor>
 #include <functional>
 #include <memory>
@@ -32,6 +34,7 @@ namespace edsac {
 
 struct Settings;
 class TfmEdit;
+class ProgramEditor;
 class LoadAddressColumn;
 class TapeErrorMark;
 
@@ -69,6 +72,10 @@ public:
     QString HintAt(const QPoint& viewportPos);
     QString LineHint(int line);
 
+    // Every line's load address as the column shows it once up to date,
+    // for a printout.
+    QStringList PrintedAddresses();
+
     // The caret to the line that loads `address` (its word selected), and
     // true; false, with a word in the status bar, when no line does.
     bool GoToAddress(int address);
@@ -89,6 +96,8 @@ private:
     int CaretLine() const;
 
     TfmEdit& window_;
+    // The editor goes before this check when the window is taken apart.
+    QPointer<ProgramEditor> editor_;
     const Settings& settings_;
     Hooks hooks_;
     std::unique_ptr<LoadAddressColumn> column_;

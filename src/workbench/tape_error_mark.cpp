@@ -9,6 +9,7 @@ namespace edsac {
 
 namespace {
 const QColor kMarkColour(220, 0, 0);
+const QColor kTint(255, 0, 0, 56);
 }
 
 TapeErrorMark::TapeErrorMark(QPlainTextEdit& editor) : QWidget(editor.viewport()), editor_(editor) {
@@ -53,8 +54,9 @@ void TapeErrorMark::paintEvent(QPaintEvent*) {
     if (!Shown()) return;
     const QRect r = MarkRect();
     QPainter painter(this);
+    painter.fillRect(r, kTint);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kMarkColour, 1.5));
+    painter.setPen(QPen(kMarkColour, 2));
     // A wave two pixels high along the bottom of the character.
     const qreal y = r.bottom() - 1.5;
     QPainterPath wave(QPointF(r.left(), y));
