@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/edsac.h"
 #include "core/word_text.h"
 
 namespace edsac {
@@ -228,6 +232,76 @@ TEST(TapeCheck, TheBoundLeavesAnHonestLoadAlone) {
     EXPECT_EQ(check.end, TapeCheckEnd::EndOfLoading) << check.message;
     EXPECT_EQ(check.words.size(), 900u);
     EXPECT_LT(check.orders, DefaultOrderBound(tape.size()) / 10);
+}
+
+}  // namespace
+}  // namespace edsac
+
+namespace edsac {
+namespace {
+
+// The check against the machine itself: each sample tape loaded as Start
+// loads it, and every cell its load map gives found at the same line with
+// the same word (the G K lines' θ cell aside), and nothing more.
+class RealLoad : public Host {
+public:
+    explicit RealLoad(std::string text) : text_(std::move(text)) {}
+    bool ProgramPresent() override { return true; }
+    ProgramId CurrentProgram() override { return 1; }
+    std::string CurrentProgramText() override { return text_; }
+    bool NeedsOrderNotices() override { return false; }
+
+private:
+    std::string text_;
+};
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(TapeCheck, TheSampleTapesLoadWhereTheMachineLoadsThem) {
+    const std::filesystem::path folder = std::filesystem::path(EDSAC_SOURCE_DIR) / "Edsac Tapes";
+    int tapes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".txt") continue;
+        SCOPED_TRACE(entry.path().string());
+        ++tapes;
+        const std::string text = ReadText(entry.path());
+        const int io = entry.path().filename().string().find("IO1") != std::string::npos ? 1 : 2;
+
+        Settings settings = PreferenceDefaults();
+        settings.InitialOrders = io;
+        RealLoad host(text);
+        Edsac machine(settings, host);
+        ClearMachine(machine.state, host);
+        machine.console.Start();
+        while (machine.console.Loading()) machine.console.LoaderTick();
+        for (int tick = 0; tick < 2000 && machine.state.Running && !machine.machine.StopPointsArmed(); ++tick)
+            machine.console.RunBatch(100);
+
+        const TapeCheck check = CheckTape(text, {.initialOrders = io, .ignoreCase = settings.IgnoreCase});
+        int compared = 0;
+        for (int a = 0; a < kStoreSize; ++a) {
+            const LoadMap& map = machine.machine.Map();
+            if (!map.Has(a)) {
+                EXPECT_EQ(check.WordAt(a), nullptr) << "cell " << a;
+                continue;
+            }
+            const LoadedWord* word = check.WordAt(a);
+            if (io == 2 && a == 42 && !word) continue;  // set by a G K
+            ASSERT_NE(word, nullptr) << "cell " << a;
+            EXPECT_EQ(word->line, map.At(a).span.line) << "cell " << a;
+            EXPECT_EQ(word->first, map.At(a).span.first) << "cell " << a;
+            EXPECT_EQ(word->word, map.At(a).word) << "cell " << a;
+            ++compared;
+        }
+        if (machine.machine.StopPointsArmed()) {
+            EXPECT_EQ(check.end, TapeCheckEnd::EndOfLoading) << check.message;
+            EXPECT_GT(compared, 0);
+        }
+    }
+    EXPECT_GE(tapes, 10);
 }
 
 }  // namespace
