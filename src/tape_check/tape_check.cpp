@@ -22,7 +22,7 @@ constexpr int kThetaCell = 42;
 constexpr int kStoringOrderCell = 22;
 
 constexpr std::uint64_t kLeastBound = 1'000'000;
-constexpr std::uint64_t kOrdersPerByte = 1'000;
+constexpr std::uint64_t kOrdersPerByte = 200;
 
 // Silent: the messages are kept, nothing is shown or sounded.
 class CheckHost final : public Host {

@@ -29,9 +29,10 @@ struct TapeCheckOptions {
     friend bool operator==(const TapeCheckOptions&, const TapeCheckOptions&) = default;
 };
 
-// Room for the longest honest load: the initial orders obey some tens of
-// orders a character, so a load may take far more than that per byte
-// before it is taken to loop.
+// Room for the longest honest load: the initial orders obey about a dozen
+// orders a byte of an ordinary tape and some tens for a byte of a number,
+// so a load may take many times that before it is taken to loop, and a
+// looping one is still stopped within a second or so.
 std::uint64_t DefaultOrderBound(std::size_t tapeBytes);
 
 enum class TapeCheckEnd {

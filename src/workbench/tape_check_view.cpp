@@ -58,12 +58,35 @@ QString FromTape(const std::string& text, bool latin1) {
     return latin1 ? QString::fromLatin1(text.data(), size) : QString::fromUtf8(text.data(), size);
 }
 
+// Every line's address label, from the first line to the last that loads.
+QVector<QString> LabelsOf(const TapeCheck& check) {
+    const std::vector<LoadedWord>& words = check.words;
+    QVector<QString> labels(words.empty() ? 0 : words.back().line + 1);
+    for (auto it = words.begin(); it != words.end();) {
+        const int line = it->line;
+        const auto end = std::find_if(it, words.end(), [line](const LoadedWord& w) { return w.line != line; });
+        if (line >= 0) labels[line] = QString::fromStdString(LineLabel(std::span<const LoadedWord>(it, end)));
+        it = end;
+    }
+    return labels;
+}
+
 }  // namespace
+
+// A check and the labels made from it, both made on the worker.
+struct EditorTapeCheck::Result {
+    std::shared_ptr<TapeCheck> check;
+    QVector<QString> labels;
+};
+
+namespace {
+EditorTapeCheck::Result CheckAndLabel(const std::string& text, const TapeCheckOptions& options);
+}
 
 EditorTapeCheck::EditorTapeCheck(TfmEdit& window, const Settings& settings, Hooks hooks)
     : QObject(&window), window_(window), editor_(window.EditMemo), settings_(settings), hooks_(std::move(hooks)),
       column_(std::make_unique<LoadAddressColumn>()), mark_(new TapeErrorMark(*window.EditMemo)),
-      delay_(new QTimer(this)), pause_(new QTimer(this)), watcher_(new QFutureWatcher<TapeCheck>(this)) {
+      delay_(new QTimer(this)), pause_(new QTimer(this)), watcher_(new QFutureWatcher<Result>(this)) {
     setObjectName(QStringLiteral("tapeCheck"));
     ProgramEditor& editor = *window.EditMemo;
     editor.SetGutterColumn(column_.get());
@@ -135,40 +158,32 @@ void EditorTapeCheck::StartCheck() {
     runningEdits_ = edits_;
     runningWith_ = Options();
     watcher_->setFuture(QtConcurrent::run(
-        [text = window_.TapeText(), options = runningWith_] { return CheckTape(text, options); }));
+        [text = window_.TapeText(), options = runningWith_] { return CheckAndLabel(text, options); }));
 }
 
 void EditorTapeCheck::Finished() {
     running_ = false;
     if (runningEdits_ == edits_ && runningWith_ == Options() && stale_)
-        Apply(std::make_unique<TapeCheck>(watcher_->result()));
+        Apply(watcher_->result());
     if (rerun_ || stale_) StartCheck();
 }
 
 void EditorTapeCheck::CheckNow() {
     if (!stale_) return;
-    Apply(std::make_unique<TapeCheck>(CheckTape(window_.TapeText(), Options())));
+    Apply(CheckAndLabel(window_.TapeText(), Options()));
 }
 
-void EditorTapeCheck::Apply(std::unique_ptr<TapeCheck> check) {
-    latest_ = std::move(check);
+void EditorTapeCheck::Apply(Result result) {
+    latest_ = std::move(result.check);
     checkedWith_ = Options();
     stale_ = false;
-    ShowLabels();
+    ShowLabels(std::move(result.labels));
     PlaceError();
 }
 
-void EditorTapeCheck::ShowLabels() {
+void EditorTapeCheck::ShowLabels(QVector<QString> labels) {
     ProgramEditor& editor = *window_.EditMemo;
-    QVector<QString> labels(editor.blockCount());
-    const std::vector<LoadedWord>& words = latest_->words;
-    for (auto it = words.begin(); it != words.end();) {
-        const int line = it->line;
-        auto end = std::find_if(it, words.end(), [line](const LoadedWord& w) { return w.line != line; });
-        if (line >= 0 && line < labels.size())
-            labels[line] = QString::fromStdString(edsac::LineLabel(std::span<const LoadedWord>(it, end)));
-        it = end;
-    }
+    labels.resize(editor.blockCount());
     column_->SetLabels(std::move(labels), editor.font());
     editor.ColumnChanged();
 }
@@ -294,8 +309,17 @@ bool EditorTapeCheck::eventFilter(QObject* watched, QEvent* e) {
     return true;
 }
 
+namespace {
+EditorTapeCheck::Result CheckAndLabel(const std::string& text, const TapeCheckOptions& options) {
+    auto check = std::make_shared<TapeCheck>(CheckTape(text, options));
+    QVector<QString> labels = LabelsOf(*check);
+    return {std::move(check), std::move(labels)};
+}
+}  // namespace
+
 EditorTapeCheck* TapeCheckOf(const TfmEdit& window) {
-    return window.findChild<EditorTapeCheck*>(QStringLiteral("tapeCheck"), Qt::FindDirectChildrenOnly);
+    return dynamic_cast<EditorTapeCheck*>(
+        window.findChild<QObject*>(QStringLiteral("tapeCheck"), Qt::FindDirectChildrenOnly));
 }
 
 void AttachTapeCheck(TfmEdit& window, const Settings& settings) {

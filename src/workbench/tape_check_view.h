@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextCursor>
+#include <QVector>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,7 @@
 class QTimer;
 template <typename T>
 class QFutureWatcher;
+
 
 namespace edsac {
 
@@ -58,6 +60,8 @@ public:
     void CheckNow();
     // The latest check applied; null before the first.
     const TapeCheck* Latest() const { return latest_.get(); }
+
+    struct Result;
     // A check is waiting for typing to pause, or running.
     bool Pending() const;
 
@@ -87,8 +91,8 @@ private:
     void Edited(int position, int charsRemoved, int charsAdded);
     void StartCheck();
     void Finished();
-    void Apply(std::unique_ptr<TapeCheck> check);
-    void ShowLabels();
+    void Apply(Result result);
+    void ShowLabels(QVector<QString> labels);
     void PlaceError();
     void ShowErrorIfDue();
     void SetErrorShown(bool shown);
@@ -104,8 +108,8 @@ private:
     TapeErrorMark* mark_;
     QTimer* delay_;
     QTimer* pause_;
-    QFutureWatcher<TapeCheck>* watcher_;
-    std::unique_ptr<TapeCheck> latest_;
+    QFutureWatcher<Result>* watcher_;
+    std::shared_ptr<TapeCheck> latest_;
     TapeCheckOptions checkedWith_;
     // Edits are counted; a check applies only to the text it was given.
     std::uint64_t edits_ = 0;

@@ -231,7 +231,7 @@ TEST(TapeCheck, TheBoundLeavesAnHonestLoadAlone) {
     const TapeCheck check = CheckTape(tape, {});
     EXPECT_EQ(check.end, TapeCheckEnd::EndOfLoading) << check.message;
     EXPECT_EQ(check.words.size(), 900u);
-    EXPECT_LT(check.orders, DefaultOrderBound(tape.size()) / 10);
+    EXPECT_LT(check.orders, DefaultOrderBound(tape.size()) / 5);
 }
 
 }  // namespace
