@@ -5,6 +5,7 @@
 
 #include "workbench/program_editor.h"
 #include "workbench/screen_fit.h"
+#include "workbench/tape_check_view.h"
 #include "workbench/window_order.h"
 
 namespace edsac {
@@ -49,6 +50,7 @@ void EditorWindows::Place(TfmEdit& window, const WindowRect& rect) {
 
 TfmEdit* EditorWindows::Create(const WindowRect& place, bool numbered) {
     auto* window = new TfmEdit(owner_, mainWindow_);
+    AttachTapeCheck(*window, settings_);
     order_.Add(window);
     hooks_.updateMenus();
     window->SetEditorFont(QString::fromStdString(settings_.FontName), settings_.FontSize);

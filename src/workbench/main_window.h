@@ -108,6 +108,9 @@ public:
     WindowOrder& Order() { return *windowOrder_; }
     QMenu* WindowMenu() const { return windowMenu_; }
     QString HintText() const;
+    // The print dialog's choice to print a program's load addresses.
+    bool PrintLoadAddresses() const { return printLoadAddresses_; }
+    void SetPrintLoadAddresses(bool on) { printLoadAddresses_ = on; }
     // A command by its menu caption ("Save", "Initial Orders 1"...).
     QAction* Action(const QString& caption) const;
 
@@ -168,7 +171,7 @@ private:
     void EditCommand(const std::function<void(TfmEdit&)>& command);
     void miEdsacOptionsClick();
     void PrintProgram();
-    void edPrint(const QString& text, const QString& title);
+    void edPrint(const QString& text, const QString& title, const std::function<QStringList()>& addresses = {});
     void ShowHelpDocument(const QString& fileName);
 
     Settings& settings_;
@@ -189,6 +192,9 @@ private:
     TfmStore* storeView_ = nullptr;
     std::unique_ptr<MachineCommands> machineCommands_;
     bool clipboardHasText_ = false;
+    // The print dialog's choice to print a program's load addresses, kept
+    // for the next print while the program runs; off at first.
+    bool printLoadAddresses_ = false;
 
     QMenu* windowMenu_ = nullptr;
     QList<QAction*> editActions_;  // the Edit menu's, for the editors' context menus

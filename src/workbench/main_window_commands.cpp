@@ -17,6 +17,7 @@
 #include "workbench/options_dialog.h"
 #include "workbench/printing.h"
 #include "workbench/program_editor.h"
+#include "workbench/tape_check_view.h"
 
 namespace edsac {
 
@@ -105,16 +106,26 @@ std::string TfmMain::CurrentProgramText() {
 void TfmMain::miEdsacOptionsClick() { optionsDialog_->exec(); }
 
 void TfmMain::PrintProgram() {
-    if (TfmEdit* window = ProgramWindow()) edPrint(window->EditMemo->Text(), window->Caption());
+    TfmEdit* window = ProgramWindow();
+    if (!window) return;
+    EditorTapeCheck* check = TapeCheckOf(*window);
+    const auto addresses = [this, check] {
+        return printLoadAddresses_ && check ? check->PrintedAddresses() : QStringList();
+    };
+    edPrint(window->EditMemo->Text(), window->Caption(), addresses);
 }
 
-void TfmMain::edPrint(const QString& text, const QString& title) {
+void TfmMain::edPrint(const QString& text, const QString& title, const std::function<QStringList()>& addresses) {
     // An empty text has no lines at all: the job begins and ends blank.
     const QStringList lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
     QString error;
-    const auto choose =
-        env_.choosePrinter ? env_.choosePrinter : [this](QPrinter& printer) { return RunPrintDialog(printer, this); };
-    if (!edsac::edPrint(lines, title, QStringLiteral("Courier New"), choose, error) && !error.isEmpty())
+    // Only a program's print offers its load addresses.
+    bool* offer = addresses ? &printLoadAddresses_ : nullptr;
+    const auto choose = env_.choosePrinter ? env_.choosePrinter
+                                           : [this, offer](QPrinter& printer) {
+                                                 return RunPrintDialog(printer, this, offer);
+                                             };
+    if (!edsac::edPrint(lines, title, QStringLiteral("Courier New"), choose, error, addresses) && !error.isEmpty())
         dialogs_->Error(QStringLiteral("Cannot print %1:\n%2").arg(title, error));
 }
 

@@ -33,6 +33,19 @@ struct PrintMetrics {
 
 // Draws the lines onto the canvas, which holds the printing font, starting
 // on its current page. No lines draw nothing and turn no page.
-void edPrintLayout(const QStringList& lines, PrintCanvas& canvas, PrintMetrics metrics);
+//
+// With load addresses (one a line; empty for a line that loads nothing,
+// and for lines past the list's end), each line's address follows its
+// number in the same grey, right-aligned in the room the longest address
+// takes, and then three spaces; without them the page is as before.
+void edPrintLayout(const QStringList& lines, PrintCanvas& canvas, PrintMetrics metrics,
+                   const QStringList& loadAddresses = {});
+
+// A line's number as printed: right-aligned in four places, then three
+// spaces.
+QString PrintedLineNumber(int number);
+// A line's load address as printed: right-aligned in `width` characters,
+// then three spaces.
+QString PrintedLoadAddress(const QString& address, qsizetype width);
 
 }  // namespace edsac

@@ -1,10 +1,12 @@
 #include "workbench/printing.h"
 
+#include <QCheckBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QVBoxLayout>
 
 #include "fonts/tape_font.h"
 
@@ -55,7 +57,8 @@ void PainterCanvas::NewPage() {
 }
 
 bool edPrint(const QStringList& lines, const QString& title, const QString& fontFamily,
-             const std::function<bool(QPrinter&)>& choosePrinter, QString& error) {
+             const std::function<bool(QPrinter&)>& choosePrinter, QString& error,
+             const std::function<QStringList()>& loadAddresses) {
     error.clear();
     QPrinter printer(QPrinter::HighResolution);
     SelectDefaultPrinter(printer);
@@ -69,7 +72,7 @@ bool edPrint(const QStringList& lines, const QString& title, const QString& font
     }
     PrepareCanvas(painter, fontFamily);
     PainterCanvas canvas(painter);
-    edPrintLayout(lines, canvas, MetricsOf(printer));
+    edPrintLayout(lines, canvas, MetricsOf(printer), loadAddresses ? loadAddresses() : QStringList());
     const bool ended = painter.end();
     if (!ended || canvas.PageFailed() || printer.printerState() == QPrinter::Error) {
         error = QStringLiteral("Printing on %1 failed.").arg(PrinterName(printer));
@@ -78,9 +81,23 @@ bool edPrint(const QStringList& lines, const QString& title, const QString& font
     return true;
 }
 
-bool RunPrintDialog(QPrinter& printer, QWidget* parent) {
+bool RunPrintDialog(QPrinter& printer, QWidget* parent, bool* loadAddresses) {
     QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    QCheckBox* addresses = nullptr;
+    if (loadAddresses) {
+        auto* tab = new QWidget;
+        tab->setWindowTitle(QStringLiteral("Tape"));
+        addresses = new QCheckBox(QString::fromLatin1(kPrintLoadAddressesCaption), tab);
+        addresses->setObjectName(QStringLiteral("cbPrintLoadAddresses"));
+        addresses->setChecked(*loadAddresses);
+        auto* layout = new QVBoxLayout(tab);
+        layout->addWidget(addresses);
+        layout->addStretch();
+        dialog.setOptionTabs({tab});
+    }
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    if (confirmed && addresses) *loadAddresses = addresses->isChecked();
+    return confirmed;
 }
 
 }  // namespace edsac

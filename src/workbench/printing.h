@@ -47,10 +47,19 @@ private:
 // cancels, in which case nothing is printed and false is returned with error
 // empty. No lines still begin and end a job. Returns false with error set
 // when the printer cannot be started or fails.
+//
+// loadAddresses, when given, is asked once the printer is chosen (the
+// choice may have turned the addresses on or off) and gives the lines'
+// load addresses to print beside their numbers; an empty list prints none.
 bool edPrint(const QStringList& lines, const QString& title, const QString& fontFamily,
-             const std::function<bool(QPrinter&)>& choosePrinter, QString& error);
+             const std::function<bool(QPrinter&)>& choosePrinter, QString& error,
+             const std::function<QStringList()>& loadAddresses = {});
 
 // The system's print dialog on the printer: true when the user confirms.
-bool RunPrintDialog(QPrinter& printer, QWidget* parent);
+// With loadAddresses, the dialog has a tab of its own with the check box
+// "Print load addresses beside the line numbers", which starts as
+// *loadAddresses and, confirmed, sets it.
+bool RunPrintDialog(QPrinter& printer, QWidget* parent, bool* loadAddresses = nullptr);
+inline constexpr char kPrintLoadAddressesCaption[] = "Print load addresses beside the line numbers";
 
 }  // namespace edsac

@@ -129,8 +129,23 @@ ProgramEditor::LineMark ProgramEditor::MarkOfLine(int line) const {
 // not widen while a long text is coming in.
 int ProgramEditor::GutterWidth() const {
     const int digits = DigitsFor(blockCount() + static_cast<int>(tail_->RestLines()));
-    return kNumberLeftPad + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits + kNumberRightPad + kBarWidth;
+    return kNumberLeftPad + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits + kNumberRightPad +
+           ColumnWidth() + kBarWidth;
 }
+
+void ProgramEditor::SetGutterColumn(const GutterColumn* column) {
+    column_ = column;
+    ColumnChanged();
+}
+
+void ProgramEditor::ColumnChanged() {
+    if (gutter_->width() != GutterWidth())
+        UpdateGutterWidth();
+    else
+        gutter_->update();
+}
+
+int ProgramEditor::ColumnWidth() const { return column_ ? column_->Width() : 0; }
 
 // Every block from the one where the change starts to the one where the
 // inserted text ends was touched: new lines, and both halves of a split one.
@@ -202,6 +217,7 @@ void ProgramEditor::PaintGutter(QPaintEvent* e) {
     painter.setFont(numbers);
     painter.setPen(kNumberColour);
     const int barLeft = gutter_->width() - kBarWidth;
+    const int columnLeft = barLeft - ColumnWidth();
     const int lineHeight = fontMetrics().height();
 
     QTextBlock block = firstVisibleBlock();
@@ -209,8 +225,9 @@ void ProgramEditor::PaintGutter(QPaintEvent* e) {
     while (block.isValid() && top <= e->rect().bottom()) {
         const qreal height = blockBoundingRect(block).height();
         if (block.isVisible() && top + height >= e->rect().top()) {
-            painter.drawText(QRectF(0, top, barLeft - kNumberRightPad, lineHeight), Qt::AlignRight,
+            painter.drawText(QRectF(0, top, columnLeft - kNumberRightPad, lineHeight), Qt::AlignRight,
                              QString::number(block.blockNumber() + 1));
+            if (column_) column_->Paint(painter, block, QRectF(columnLeft, top, ColumnWidth(), lineHeight));
             if (block.userState() == kChangedState || block.userState() == kSavedState) {
                 const QColor& bar = block.userState() == kChangedState ? kChangedColour : kSavedColour;
                 painter.fillRect(QRectF(barLeft, top, kBarWidth, height), bar);

@@ -7,9 +7,24 @@
 
 #include <QPlainTextEdit>
 
+class QPainter;
+class QRectF;
+class QTextBlock;
+
 namespace edsac {
 
 class TailLoader;
+
+// A column of the gutter that another part paints, between the line
+// numbers and the change bar (the load addresses).
+class GutterColumn {
+public:
+    virtual ~GutterColumn() = default;
+    // 0 hides the column.
+    virtual int Width() const = 0;
+    // The column's cell beside one line, in gutter coordinates.
+    virtual void Paint(QPainter& painter, const QTextBlock& block, const QRectF& cell) const = 0;
+};
 
 class ProgramEditor : public QPlainTextEdit {
 public:
@@ -49,6 +64,10 @@ public:
     bool Modified() const;
     LineMark MarkOfLine(int line) const;  // line from 0; None beyond the end
     int GutterWidth() const;
+    // The column is not owned; null takes it away. Call ColumnChanged when
+    // its width or what it shows changes.
+    void SetGutterColumn(const GutterColumn* column);
+    void ColumnChanged();
 
     // Case-insensitive search from the caret, in the whole text: forward
     // from the end of the selection, backward for a match that ends before
@@ -74,6 +93,7 @@ private:
 
     void PaintGutter(QPaintEvent* e);
     void UpdateGutterWidth();
+    int ColumnWidth() const;
     void PlaceGutter();
     void GutterFollows(const QRect& rect, int dy);
     void MarkChanged(int position, int charsAdded);
@@ -84,6 +104,7 @@ private:
 
     Gutter* gutter_;
     TailLoader* tail_;
+    const GutterColumn* column_ = nullptr;
     int tapeStopLine_ = -1;
     // Set while the editor itself changes the text, so that no line is
     // marked changed by loading.

@@ -246,3 +246,42 @@ TEST(PrintLayout, AnEmptyTextDrawsNothingAndTurnsNoPage) {
 
 }  // namespace
 }  // namespace edsac
+
+namespace edsac {
+namespace {
+
+// With the load addresses, each follows its line's number in the number's
+// grey, right-aligned to the longest, and the text starts after both.
+TEST(PrintLayout, LoadAddressesStandBesideTheLineNumbers) {
+    const QStringList program = {QStringLiteral("[routine]"), QStringLiteral("A 3 @"), QStringLiteral("P 1 F"),
+                                 QStringLiteral("E Z P F")};
+    const QStringList addresses = {QString(), QStringLiteral("64 θ+0"), QStringLiteral("1000")};
+    RecordingCanvas canvas;
+    edPrintLayout(program, canvas, kMetrics, addresses);
+    const std::vector<PrintedLine> printed = PrintedLines(canvas);
+    ASSERT_EQ(printed.size(), 4u);
+    const QString expected[] = {
+        QStringLiteral("   1         ") + QStringLiteral("   "),
+        QStringLiteral("   2   64 θ+0   "),
+        QStringLiteral("   3     1000   "),
+        QStringLiteral("   4         ") + QStringLiteral("   "),  // past the list: no address
+    };
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(printed[i].number.text, expected[i]);
+        EXPECT_EQ(printed[i].number.color, 'g');
+        EXPECT_EQ(printed[i].number.x, kX0);
+        EXPECT_EQ(printed[i].Text(), program[static_cast<qsizetype>(i)]);
+        ASSERT_FALSE(printed[i].characters.empty());
+        EXPECT_EQ(printed[i].characters.front().x, kX0 + canvas.TextWidth(expected[i]));
+    }
+    EXPECT_EQ(printed[1].Colors(), "kkkkk");
+
+    // Without addresses the page is what it always was.
+    RecordingCanvas plain;
+    edPrintLayout(program, plain, kMetrics);
+    EXPECT_EQ(PrintedLines(plain)[1].number.text, QStringLiteral("   2   "));
+}
+
+}  // namespace
+}  // namespace edsac

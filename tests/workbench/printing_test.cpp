@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QImage>
@@ -318,6 +319,37 @@ TEST(Printing, PrintsOnlyWhenTheUserConfirms) {
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         EXPECT_EQ(user.dialogs, c.throughDialog ? 1 : 0);
         EXPECT_EQ(QFile::exists(pdf.Path()), c.printed);
+    }
+}
+
+// The print dialog's own tab asks for the load addresses: the box starts
+// as the choice stands, and only a confirmed dialog changes the choice.
+TEST(Printing, TheDialogOffersTheLoadAddresses) {
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        bool addresses = false;
+        bool startedAs = true;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            poll.stop();
+            auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("cbPrintLoadAddresses"));
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), QString::fromLatin1(kPrintLoadAddressesCaption));
+            startedAs = box->isChecked();
+            box->setChecked(true);
+            if (confirm)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        poll.start(10);
+        EXPECT_EQ(RunPrintDialog(printer, nullptr, &addresses), confirm);
+        EXPECT_FALSE(startedAs) << "off at first";
+        EXPECT_EQ(addresses, confirm);
     }
 }
 
