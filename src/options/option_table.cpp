@@ -58,6 +58,49 @@ constexpr std::array kTable = {
               Choices(kScaleChoices), "Scale Factor:", "ComboEdResize"},
     OptionRow{&Settings::EdsacFontSize, "EdsacFormScaleFactor", "FontSize", kNone, std::int32_t{9}, kFontSizes,
               "Font Size:", "seEdsacFontSize", kOfferedFontSizes},
+    // The editors' look. New options, so the values before the file is read
+    // are already the defaults.
+    OptionRow{&Settings::EditorUnderline, "Font", "Underline", true, true, {}, "Underline", "cbUnderline"},
+    OptionRow{&Settings::ColourOrderLetter,
+              "EditorColours",
+              "OrderLetter",
+              std::string_view{"#0000c0"},
+              std::string_view{"#0000c0"},
+              {},
+              "Order letter",
+              "buColourLetter"},
+    OptionRow{&Settings::ColourNumber,
+              "EditorColours",
+              "Number",
+              std::string_view{"#006c6c"},
+              std::string_view{"#006c6c"},
+              {},
+              "Number",
+              "buColourNumber"},
+    OptionRow{&Settings::ColourTerminator,
+              "EditorColours",
+              "Terminator",
+              std::string_view{"#8b2fa6"},
+              std::string_view{"#8b2fa6"},
+              {},
+              "Terminator",
+              "buColourTerminator"},
+    OptionRow{&Settings::ColourComment,
+              "EditorColours",
+              "Comment",
+              std::string_view{"#2e7d32"},
+              std::string_view{"#2e7d32"},
+              {},
+              "Comment",
+              "buColourComment"},
+    OptionRow{&Settings::ColourControl,
+              "EditorColours",
+              "Control",
+              std::string_view{"#b35900"},
+              std::string_view{"#b35900"},
+              {},
+              "Control",
+              "buColourControl"},
     // Last: the dialog's Save settles the initial orders after the switches.
     OptionRow{&Settings::InitialOrders, "Other", "InitialOrders", std::int32_t{2}, std::int32_t{2},
               Choices(kInitialOrders), "Initial Orders", "RadioGroup1"},
@@ -94,7 +137,7 @@ constexpr bool TableIsConsistent() {
 }
 
 static_assert(TableIsConsistent(), "each field once, values of its own type, defaults it accepts");
-static_assert(kTable.size() == 15, "one row for every field of Settings");
+static_assert(kTable.size() == 21, "one row for every field of Settings");
 
 }  // namespace
 
@@ -103,7 +146,7 @@ std::span<const OptionRow> OptionTable() { return kTable; }
 const OptionRow& OptionRowOf(OptionField field) {
     for (const OptionRow& row : kTable)
         if (row.field == field) return row;
-    // Unreachable: the table holds fifteen distinct fields, as many as
+    // Unreachable: the table holds every field of Settings once, as many as
     // Settings has.
     std::terminate();
 }

@@ -7,6 +7,8 @@
 
 #include <QPlainTextEdit>
 
+#include "workbench/text_search.h"
+
 namespace edsac {
 
 class TailLoader;
@@ -22,6 +24,10 @@ public:
     // that is not monospaced, gives way to one that is; a size of 0 or less
     // is the desktop's fixed font's size.
     void SetEditorFont(const QString& family, int pointSize);
+    // The text underlined, as it is from the start, or not; a later font
+    // keeps the choice.
+    void SetUnderline(bool on);
+    bool Underlined() const { return underline_; }
 
     // Replaces the whole text: no undo history, not modified, no marks, the
     // caret at the start. A text of more than kLinesAtOnce lines shows that
@@ -55,6 +61,9 @@ public:
     // the selection starts. No wrap-around. A match is selected; without one
     // nothing moves and the result is false.
     bool Find(const QString& what, bool forward);
+    // The same search with the letter case and wrap-around as asked: the
+    // find bar's.
+    TextMatch Find(const QString& what, bool forward, const SearchOptions& options);
 
     // Where the tape reader stopped: the caret placed before the character
     // at `position`, that character and its line marked until the next edit.
@@ -77,14 +86,13 @@ private:
     void PlaceGutter();
     void GutterFollows(const QRect& rect, int dy);
     void MarkChanged(int position, int charsAdded);
-    bool FindForward(const QString& what);
-    bool FindBackward(const QString& what);
     void SelectMatch(int start, int length, bool caretAtEnd);
     void ClearTapeStop();
 
     Gutter* gutter_;
     TailLoader* tail_;
     int tapeStopLine_ = -1;
+    bool underline_ = true;
     // Set while the editor itself changes the text, so that no line is
     // marked changed by loading.
     bool loading_ = false;
