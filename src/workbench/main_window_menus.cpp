@@ -179,8 +179,10 @@ MenuRow TfmMain::EditMenu(const Conditions& when) {
         }
     };
     // F3 and Ctrl+G, the usual keys for the next match, are the dial's 3
-    // and Go to Address; Find Next keeps the F3 with Ctrl, and in the find
-    // bar Enter and Shift+Enter step through the matches.
+    // (F1 to F10 are the dial's alone, with or without Shift and Ctrl) and
+    // Go to Address: Find Next takes the first function key after the
+    // dial's, and in the find bar Enter and Shift+Enter step through the
+    // matches as everywhere.
     return Submenu(
         QStringLiteral("&Edit"),
         {Command(QStringLiteral("&Undo"), Key(kUndoKey), edit(Undo), when.undoAvailable),
@@ -191,8 +193,8 @@ MenuRow TfmMain::EditMenu(const Conditions& when) {
          Command(QStringLiteral("&Delete"), QKeySequence(Qt::Key_Delete), edit(Delete), when.selection),
          Command(QStringLiteral("Select &All"), Key("Ctrl+A"), edit(SelectAll), when.programPresent), Separator(),
          Command(QStringLiteral("&Find..."), Key("Ctrl+F"), edit(OpenFind), when.programPresent),
-         Command(QStringLiteral("Find &Next"), Key("Ctrl+F3"), edit(FindNext), when.programPresent),
-         Command(QStringLiteral("Find Pre&vious"), Key("Ctrl+Shift+F3"), edit(FindPrevious), when.programPresent),
+         Command(QStringLiteral("Find &Next"), Key("F11"), edit(FindNext), when.programPresent),
+         Command(QStringLiteral("Find Pre&vious"), Key("Shift+F11"), edit(FindPrevious), when.programPresent),
          Command(QStringLiteral("R&eplace..."), Key("Ctrl+H"), edit(OpenReplace), when.programPresent),
          Command(QStringLiteral("Go to &Line..."), Key("Ctrl+L"), edit(OpenGoToLine), when.programPresent)},
         {}, made);

@@ -32,7 +32,7 @@ namespace {
 constexpr double kSmallestCaptionSize = 6.5;
 // The design's height, and what the editor colours added below the font.
 constexpr int kDialogWidth = 353;
-constexpr int kColoursHeight = 88;
+constexpr int kColoursHeight = 96;
 constexpr int kDialogHeight = 402 + kColoursHeight;
 constexpr int kButtonsTop = 360 + kColoursHeight;
 constexpr int kButtonPadding = 12;
@@ -185,10 +185,10 @@ void TfmEdOptions::CreateEditorFont() {
 // opening a colour chooser, and the underline switch, three to a row.
 void TfmEdOptions::CreateEditorColours() {
     QGroupBox* group = Group(this, "GroupBox2", "Editor Colours", {8, 352, 336, kColoursHeight - 8});
-    constexpr int kColumn = 108, kRow = 30, kWidth = 104, kHeight = 26;
+    constexpr int kColumn = 108, kRow = 28, kWidth = 104, kHeight = 26;
     std::size_t place = 0;
     const auto next = [&] {
-        const QRect r(8 + static_cast<int>(place % 3) * kColumn, 4 + static_cast<int>(place / 3) * kRow, kWidth,
+        const QRect r(8 + static_cast<int>(place % 3) * kColumn, 2 + static_cast<int>(place / 3) * kRow, kWidth,
                       kHeight);
         ++place;
         return r;
