@@ -57,11 +57,11 @@ public:
     std::string TapeText() const;
 
     void SetEditorFont(const QString& family, int pointSize);
+    QString EditorFontFamily() const { return fontFamily_; }
 
     // The Edit menu's Find..., Replace... and Go to Line... for this window.
     void OpenFind(bool withReplace);
     void OpenGoToLine();
-    QString EditorFontFamily() const { return fontFamily_; }
 
     // Turns the window into a closed one and hides it.
     void FormClose();
