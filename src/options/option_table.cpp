@@ -32,6 +32,12 @@ constexpr std::int32_t kNone = 0;
 
 using Choices = std::span<const OptionChoice>;
 
+// A tape colour of the editors, "#rrggbb".
+constexpr OptionRow Colour(std::string Settings::*field, std::string_view key, std::string_view rgb,
+                           std::string_view caption, std::string_view control) {
+    return OptionRow{field, "EditorColours", key, rgb, rgb, {}, caption, control};
+}
+
 constexpr std::array kTable = {
     OptionRow{&Settings::RealTime, "ToolBarPresets", "RealTime", false, false, {}, "Real Time", "cbRealTime"},
     OptionRow{&Settings::Sound, "ToolBarPresets", "Sound", true, true, {}, "Sound", "cbSound"},
@@ -58,6 +64,14 @@ constexpr std::array kTable = {
               Choices(kScaleChoices), "Scale Factor:", "ComboEdResize"},
     OptionRow{&Settings::EdsacFontSize, "EdsacFormScaleFactor", "FontSize", kNone, std::int32_t{9}, kFontSizes,
               "Font Size:", "seEdsacFontSize", kOfferedFontSizes},
+    // The editors' look: the text was always underlined and the colours
+    // are new, so before the file is read they are already the defaults.
+    OptionRow{&Settings::EditorUnderline, "Font", "Underline", true, true, {}, "Underline", "cbUnderline"},
+    Colour(&Settings::ColourOrderLetter, "OrderLetter", "#0000c0", "Order letter", "buColourLetter"),
+    Colour(&Settings::ColourNumber, "Number", "#006c6c", "Number", "buColourNumber"),
+    Colour(&Settings::ColourTerminator, "Terminator", "#8b2fa6", "Terminator", "buColourTerminator"),
+    Colour(&Settings::ColourComment, "Comment", "#2e7d32", "Comment", "buColourComment"),
+    Colour(&Settings::ColourControl, "Control", "#b35900", "Control", "buColourControl"),
     // Last: the dialog's Save settles the initial orders after the switches.
     OptionRow{&Settings::InitialOrders, "Other", "InitialOrders", std::int32_t{2}, std::int32_t{2},
               Choices(kInitialOrders), "Initial Orders", "RadioGroup1"},
@@ -94,7 +108,7 @@ constexpr bool TableIsConsistent() {
 }
 
 static_assert(TableIsConsistent(), "each field once, values of its own type, defaults it accepts");
-static_assert(kTable.size() == 15, "one row for every field of Settings");
+static_assert(kTable.size() == 21, "one row for every field of Settings");
 
 }  // namespace
 
@@ -103,8 +117,7 @@ std::span<const OptionRow> OptionTable() { return kTable; }
 const OptionRow& OptionRowOf(OptionField field) {
     for (const OptionRow& row : kTable)
         if (row.field == field) return row;
-    // Unreachable: the table holds fifteen distinct fields, as many as
-    // Settings has.
+    // Unreachable: the table holds a row for every field of Settings.
     std::terminate();
 }
 

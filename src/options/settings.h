@@ -28,6 +28,14 @@ struct Settings {
     std::string FontName;
     std::int32_t EdsacFormScaleFactor;
     std::int32_t EdsacFontSize;
+    // The editors' text underlined, and the colours of a tape's parts, each
+    // written "#rrggbb".
+    bool EditorUnderline;
+    std::string ColourOrderLetter;
+    std::string ColourNumber;
+    std::string ColourTerminator;
+    std::string ColourComment;
+    std::string ColourControl;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
+#include "workbench/find_bar.h"
+#include "workbench/line_bar.h"
 #include "workbench/program_editor.h"
 
 namespace edsac {
@@ -15,6 +17,11 @@ TfmEdit::TfmEdit(Owner& owner, QWidget* parent) : QWidget(parent, Qt::Window), o
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(EditMemo);
+    const auto say = [this](const QString& text, bool refused) { owner_.EditorMessage(*this, text, refused); };
+    Finder = new FindBar(*EditMemo, say, this);
+    LineFinder = new LineBar(*EditMemo, say, this);
+    layout->addWidget(Finder);
+    layout->addWidget(LineFinder);
 
     auto changed = [this] { owner_.EditorChanged(*this); };
     connect(EditMemo, &QPlainTextEdit::textChanged, this, changed);
@@ -34,6 +41,25 @@ std::string TfmEdit::TapeText() const {
 void TfmEdit::SetEditorFont(const QString& family, int pointSize) {
     fontFamily_ = family;
     EditMemo->SetEditorFont(family, pointSize);
+}
+
+// Also from another window's keys: the editor comes to the front with the
+// keyboard in its bar.
+void TfmEdit::OpenFind(bool withReplace) {
+    raise();
+    activateWindow();
+    LineFinder->hide();
+    if (withReplace)
+        Finder->OpenReplace();
+    else
+        Finder->OpenFind();
+}
+
+void TfmEdit::OpenGoToLine() {
+    raise();
+    activateWindow();
+    Finder->hide();
+    LineFinder->Open();
 }
 
 void TfmEdit::FormClose() {

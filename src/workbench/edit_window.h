@@ -12,6 +12,8 @@
 
 namespace edsac {
 
+class FindBar;
+class LineBar;
 class ProgramEditor;
 
 inline constexpr char kDisabled[] = "disabled";
@@ -26,6 +28,9 @@ public:
         virtual void EditorClosed(TfmEdit& window) = 0;
         virtual void EditorChanged(TfmEdit& window) = 0;
         virtual void EditorContextMenu(TfmEdit& window, const QPoint& globalPos) = 0;
+        // What the find and go-to-line bars have to tell, for the status
+        // bar; refused: with a beep. An empty text withdraws the last one.
+        virtual void EditorMessage(TfmEdit& /*window*/, const QString& /*text*/, bool /*refused*/) {}
     };
 
     TfmEdit(Owner& owner, QWidget* parent);
@@ -34,6 +39,9 @@ public:
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     QString FileName;
     ProgramEditor* EditMemo = nullptr;
+    // Along the bottom, one at a time: Find and Replace, Go to Line.
+    FindBar* Finder = nullptr;
+    LineBar* LineFinder = nullptr;
     // How the file's text is written back: its encoding and line breaks.
     TextFormat Format;
     // The file as this window last read or wrote it; Save asks before
@@ -50,6 +58,10 @@ public:
 
     void SetEditorFont(const QString& family, int pointSize);
     QString EditorFontFamily() const { return fontFamily_; }
+
+    // The Edit menu's Find..., Replace... and Go to Line... for this window.
+    void OpenFind(bool withReplace);
+    void OpenGoToLine();
 
     // Turns the window into a closed one and hides it.
     void FormClose();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "workbench/editor_look.h"
 #include "workbench/program_editor.h"
 #include "workbench/screen_fit.h"
 #include "workbench/tape_check_view.h"
@@ -54,6 +55,7 @@ TfmEdit* EditorWindows::Create(const WindowRect& place, bool numbered) {
     order_.Add(window);
     hooks_.updateMenus();
     window->SetEditorFont(QString::fromStdString(settings_.FontName), settings_.FontSize);
+    ApplyEditorLook(*window, settings_);
     Place(*window, place);
     current_ = window;
     window->show();

@@ -17,6 +17,7 @@
 #include "peripherals/tape_reader.h"
 #include "workbench/about_window.h"
 #include "workbench/dialogs.h"
+#include "workbench/editor_look.h"
 #include "workbench/machine_commands.h"
 #include "workbench/option_switches.h"
 #include "workbench/options_dialog.h"
@@ -189,6 +190,9 @@ void TfmMain::CreateOptionsDialog() {
         edsacForm_->FormShow();
     };
     actions.editorFontApply = [this](bool withFontName) { editors_->ApplyFont(withFontName); };
+    actions.editorLookApply = [this] {
+        for (TfmEdit* window : editors_->All()) ApplyEditorLook(*window, settings_);
+    };
     optionsDialog_ = new TfmEdOptions(settings_, std::move(actions), this);
     windowOrder_->Add(optionsDialog_);
 }

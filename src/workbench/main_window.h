@@ -132,6 +132,7 @@ private:
     void EditorClosed(TfmEdit& window) override;
     void EditorChanged(TfmEdit& window) override;
     void EditorContextMenu(TfmEdit& window, const QPoint& globalPos) override;
+    void EditorMessage(TfmEdit& window, const QString& text, bool refused) override;
 
     void CreateParts();
     Conditions MakeConditions();
@@ -204,6 +205,8 @@ private:
     QTabWidget* PC_ = nullptr;
     QLabel* stSRlib_ = nullptr;
     QStatusBar* StatusBar_ = nullptr;
+    // The editors' bars' last message, withdrawn only while it still shows.
+    QString editorMessage_;
 };
 
 }  // namespace edsac

@@ -94,6 +94,19 @@ void TfmMain::EditorContextMenu(TfmEdit& window, const QPoint& globalPos) {
     menu.exec(globalPos);
 }
 
+void TfmMain::EditorMessage(TfmEdit& /*window*/, const QString& text, bool refused) {
+    if (text.isEmpty()) {
+        if (!editorMessage_.isEmpty() && StatusBar_->currentMessage() == editorMessage_) StatusBar_->clearMessage();
+        editorMessage_.clear();
+        return;
+    }
+    editorMessage_ = text;
+    if (refused)
+        Refuse(text);
+    else
+        ShowRefusal(text);
+}
+
 void TfmMain::OpenFile(const QString& path) { files_->OpenFile(path); }
 
 ProgramId TfmMain::CurrentProgram() { return reinterpret_cast<ProgramId>(editors_->Current()); }

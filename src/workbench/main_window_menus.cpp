@@ -6,6 +6,7 @@
 
 #include "desktop/desktop_controller.h"
 #include "workbench/about_window.h"
+#include "workbench/find_bar.h"
 #include "workbench/machine_commands.h"
 #include "workbench/main_window.h"
 #include "workbench/option_switches.h"
@@ -37,6 +38,11 @@ void Copy(TfmEdit& w) { w.EditMemo->copy(); }
 void Paste(TfmEdit& w) { w.EditMemo->paste(); }
 void Delete(TfmEdit& w) { w.EditMemo->textCursor().removeSelectedText(); }
 void SelectAll(TfmEdit& w) { w.EditMemo->selectAll(); }
+void OpenFind(TfmEdit& w) { w.OpenFind(false); }
+void OpenReplace(TfmEdit& w) { w.OpenFind(true); }
+void FindNext(TfmEdit& w) { w.Finder->FindNext(true); }
+void FindPrevious(TfmEdit& w) { w.Finder->FindNext(false); }
+void OpenGoToLine(TfmEdit& w) { w.OpenGoToLine(); }
 
 MenuRow Toggle(const QString& caption, std::function<void(bool)> toggle, Predicate checkedWhen = {}) {
     MenuRow row;
@@ -164,20 +170,34 @@ MenuRow TfmMain::FileMenu(const Conditions& when) {
 
 MenuRow TfmMain::EditMenu(const Conditions& when) {
     const auto edit = [this](void (*command)(TfmEdit&)) { return [this, command] { EditCommand(command); }; };
-    // The editors' context menus show the same commands.
+    // The editors' context menus show the same commands, up to Select All.
     const auto made = [this](QMenu* menu) {
-        for (QAction* a : menu->actions())
-            if (!a->isSeparator()) editActions_ << a;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) continue;
+            editActions_ << a;
+            if (WithoutMnemonic(a->text()) == QLatin1String("Select All")) break;
+        }
     };
-    return Submenu(QStringLiteral("&Edit"),
-                   {Command(QStringLiteral("&Undo"), Key(kUndoKey), edit(Undo), when.undoAvailable),
-                    Command(QStringLiteral("&Redo"), Key(kRedoKey), edit(Redo), when.redoAvailable), Separator(),
-                    Command(QStringLiteral("Cu&t"), Key("Ctrl+X"), edit(Cut), when.selection),
-                    Command(QStringLiteral("&Copy"), Key("Ctrl+C"), edit(Copy), when.selection),
-                    Command(QStringLiteral("&Paste"), Key("Ctrl+V"), edit(Paste), when.pasteable),
-                    Command(QStringLiteral("&Delete"), QKeySequence(Qt::Key_Delete), edit(Delete), when.selection),
-                    Command(QStringLiteral("Select &All"), Key("Ctrl+A"), edit(SelectAll), when.programPresent)},
-                   {}, made);
+    // F3 and Ctrl+G, the usual keys for the next match, are the dial's 3
+    // (F1 to F10 are the dial's alone, with or without Shift and Ctrl) and
+    // Go to Address: Find Next takes the first function key after the
+    // dial's, and in the find bar Enter and Shift+Enter step through the
+    // matches as everywhere.
+    return Submenu(
+        QStringLiteral("&Edit"),
+        {Command(QStringLiteral("&Undo"), Key(kUndoKey), edit(Undo), when.undoAvailable),
+         Command(QStringLiteral("&Redo"), Key(kRedoKey), edit(Redo), when.redoAvailable), Separator(),
+         Command(QStringLiteral("Cu&t"), Key("Ctrl+X"), edit(Cut), when.selection),
+         Command(QStringLiteral("&Copy"), Key("Ctrl+C"), edit(Copy), when.selection),
+         Command(QStringLiteral("&Paste"), Key("Ctrl+V"), edit(Paste), when.pasteable),
+         Command(QStringLiteral("&Delete"), QKeySequence(Qt::Key_Delete), edit(Delete), when.selection),
+         Command(QStringLiteral("Select &All"), Key("Ctrl+A"), edit(SelectAll), when.programPresent), Separator(),
+         Command(QStringLiteral("&Find..."), Key("Ctrl+F"), edit(OpenFind), when.programPresent),
+         Command(QStringLiteral("Find &Next"), Key("F11"), edit(FindNext), when.programPresent),
+         Command(QStringLiteral("Find Pre&vious"), Key("Shift+F11"), edit(FindPrevious), when.programPresent),
+         Command(QStringLiteral("R&eplace..."), Key("Ctrl+H"), edit(OpenReplace), when.programPresent),
+         Command(QStringLiteral("Go to &Line..."), Key("Ctrl+L"), edit(OpenGoToLine), when.programPresent)},
+        {}, made);
 }
 
 MenuRow TfmMain::EdsacMenu(const Conditions& when) {

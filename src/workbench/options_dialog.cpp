@@ -2,12 +2,15 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -21,11 +24,17 @@
 #include "fonts/tape_font.h"
 #include "options/option_table.h"
 #include "workbench/option_switches.h"
+#include "workbench/tape_colours.h"
 
 namespace edsac {
 namespace {
 
 constexpr double kSmallestCaptionSize = 6.5;
+// The design's height, and what the editor colours added below the font.
+constexpr int kDialogWidth = 353;
+constexpr int kColoursHeight = 96;
+constexpr int kDialogHeight = 402 + kColoursHeight;
+constexpr int kButtonsTop = 360 + kColoursHeight;
 constexpr int kButtonPadding = 12;
 
 template <typename W>
@@ -98,11 +107,12 @@ TfmEdOptions::TfmEdOptions(Settings& settings, OptionsDialogActions actions, QWi
     setObjectName(QStringLiteral("fmEdOptions"));
     setWindowTitle(QStringLiteral("Edsac Options"));
     setModal(true);
-    setFixedSize(353, 402);
+    setFixedSize(kDialogWidth, kDialogHeight);
     CreateInitialOrders();
     CreateSwitches();
     CreateEdsacSize();
     CreateEditorFont();
+    CreateEditorColours();
     CreateButtons();
     FitFont();
 }
@@ -171,15 +181,68 @@ void TfmEdOptions::CreateEditorFont() {
     connect(apply, &QPushButton::clicked, this, [this] { buEditApplyClick(); });
 }
 
+// Below the font: a button per part of a tape, showing its colour and
+// opening a colour chooser, and the underline switch, three to a row.
+void TfmEdOptions::CreateEditorColours() {
+    QGroupBox* group = Group(this, "GroupBox2", "Editor Colours", {8, 352, 336, kColoursHeight - 8});
+    constexpr int kColumn = 108, kRow = 28, kWidth = 104, kHeight = 26;
+    std::size_t place = 0;
+    const auto next = [&] {
+        const QRect r(8 + static_cast<int>(place % 3) * kColumn, 2 + static_cast<int>(place / 3) * kRow, kWidth,
+                      kHeight);
+        ++place;
+        return r;
+    };
+    for (ColourField field : kTapeColourFields) {
+        const OptionRow& row = OptionRowOf(field);
+        auto* b = Named(new QPushButton(QString::fromUtf8(row.caption), group), row.control);
+        b->setAutoDefault(false);
+        b->setToolTip(QStringLiteral("The colour of the %1 in the editors").arg(b->text().toLower()));
+        Place(b, next());
+        const std::size_t index = colours_.size();
+        colours_.push_back({field, b, QColor()});
+        connect(b, &QPushButton::clicked, this, [this, index] { ChooseColour(index); });
+    }
+    const OptionRow& underline = OptionRowOf(&Settings::EditorUnderline);
+    auto* box = Named(new QCheckBox(QString::fromUtf8(underline.caption), group), underline.control);
+    Place(box, next());
+    switches_.emplace_back(&Settings::EditorUnderline, box);
+}
+
+void TfmEdOptions::ShowColour(std::size_t index, const QColor& colour) {
+    ColourChoice& choice = colours_[index];
+    choice.colour = colour;
+    const int side = choice.button->fontMetrics().height() * 3 / 4;
+    QPixmap swatch(side, side);
+    swatch.fill(colour);
+    QPainter frame(&swatch);
+    frame.setPen(Qt::darkGray);
+    frame.drawRect(0, 0, side - 1, side - 1);
+    choice.button->setIcon(QIcon(swatch));
+    choice.button->setIconSize(QSize(side, side));
+}
+
+void TfmEdOptions::ChooseColour(std::size_t index) {
+    const ColourChoice& choice = colours_[index];
+    const QString title = QStringLiteral("Colour of the %1").arg(choice.button->text().toLower());
+    const QColor chosen = actions_.chooseColour ? actions_.chooseColour(choice.colour, title)
+                                                : QColorDialog::getColor(choice.colour, this, title);
+    if (chosen.isValid()) ShowColour(index, chosen);
+}
+
+void TfmEdOptions::CopyColoursTo(Settings& values) const {
+    for (const ColourChoice& choice : colours_) values.*choice.field = ColourText(choice.colour);
+}
+
 void TfmEdOptions::CreateButtons() {
     QPushButton* ok = Button(this, "buOK", "OK");
-    ok->setGeometry(24, 360, 72, 25);
+    ok->setGeometry(24, kButtonsTop, 72, 25);
     connect(ok, &QPushButton::clicked, this, [this] { buOKClick(); });
     QPushButton* save = Button(this, "buSave", "Save");
-    save->setGeometry(136, 360, 75, 25);
+    save->setGeometry(136, kButtonsTop, 75, 25);
     connect(save, &QPushButton::clicked, this, [this] { buSaveClick(); });
     QPushButton* cancel = Button(this, "cbCancel", "Cancel");
-    cancel->setGeometry(248, 360, 75, 25);
+    cancel->setGeometry(248, kButtonsTop, 75, 25);
     connect(cancel, &QPushButton::clicked, this, [this] { buCancelClick(); });
 }
 
@@ -262,6 +325,7 @@ void TfmEdOptions::FormShow() {
     FillFontList();
     SelectScaleFactor(settings_.EdsacFormScaleFactor);
     seEdsacFontSize_->setValue(settings_.EdsacFontSize);
+    for (std::size_t i = 0; i < colours_.size(); ++i) ShowColour(i, OptionColour(settings_, colours_[i].field));
 }
 
 // A font name the system does not have stays the editors' setting: the list
@@ -316,17 +380,20 @@ void TfmEdOptions::buOKClick() {
     settings_.InitialOrders = ChosenInitialOrders();
     if (actions_.selectInitialOrders) actions_.selectInitialOrders(settings_.InitialOrders);
     CopySwitchesTo(settings_);
+    CopyColoursTo(settings_);
     if (actions_.updateMenus) actions_.updateMenus();
+    if (actions_.editorLookApply) actions_.editorLookApply();
     accept();
 }
 
-// The switches are written as the dialog shows them but stay out of use
-// until OK; the sizes and fonts are written as last applied. The initial
+// The switches and colours are written as the dialog shows them but stay
+// out of use until OK; the sizes and fonts are written as last applied. The initial
 // orders written become the ones in use, and the main window's selector and
 // menu ticks follow, so that nothing shows a choice that is not in effect.
 void TfmEdOptions::buSaveClick() {
     Settings values = settings_;
     CopySwitchesTo(values);
+    CopyColoursTo(values);
     values.InitialOrders = ChosenInitialOrders();
     settings_.InitialOrders = values.InitialOrders;
     if (actions_.writeOptions) actions_.writeOptions(values);

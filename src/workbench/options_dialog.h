@@ -1,13 +1,17 @@
 // The Options dialog: the initial orders, the nine on/off switches, the
-// machine window's size and output font size, and the editor font, in one
-// place. Created once and reused; every opening refills it from the settings.
+// machine window's size and output font size, the editor font, and the
+// editors' tape colours and underline, in one place. Created once and reused; every opening refills it from the
+// settings.
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +20,7 @@
 class QCheckBox;
 class QGroupBox;
 class QComboBox;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
@@ -40,6 +45,12 @@ struct OptionsDialogActions {
     // Every editor window takes Settings.FontSize, and Settings.FontName too
     // when withFontName.
     std::function<void(bool withFontName)> editorFontApply;
+    // Every editor window takes the tape colours and the underline from
+    // the settings.
+    std::function<void()> editorLookApply;
+    // The colour the user picks, starting from `initial`; an invalid colour
+    // when cancelled. Empty: the system's colour dialog.
+    std::function<QColor(const QColor& initial, const QString& title)> chooseColour;
 };
 
 class TfmEdOptions : public QDialog {
@@ -69,6 +80,10 @@ private:
     void AddSwitches(QGroupBox* group, std::initializer_list<bool Settings::*> fields);
     void CreateEdsacSize();
     void CreateEditorFont();
+    void CreateEditorColours();
+    void ShowColour(std::size_t index, const QColor& colour);
+    void ChooseColour(std::size_t index);
+    void CopyColoursTo(Settings& values) const;
     void CreateButtons();
     void Place(QWidget* widget, QRect place);
     void PlaceCaption(QWidget* caption, int left, const QWidget* control);
@@ -100,6 +115,13 @@ private:
     QSpinBox* seEdsacFontSize_ = nullptr;
     QComboBox* ComboBox2_ = nullptr;
     QSpinBox* seFontSize_ = nullptr;
+    // The tape colours as the dialog shows them, until OK or Save.
+    struct ColourChoice {
+        std::string Settings::*field;
+        QPushButton* button;
+        QColor colour;
+    };
+    std::vector<ColourChoice> colours_;
 };
 
 }  // namespace edsac

@@ -9,6 +9,7 @@
 
 #include "fonts/tape_font.h"
 #include "workbench/tail_loader.h"
+#include "workbench/text_search.h"
 
 namespace edsac {
 
@@ -78,8 +79,15 @@ ProgramEditor::~ProgramEditor() { tail_->Cancel(); }
 
 void ProgramEditor::SetEditorFont(const QString& family, int pointSize) {
     QFont font = TapeFont(family, pointSize);
-    font.setUnderline(true);
+    font.setUnderline(underline_);
     setFont(font);
+}
+
+void ProgramEditor::SetUnderline(bool on) {
+    underline_ = on;
+    QFont f = font();
+    f.setUnderline(on);
+    setFont(f);
 }
 
 void ProgramEditor::LoadText(const QString& text) {
@@ -239,41 +247,17 @@ void ProgramEditor::PaintGutter(QPaintEvent* e) {
 }
 
 bool ProgramEditor::Find(const QString& what, bool forward) {
-    if (what.isEmpty()) return false;
+    return Find(what, forward, SearchOptions{false, false}).Found();
+}
+
+TextMatch ProgramEditor::Find(const QString& what, bool forward, const SearchOptions& options) {
+    if (what.isEmpty()) return {};
     FinishLoading();
-    return forward ? FindForward(what) : FindBackward(what);
-}
-
-bool ProgramEditor::FindForward(const QString& what) {
-    const int from = textCursor().selectionEnd();
-    QTextBlock block = document()->findBlock(from);
-    qsizetype offset = from - block.position();
-    for (; block.isValid(); block = block.next(), offset = 0) {
-        const qsizetype at = block.text().indexOf(what, offset, Qt::CaseInsensitive);
-        if (at >= 0) {
-            SelectMatch(block.position() + static_cast<int>(at), static_cast<int>(what.size()), true);
-            return true;
-        }
-    }
-    return false;
-}
-
-// A match must end at or before the start of the selection, so the text
-// already selected is never found again, nor a match that overlaps it.
-bool ProgramEditor::FindBackward(const QString& what) {
-    const int before = textCursor().selectionStart();
-    QTextBlock block = document()->findBlock(before);
-    qsizetype end = before - block.position();
-    for (; block.isValid(); block = block.previous(), end = block.length() - 1) {
-        const qsizetype from = end - what.size();
-        if (from < 0) continue;
-        const qsizetype at = block.text().lastIndexOf(what, from, Qt::CaseInsensitive);
-        if (at >= 0) {
-            SelectMatch(block.position() + static_cast<int>(at), static_cast<int>(what.size()), false);
-            return true;
-        }
-    }
-    return false;
+    const QTextCursor selection = textCursor();
+    const int from = forward ? selection.selectionEnd() : selection.selectionStart();
+    const TextMatch match = FindText(*document(), what, from, forward, options);
+    if (match.Found()) SelectMatch(match.start, match.length, forward);
+    return match;
 }
 
 void ProgramEditor::MarkTapeStop(int position) {

@@ -10,6 +10,7 @@
 class QPainter;
 class QRectF;
 class QTextBlock;
+#include "workbench/text_search.h"
 
 namespace edsac {
 
@@ -37,6 +38,10 @@ public:
     // that is not monospaced, gives way to one that is; a size of 0 or less
     // is the desktop's fixed font's size.
     void SetEditorFont(const QString& family, int pointSize);
+    // The text underlined, as it is from the start, or not; a later font
+    // keeps the choice.
+    void SetUnderline(bool on);
+    bool Underlined() const { return underline_; }
 
     // Replaces the whole text: no undo history, not modified, no marks, the
     // caret at the start. A text of more than kLinesAtOnce lines shows that
@@ -74,6 +79,9 @@ public:
     // the selection starts. No wrap-around. A match is selected; without one
     // nothing moves and the result is false.
     bool Find(const QString& what, bool forward);
+    // The same search with the letter case and wrap-around as asked: the
+    // find bar's.
+    TextMatch Find(const QString& what, bool forward, const SearchOptions& options);
 
     // Where the tape reader stopped: the caret placed before the character
     // at `position`, that character and its line marked until the next edit.
@@ -97,8 +105,6 @@ private:
     void PlaceGutter();
     void GutterFollows(const QRect& rect, int dy);
     void MarkChanged(int position, int charsAdded);
-    bool FindForward(const QString& what);
-    bool FindBackward(const QString& what);
     void SelectMatch(int start, int length, bool caretAtEnd);
     void ClearTapeStop();
 
@@ -106,6 +112,7 @@ private:
     TailLoader* tail_;
     const GutterColumn* column_ = nullptr;
     int tapeStopLine_ = -1;
+    bool underline_ = true;
     // Set while the editor itself changes the text, so that no line is
     // marked changed by loading.
     bool loading_ = false;

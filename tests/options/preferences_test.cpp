@@ -268,8 +268,10 @@ TEST(Preferences, OptionsAreWrittenInTheirOrderUnderTheirSections) {
               "[ToolBarPresets]\nRealTime=0\nSound=1\nHints=0\nShortTanks=1\nFullSpeed=0\n\n"
               "[StartUp]\nAutoOpenRecent=1\n\n"
               "[Other]\nIgnoreCase=1\nTeleprinter=0\nDigitalClock=0\nStopBell=0\nInitialOrders=2\n\n"
-              "[Font]\nFontSize=9\nFontName=Courier New\n\n"
-              "[EdsacFormScaleFactor]\nSF=100\nFontSize=9\n");
+              "[Font]\nFontSize=9\nFontName=Courier New\nUnderline=1\n\n"
+              "[EdsacFormScaleFactor]\nSF=100\nFontSize=9\n\n"
+              "[EditorColours]\nOrderLetter=#0000c0\nNumber=#006c6c\nTerminator=#8b2fa6\nComment=#2e7d32\n"
+              "Control=#b35900\n");
 }
 
 TEST(Preferences, OptionsReadBackAsWritten) {

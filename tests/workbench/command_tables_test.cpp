@@ -65,6 +65,12 @@ TEST(CommandTables, MenusHoldEveryCommandInOrderWithItsShortcutTickAndState) {
         QStringLiteral("Edit/Paste [Ctrl+V] off"),
         QStringLiteral("Edit/Delete [Del] off"),
         QStringLiteral("Edit/Select All [Ctrl+A] off"),
+        QStringLiteral("Edit/-"),
+        QStringLiteral("Edit/Find... [Ctrl+F] off"),
+        QStringLiteral("Edit/Find Next [F11] off"),
+        QStringLiteral("Edit/Find Previous [Shift+F11] off"),
+        QStringLiteral("Edit/Replace... [Ctrl+H] off"),
+        QStringLiteral("Edit/Go to Line... [Ctrl+L] off"),
         QStringLiteral("Library/Postmortem Routines"),  // an empty catalogue
         QStringLiteral("Edsac/Initial Orders 1 tick"),
         QStringLiteral("Edsac/Initial Orders 2 ticked"),

@@ -139,8 +139,8 @@ using Calls = std::vector<std::string>;
 TEST(OptionsDialogLayout, WindowControlsAndCaptionsAreTheDesigns) {
     DialogRig rig;
     EXPECT_EQ(rig.dialog->windowTitle(), "Edsac Options");
-    EXPECT_EQ(rig.dialog->minimumSize(), QSize(353, 402));
-    EXPECT_EQ(rig.dialog->maximumSize(), QSize(353, 402));
+    EXPECT_EQ(rig.dialog->minimumSize(), QSize(353, 498));
+    EXPECT_EQ(rig.dialog->maximumSize(), QSize(353, 498));
 
     const struct {
         const char* name;
@@ -232,6 +232,10 @@ TEST(OptionsDialogLayout, EveryOptionWithAControlShowsAsTheTableDeclares) {
             ASSERT_EQ(list->count(), static_cast<int>(choices.size()));
             for (std::size_t i = 0; i < choices.size(); ++i)
                 EXPECT_EQ(list->itemText(static_cast<int>(i)).toInt(), choices[i].value);
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            // A tape colour, named on the button that shows and chooses it.
+            EXPECT_TRUE(std::holds_alternative<std::string Settings::*>(row.field));
+            EXPECT_EQ(button->text(), text(row.caption));
         } else {
             ADD_FAILURE() << "a control of an unexpected kind";
         }

@@ -1,0 +1,43 @@
+// Go to Line: a one-line bar along the bottom of an editor window that takes
+// a line number, puts the caret at the start of that line on Enter and
+// gives the keyboard back to the text. A number the tape has no line for
+// is told through `say` and leaves the bar open to correct it; Escape
+// closes it.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+
+namespace edsac {
+
+class ProgramEditor;
+
+class LineBar final : public QWidget {
+public:
+    // As the find bar's: a message for the status bar, refused with a beep.
+    using Say = std::function<void(const QString& text, bool refused)>;
+
+    LineBar(ProgramEditor& editor, Say say, QWidget* parent);
+
+    // Shows the bar with the caret's line number selected in its box.
+    void Open();
+    // Goes to the line in the box; false when the tape has no such line.
+    bool Go();
+    void Close();
+
+    QLineEdit* LineBox() const { return line_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    ProgramEditor& editor_;
+    Say say_;
+    QLineEdit* line_;
+    QLabel* of_;
+};
+
+}  // namespace edsac
