@@ -7,10 +7,11 @@
 
 #include <QPlainTextEdit>
 
+#include "workbench/text_search.h"
+
 class QPainter;
 class QRectF;
 class QTextBlock;
-#include "workbench/text_search.h"
 
 namespace edsac {
 
