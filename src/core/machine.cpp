@@ -295,8 +295,16 @@ int Machine::RunOrdersLoop(int count) {
             if (watched & (StopPoints::kWatch | kArm)) [[unlikely]] {
                 if (!armed_) {
                     // Only the arming table holds kArm: the load wrote it.
+                    // As for the orders that leave the batch's way, the
+                    // state goes back to the machine around the call, so
+                    // that nothing the loop holds need live across it.
+                    lastAddress = address;
+                    lastOrder = order;
+                    writeBack();
                     RecordLoad(order);
-                    goto obeyed;
+                    registers.Load(m);
+                    if (--i == 0) goto stretchDone;
+                    goto dispatch;
                 }
                 lastAddress = address;
                 lastOrder = order;

@@ -20,7 +20,7 @@ public:
     // A breakpoint a tape line's breakpoint put there when the load gave
     // the cell that line's word; kept apart from one set on the address,
     // so that taking either off leaves the other.
-    static constexpr std::uint8_t kLineBreak = 8;
+    static constexpr std::uint8_t kLineBreak = 16;
     static constexpr std::uint8_t kAnyBreak = kBreak | kLineBreak;
 
     // Addresses outside the store are ignored.
