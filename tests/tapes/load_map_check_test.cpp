@@ -303,16 +303,21 @@ TEST_F(LoadMapCheck, EveryTapesMapAgreesWithItsTextAndTheListing) {
             if (it == expected.end()) continue;
             const TapeWord& w = *it->second.from;
             EXPECT_EQ(r.word, it->second.word) << "the word the text gives";
-            ASSERT_TRUE(w.oneLine);
+            if (!w.oneLine) {
+                ADD_FAILURE() << "a word that runs over two lines";
+                continue;
+            }
             EXPECT_EQ(r.line, w.line + 1);
             EXPECT_EQ(r.last, w.last + 1);
-            // From the letter, or from a control combination before it on
-            // the line that wrote no cell of the program.
+            // From the letter, or from a T n K before it on the line, which
+            // set the load address and wrote no cell of the program
+            // ("T 45 K P 56 F").
             bool fromAWord = r.first == w.first + 1;
-            for (const TapeWord& before : words)
-                if (before.line == w.line && before.first + 1 == r.first && before.last < w.first &&
-                    (before.terminator == Code('K')))
-                    fromAWord = true;
+            for (auto before = words.begin() + (&w - words.data()); before != words.begin();) {
+                --before;
+                if (before->line != w.line || before->letter != Code('T') || before->terminator != Code('K')) break;
+                if (before->first + 1 == r.first) fromAWord = true;
+            }
             EXPECT_TRUE(fromAWord) << "first column " << r.first << ", the word's letter at " << w.first + 1;
             if (w.terminator == Code('K')) continue;  // G K: θ's cell
             if (const auto order = OrderOfText(it->second, t.initialOrders)) {
