@@ -12,6 +12,8 @@
 #                  nine orders multiply)
 #   checked        the ordinary loop with a breakpoint and a watch set
 #                  where it never goes
+#   profiled       the ordinary loop with --profile (orders and time
+#                  counted per cell)
 # Also prints ordinary orders per second of processor time, over 100 M orders.
 #   bench/order_loop_instructions.sh [BUILD_DIR]
 set -euo pipefail
@@ -94,6 +96,11 @@ printf 'per mixed multiplication %4s instructions\n' "$per_mixed"
 # at the table on every order and never stops.
 checked=$(per_order "$work/ordinary.img" --break 1000 --watch 1001)
 printf 'ordinary order, with a breakpoint and a watch set %7s instructions\n' "$checked"
+
+# The profile's counting, with nothing else set: its file is written once,
+# after the run, and so drops out of the difference.
+profiled=$(per_order "$work/ordinary.img" --profile /dev/null)
+printf 'ordinary order, with --profile %7s instructions\n' "$profiled"
 
 # Processor time, not wall time: other work on the machine does not count.
 TIMEFORMAT=%U

@@ -35,6 +35,11 @@ HeadlessMachine::HeadlessMachine(const RunOptions& o, RunInputs inputs, TraceBuf
     if (o.trace) e.console.SetOrderHook(&TraceOrder, &messages);
     PowerOn(e);
     SetStopPoints(o);
+    // Attached only when asked for: without one the run loop counts nothing.
+    if (o.profileFile) {
+        profile_ = std::make_unique<Profile>();
+        e.machine.SetProfile(profile_.get());
+    }
     if (o.image)
         LoadImage(inputs.image, o.start);
     else
@@ -61,6 +66,7 @@ void HeadlessMachine::SetStopPoints(const RunOptions& o) {
     StopPoints& points = edsac_->machine.Points();
     for (const int address : o.breakpoints) points.SetBreakpoint(address, true);
     for (const int address : o.watches) points.SetWatch(address, true);
+    for (const TapeLine& line : o.lineBreakpoints) edsac_->machine.SetLineBreakpoint(line, true);
 }
 
 void HeadlessMachine::LoadInitialOrders() {

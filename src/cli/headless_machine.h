@@ -32,6 +32,8 @@ public:
     Edsac& Machine() { return *edsac_; }
     const Edsac& Machine() const { return *edsac_; }
     CliHost& Host() { return host_; }
+    // The profile the run keeps, with --profile; null without.
+    const Profile* RunProfile() const { return profile_.get(); }
 
 private:
     void SetUpSound(TraceBuffer& messages);
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<SoundPlayer> player_;
     std::unique_ptr<SoundEffects> sounds_;
     std::unique_ptr<Edsac> edsac_;
+    std::unique_ptr<Profile> profile_;
 };
 
 }  // namespace edsac

@@ -4,11 +4,13 @@
 
 #include "cli/final_stop.h"
 #include "cli/headless_machine.h"
+#include "cli/line_breakpoint_option.h"
 #include "cli/paper_writer.h"
 #include "cli/run_files_check.h"
 #include "cli/run_inputs.h"
 #include "cli/run_options.h"
 #include "cli/run_results.h"
+#include "cli/tape_results.h"
 #include "cli/trace_buffer.h"
 #include "core/stop_announcement.h"
 
@@ -59,9 +61,11 @@ int HeadlessRun(const std::vector<std::string>& args, std::istream& in, std::ost
 
     RunInputs inputs;
     RunResults results;
+    TapeResults tapeResults;
     std::string error;
     if (!CheckRunFiles(o, StandardFilesOf(in, out, err), error) || !ReadRunInputs(o, in, inputs, error) ||
-        !results.Open(o, error))
+        !CheckLineBreakpointsInTapes(o.lineBreakpoints, o.tapes, inputs.tapes, error) || !results.Open(o, error) ||
+        !tapeResults.Open(o, error))
         return ExitWithError(error, messages);
     messages.SetInitialOrders(o.initialOrders);
 
@@ -71,7 +75,9 @@ int HeadlessRun(const std::vector<std::string>& args, std::istream& in, std::ost
     // The stop told as the workbench tells it, after the messages the run
     // made on its way there.
     if (stop != StopReason::None) messages.AddMessage(StopAnnouncement(machine.Machine(), stop));
-    if (!results.Write(machine.Machine(), stop, messages, error)) return ExitWithError(error, messages);
+    if (!results.Write(machine.Machine(), stop, messages, error) ||
+        !tapeResults.Write(machine.Machine(), machine.RunProfile(), messages, error))
+        return ExitWithError(error, messages);
     return ExitStatus(stop);
 }
 

@@ -28,7 +28,9 @@ bool CheckNames(const RunOptions& o, std::string& error) {
     };
     for (const auto& tape : o.tapes)
         if (empty(tape, "a tape")) return false;
-    if (empty(o.image, "--image") || empty(o.stateFile, "--state") || empty(o.listingFile, "--listing")) return false;
+    if (empty(o.image, "--image") || empty(o.stateFile, "--state") || empty(o.listingFile, "--listing") ||
+        empty(o.loadMapFile, "--load-map") || empty(o.profileFile, "--profile"))
+        return false;
     int readers = o.image == "-" ? 1 : 0;
     for (const auto& tape : o.tapes) readers += tape == "-";
     if (readers > 1) {
@@ -50,6 +52,8 @@ std::vector<NamedFile> Files(const RunOptions& o, const StandardFiles& standard)
     };
     add("--state " + o.stateFile.value_or(""), Role::Result, result(o.stateFile));
     add("--listing " + o.listingFile.value_or(""), Role::Result, result(o.listingFile));
+    add("--load-map " + o.loadMapFile.value_or(""), Role::Result, result(o.loadMapFile));
+    add("--profile " + o.profileFile.value_or(""), Role::Result, result(o.profileFile));
     auto input = [&](const std::string& what, const std::string& name) {
         if (name == "-")
             add("standard input", Role::Input, standard.input);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "cli/line_breakpoint_option.h"
+
 namespace edsac {
 
 namespace {
@@ -77,6 +79,16 @@ const char* RunUsage() {
            "  --watch LIST          stop after an order writes a cell at each address (0..1023)\n"
            "                        (neither stops the initial orders loading the tape: both\n"
            "                        are armed at the first order obeyed past their cells)\n"
+           "  --break-line TAPE:LINE[,...]\n"
+           "                        stop before obeying an order that line of the tape gave\n"
+           "                        (TAPE as named here, or its file name; LINE from 1;\n"
+           "                        a LINE alone is on the tape before it: a.txt:5,9)\n"
+           "  --load-map FILE       write the cells the tapes gave (- : standard error), CSV:\n"
+           "                        address,tape,line,first,last,word,changed (columns from 1,\n"
+           "                        word as loaded, changed: true when the program wrote\n"
+           "                        another word there since); JSON when FILE ends in .json\n"
+           "  --profile FILE        write per cell that ran (- : standard error), CSV:\n"
+           "                        address,tape_line,orders,time_us (TAPE:LINE or empty)\n"
            "  --trace               one line per order on standard error\n"
            "  --real-time           pace the run against the wall clock\n"
            "  --sound               play the sound effects\n"
@@ -147,6 +159,12 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
         } else if (a == "--listing") {
             if (!value(v)) return {std::nullopt, "--listing takes a file"};
             o.listingFile = v;
+        } else if (a == "--load-map" || a == "--profile") {
+            if (!value(v)) return {std::nullopt, a + " takes a file"};
+            (a == "--load-map" ? o.loadMapFile : o.profileFile) = v;
+        } else if (a == "--break-line") {
+            if (!value(v)) return {std::nullopt, "--break-line takes TAPE:LINE, LINE from 1, commas between"};
+            o.lineBreakValues.push_back(v);
         } else if (a == "--break" || a == "--watch") {
             if (!value(v)) return {std::nullopt, a + " takes addresses 0..1023 separated by commas"};
             std::string error;
@@ -157,6 +175,13 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
         }
     }
     if (startGiven && !o.image) return {std::nullopt, "--start goes with --image"};
+    // The tapes may follow the option that names one of them.
+    if (!o.lineBreakValues.empty() && o.image)
+        return {std::nullopt, "--break-line goes with a tape that the initial orders load, not with --image"};
+    for (const std::string& value : o.lineBreakValues) {
+        std::string error;
+        if (!ParseLineBreakpoints(value, o.tapes, o.lineBreakpoints, error)) return {std::nullopt, error};
+    }
     return {o, {}};
 }
 

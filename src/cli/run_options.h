@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/tape_span.h"
+
 namespace edsac {
 
 struct RunOptions {
@@ -20,6 +22,10 @@ struct RunOptions {
     std::optional<std::string> listingFile;  // "-": standard error
     std::vector<int> breakpoints;
     std::vector<int> watches;
+    std::optional<std::string> loadMapFile;    // "-": standard error; JSON when it ends in ".json"
+    std::optional<std::string> profileFile;    // "-": standard error
+    std::vector<std::string> lineBreakValues;  // each --break-line as given
+    std::vector<TapeLine> lineBreakpoints;     // what they name (cli/line_breakpoint_option.h)
     bool trace = false;
     bool realTime = false;
     bool sound = false;
