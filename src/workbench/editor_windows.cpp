@@ -50,6 +50,7 @@ void EditorWindows::Place(TfmEdit& window, const WindowRect& rect) {
 TfmEdit* EditorWindows::Create(const WindowRect& place, bool numbered) {
     auto* window = new TfmEdit(owner_, mainWindow_);
     order_.Add(window);
+    if (hooks_.created) hooks_.created(*window);
     hooks_.updateMenus();
     window->SetEditorFont(QString::fromStdString(settings_.FontName), settings_.FontSize);
     Place(*window, place);

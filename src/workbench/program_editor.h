@@ -9,6 +9,7 @@
 
 namespace edsac {
 
+class GutterMarks;
 class TailLoader;
 
 class ProgramEditor : public QPlainTextEdit {
@@ -62,6 +63,13 @@ public:
     // The line marked, from 0; -1 for none.
     int TapeStopLine() const { return tapeStopLine_; }
 
+    // The debugger's marks (workbench/gutter_marks.h), in a strip at the
+    // gutter's left and over the text.
+    GutterMarks& Marks() const { return *marks_; }
+    QWidget* GutterWidget() const;
+    // The marks changed: the gutter and the highlights are drawn again.
+    void MarksChanged();
+
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -84,7 +92,9 @@ private:
 
     Gutter* gutter_;
     TailLoader* tail_;
+    GutterMarks* marks_;
     int tapeStopLine_ = -1;
+    QList<QTextEdit::ExtraSelection> tapeStop_;
     // Set while the editor itself changes the text, so that no line is
     // marked changed by loading.
     bool loading_ = false;
