@@ -56,6 +56,13 @@ void Edit(TfmEdit* window, int from, int to, const QString& text) {
 
 int LineStart(TfmEdit* window, int line) { return window->EditMemo->document()->findBlockByNumber(line).position(); }
 
+// As a mouse gives it: a press, then the double-click.
+void DoubleClick(QTableView* table, const QModelIndex& index) {
+    const QPoint at = table->visualRect(index).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+}
+
 QString StoreCell(WorkbenchRig& rig, int address, int column) {
     return rig.main->StoreView().Model().index(address, column).data().toString();
 }
@@ -145,10 +152,11 @@ TEST(EditorTrace, TheStoreViewsTapeLineOpensItsEditorAtTheLine) {
     t.loop->EditMemo->moveCursor(QTextCursor::End);
     TfmStore& view = t.rig.main->StoreView();
     view.show();
+    t.rig.Settle();
     QTableView* table = view.Table();
     const QModelIndex index = view.Model().index(71, StoreModel::kTapeLineColumn);
     table->scrollTo(index);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(index).center());
+    DoubleClick(table, index);
     t.rig.Settle();
     EXPECT_EQ(t.loop->EditMemo->textCursor().blockNumber(), 9);
     EXPECT_EQ(t.loop->EditMemo->textCursor().positionInBlock(), 0);
@@ -158,7 +166,7 @@ TEST(EditorTrace, TheStoreViewsTapeLineOpensItsEditorAtTheLine) {
     t.rig.Activate(t.other);
     const QModelIndex none = view.Model().index(200, StoreModel::kTapeLineColumn);
     table->scrollTo(none);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(none).center());
+    DoubleClick(table, none);
     t.rig.Settle();
     EXPECT_EQ(t.rig.main->CurrentEditor(), t.other);
 }
