@@ -250,7 +250,15 @@ void TfmStore::MarksChanged() {
     Follow();
 }
 
-QString TfmStore::StopPointCount() const { return controller_.StopPointMarks().CountText(); }
+// The tape lines' breakpoints are counted apart: they are the lines', one
+// for each line however many cells it gave.
+QString TfmStore::StopPointCount() const {
+    const QString marks = controller_.StopPointMarks().CountText();
+    const auto lines = static_cast<int>(machine_.machine.LineBreakpoints().size());
+    if (lines == 0) return marks;
+    const QString onLines = QStringLiteral("%1 line breakpoint%2").arg(lines).arg(lines == 1 ? "" : "s");
+    return controller_.StopPointMarks().List().empty() ? onLines : marks + QStringLiteral(", ") + onLines;
+}
 
 // A step or a stop: the rows show where the machine is, and the next order
 // comes into sight unless the user looks elsewhere.

@@ -104,6 +104,7 @@ TEST(EditorTrace, AGutterBreakpointStopsTheRunWithItsLineShownAndTheStoreViewAgr
     EXPECT_EQ(StoreCell(t.rig, 20, StoreModel::kTapeLineColumn), QString()) << "the initial orders' own cells";
     EXPECT_TRUE(t.rig.Controller().StopPointMarks().Flags(66) & UserStopPoints::kLineBreakpoint);
     EXPECT_FALSE(t.rig.main->StoreView().Model().index(66, StoreModel::kMarkColumn).data(Qt::DecorationRole).isNull());
+    EXPECT_EQ(t.rig.main->StoreView().StopPointCount(), QStringLiteral("1 line breakpoint"));
 
     // A step moves the highlight; a word the program has not changed is
     // shown plain, one changed since loading with its hint.
