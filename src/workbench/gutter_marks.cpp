@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "workbench/program_editor.h"
 
@@ -126,8 +127,13 @@ void GutterMarks::SetHeat(std::map<int, std::uint64_t> counts) {
 int GutterMarks::HeatLevel(int line) const {
     const auto it = heat_.find(line);
     if (it == heat_.end() || it->second == 0 || hottest_ == 0) return 0;
-    // Rounded up, so that a line that ran at all shows.
-    return static_cast<int>((it->second * kHeatLevels + hottest_ - 1) / hottest_);
+    // On the logarithm of the count: a loop within a loop stands out from
+    // the loop about it, and that from the lines obeyed once, where a
+    // straight share of the heaviest would leave all but the innermost
+    // loop at the palest mark. Rounded up, so that a line that ran at all
+    // shows.
+    const double share = std::log1p(static_cast<double>(it->second)) / std::log1p(static_cast<double>(hottest_));
+    return std::clamp(static_cast<int>(std::ceil(share * kHeatLevels - 1e-9)), 1, kHeatLevels);
 }
 
 void GutterMarks::ShowRunningLine(int line, int first, int last, bool changed, const QString& hint) {

@@ -49,7 +49,7 @@ public:
     std::function<void(const std::vector<int>& lines)> breakpointsMoved;
 
     // Heat: orders obeyed per line; the heaviest line has the strongest
-    // mark. Empty: no marks.
+    // mark, the others by the logarithm of their counts. Empty: no marks.
     void SetHeat(std::map<int, std::uint64_t> counts);
     // 0 for a line that did not run, else 1 .. kHeatLevels.
     int HeatLevel(int line) const;

@@ -209,7 +209,7 @@ TEST(EditorTrace, WithProfileOnTheLoopsLinesAreTheHeaviest) {
     GutterMarks& marks = MarksOf(t.loop);
     EXPECT_EQ(marks.HeatLevel(4), GutterMarks::kHeatLevels);
     EXPECT_EQ(marks.HeatLevel(5), GutterMarks::kHeatLevels);
-    EXPECT_EQ(marks.HeatLevel(2), 2) << "once against four: the second level";
+    EXPECT_EQ(marks.HeatLevel(2), 3) << "once against four: log 2 / log 5 of the way";
     EXPECT_EQ(marks.HeatLevel(8), 0) << "a number never obeyed";
     t.rig.main->StoreView().show();
     EXPECT_EQ(StoreCell(t.rig, 66, StoreModel::kCountColumn), QStringLiteral("4"));

@@ -100,10 +100,12 @@ TEST(GutterMarks, HeatRanksTheLinesAndTheRunningLineIsHighlighted) {
     ProgramEditor editor;
     editor.LoadText(kTape);
     GutterMarks& marks = editor.Marks();
-    marks.SetHeat({{2, 1}, {3, 40}, {4, 39}, {5, 8}});
+    // A loop of 30 within a loop of 10 with a line obeyed once: log(1 + n)
+    // against log(301) puts them at 5, 3 (0.42 of the way) and 1.
+    marks.SetHeat({{2, 1}, {3, 300}, {4, 299}, {5, 10}});
     EXPECT_EQ(marks.HeatLevel(3), GutterMarks::kHeatLevels) << "the heaviest is the strongest";
     EXPECT_EQ(marks.HeatLevel(4), GutterMarks::kHeatLevels);
-    EXPECT_EQ(marks.HeatLevel(5), 1);
+    EXPECT_EQ(marks.HeatLevel(5), 3) << "the outer loop between";
     EXPECT_EQ(marks.HeatLevel(2), 1) << "a line that ran at all shows";
     EXPECT_EQ(marks.HeatLevel(1), 0);
     EXPECT_EQ(marks.HeatLevel(0), 0);
