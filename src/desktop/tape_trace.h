@@ -56,8 +56,8 @@ public:
     struct RunningLine {
         TapeSpan span;  // !span.Valid(): no tape line to show
         int address = -1;
-        bool changed = false;      // the program changed the word since loading it
-        std::int32_t word = 0;     // the word as it now stands
+        bool changed = false;   // the program changed the word since loading it
+        std::int32_t word = 0;  // the word as it now stands
         bool Valid() const { return span.Valid(); }
     };
     const RunningLine& Running() const { return running_; }

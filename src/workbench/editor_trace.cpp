@@ -34,7 +34,7 @@ int CharacterColumn(const TfmEdit& window, const QByteArray& line, int byteColum
     if (byteColumn < 0) return -1;
     const QByteArray before = line.left(byteColumn);
     return static_cast<int>(window.Format.encoding == TextFormat::Encoding::Latin1 ? before.size()
-                                                                                  : QString::fromUtf8(before).size());
+                                                                                   : QString::fromUtf8(before).size());
 }
 
 void ToFront(TfmEdit& window) {
@@ -99,8 +99,7 @@ void EditorTrace::RunningLineChanged() {
     }
     ToFront(*window);
     window->EditMemo->Marks().ShowRunningLine(running.span.line, CharacterColumn(*window, text, running.span.first),
-                                              CharacterColumn(*window, text, running.span.last), running.changed,
-                                              hint);
+                                              CharacterColumn(*window, text, running.span.last), running.changed, hint);
     shownIn_ = running.span.tape;
 }
 

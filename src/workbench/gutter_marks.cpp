@@ -156,7 +156,8 @@ void GutterMarks::ShowRunningLine(int line, int first, int last, bool changed, c
         word.format.setBackground(changed ? kChangedWordColour : kRunningWordColour);
         word.cursor = QTextCursor(block);
         word.cursor.setPosition(block.position() + first);
-        word.cursor.setPosition(block.position() + std::min(std::max(last, first) + 1, length), QTextCursor::KeepAnchor);
+        word.cursor.setPosition(block.position() + std::min(std::max(last, first) + 1, length),
+                                QTextCursor::KeepAnchor);
         selections_ << word;
     }
     editor_.MarksChanged();
@@ -185,8 +186,7 @@ QString GutterMarks::GutterHint(int line) const {
     QString hint = HasBreakpoint(line) ? QStringLiteral("Breakpoint: click to take it off")
                                        : QStringLiteral("Click: breakpoint on this line");
     const auto it = heat_.find(line);
-    if (it != heat_.end() && it->second > 0)
-        hint += QStringLiteral("\n%1 orders obeyed on this line").arg(it->second);
+    if (it != heat_.end() && it->second > 0) hint += QStringLiteral("\n%1 orders obeyed on this line").arg(it->second);
     return hint;
 }
 

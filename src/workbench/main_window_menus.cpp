@@ -205,8 +205,8 @@ MenuRow TfmMain::EdsacMenu(const Conditions& when) {
          Separator(), Command(QStringLiteral("&Store"), Key(kStoreKey), [this] { machineCommands_->OpenStore(); }),
          std::move(fullSpeed),
          Toggle(
-             Mnemonic(OptionCaption(&Settings::Profile), 1),
-             [this](bool on) { controller_.Tape().SetProfiling(on); }, [this] { return settings_.Profile; }),
+             Mnemonic(OptionCaption(&Settings::Profile), 1), [this](bool on) { controller_.Tape().SetProfiling(on); },
+             [this] { return settings_.Profile; }),
          Separator(), ConsoleMenu(), DialMenu(), Separator(),
          Command(QStringLiteral("&Options ..."), {}, [this] { miEdsacOptionsClick(); })});
 }

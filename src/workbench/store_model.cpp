@@ -143,7 +143,8 @@ QVariant StoreModel::data(const QModelIndex& index, int role) const {
                        ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                        : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         case Qt::ToolTipRole:
-            if (column == kMarkColumn && (shownFlags_[static_cast<std::size_t>(address)] & UserStopPoints::kLineBreakpoint))
+            if (column == kMarkColumn &&
+                (shownFlags_[static_cast<std::size_t>(address)] & UserStopPoints::kLineBreakpoint))
                 return QStringLiteral("Breakpoint of tape line %1. Click: take it off, here and in the editor.")
                     .arg(controller_.Tape().CellLineText(address));
             if (column == kMarkColumn) return QStringLiteral("Click: breakpoint. Right-click: watch, Run to Here.");

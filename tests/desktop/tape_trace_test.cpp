@@ -23,17 +23,17 @@ namespace {
 // Counts 6 down by 2 until it goes below zero: the S and E orders of the
 // loop are obeyed 4 times (6, 4, 2, 0 are not below zero), the rest once.
 constexpr char kLoop[] =
-    "T 64 K\n"  // 0
-    "G K\n"     // 1
-    "T 0 F\n"   // 2: 64, clears the accumulator
-    "A 6 @\n"   // 3: 65, accumulator = 6
-    "S 7 @\n"   // 4: 66, the loop: minus 2
-    "E 2 @\n"   // 5: 67, back to 66 while not below zero
-    "Z F\n"     // 6: 68
-    "P F\n"     // 7: 69
-    "P 3 F\n"   // 8: 70, 6
-    "P 1 F\n"   // 9: 71, 2
-    "E Z P F";  // 10
+    "T 64 K\n"                     // 0
+    "G K\n"                        // 1
+    "T 0 F\n"                      // 2: 64, clears the accumulator
+    "A 6 @\n"                      // 3: 65, accumulator = 6
+    "S 7 @\n"                      // 4: 66, the loop: minus 2
+    "E 2 @\n"                      // 5: 67, back to 66 while not below zero
+    "Z F\n"                        // 6: 68
+    "P F\n"                        // 7: 69
+    "P 3 F\n"                      // 8: 70, 6
+    "P 1 F\n"                      // 9: 71, 2
+    "E Z P F";                     // 10
 constexpr ProgramId kProgram = 1;  // TextProgram's
 
 struct TraceRig {

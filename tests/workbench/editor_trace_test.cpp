@@ -44,7 +44,8 @@ GutterMarks& MarksOf(TfmEdit* window) { return window->EditMemo->Marks(); }
 void ClickGutter(TfmEdit* window, int line) {
     ProgramEditor* editor = window->EditMemo;
     const QRect rect = editor->cursorRect(QTextCursor(editor->document()->findBlockByNumber(line)));
-    QTest::mouseClick(editor->GutterWidget(), Qt::LeftButton, {}, QPoint(editor->Marks().StripWidth() / 2, rect.center().y()));
+    QTest::mouseClick(editor->GutterWidget(), Qt::LeftButton, {},
+                      QPoint(editor->Marks().StripWidth() / 2, rect.center().y()));
 }
 
 void Edit(TfmEdit* window, int from, int to, const QString& text) {
@@ -114,7 +115,8 @@ TEST(EditorTrace, AGutterBreakpointStopsTheRunWithItsLineShownAndTheStoreViewAgr
     StoreModel& model = t.rig.main->StoreView().Model();
     ASSERT_TRUE(model.setData(model.index(67, StoreModel::kOrderColumn), QStringLiteral("E 65 F"), Qt::EditRole));
     EXPECT_TRUE(MarksOf(t.loop).RunningLineChanged());
-    EXPECT_TRUE(MarksOf(t.loop).RunningHint().contains(QStringLiteral("E 65 F"))) << MarksOf(t.loop).RunningHint().toStdString();
+    EXPECT_TRUE(MarksOf(t.loop).RunningHint().contains(QStringLiteral("E 65 F")))
+        << MarksOf(t.loop).RunningHint().toStdString();
 
     // Running shows no line.
     t.Console(&Console::Reset);
@@ -127,7 +129,8 @@ TEST(EditorTrace, AGutterBreakpointStopsTheRunWithItsLineShownAndTheStoreViewAgr
     EXPECT_TRUE(MarksOf(t.loop).BreakpointLines().empty());
     EXPECT_TRUE(m.machine.LineBreakpoints().empty());
     EXPECT_FALSE(t.rig.Controller().StopPointMarks().Flags(66) & UserStopPoints::kLineBreakpoint);
-    EXPECT_FALSE(t.rig.Controller().StopPointMarks().Has(66, UserStopPoints::kBreakpoint)) << "and no address one put in";
+    EXPECT_FALSE(t.rig.Controller().StopPointMarks().Has(66, UserStopPoints::kBreakpoint))
+        << "and no address one put in";
 }
 
 TEST(EditorTrace, EditsCarryTheLinesBreakpointToTheControllerAndDeletingTheLineDropsIt) {
@@ -178,8 +181,8 @@ TEST(EditorTrace, AnInsertedRoutinesLineIsShownInTheTapeThatHoldsIt) {
     QFile file(QStringLiteral("Edsac Tapes/Subroutine Library/P3.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString routine = QString::fromUtf8(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QString tape = QStringLiteral("T 70 K\n") + routine.trimmed() +
-                         QStringLiteral("\nT 64 K\nG K\nA 0 @\nG 70 F\nZ F\nE Z P F");
+    const QString tape =
+        QStringLiteral("T 70 K\n") + routine.trimmed() + QStringLiteral("\nT 64 K\nG K\nA 0 @\nG 70 F\nZ F\nE Z P F");
     WorkbenchRig rig;
     TfmEdit* window = rig.New();
     window->EditMemo->LoadText(tape);
@@ -194,7 +197,8 @@ TEST(EditorTrace, AnInsertedRoutinesLineIsShownInTheTapeThatHoldsIt) {
     ASSERT_EQ(m.machine.LastStop(), StopReason::Breakpoint);
     EXPECT_EQ(m.machine.LastHit().address, 72);
     EXPECT_EQ(MarksOf(window).RunningLine(), line);
-    EXPECT_EQ(StoreCell(rig, 72, StoreModel::kTapeLineColumn), window->Caption() + QLatin1Char(':') + QString::number(line + 1));
+    EXPECT_EQ(StoreCell(rig, 72, StoreModel::kTapeLineColumn),
+              window->Caption() + QLatin1Char(':') + QString::number(line + 1));
 }
 
 TEST(EditorTrace, WithProfileOnTheLoopsLinesAreTheHeaviest) {

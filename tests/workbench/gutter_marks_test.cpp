@@ -41,7 +41,9 @@ struct EditCase {
 
 TEST(GutterMarks, ABreakpointFollowsItsLineAndGoesWithIt) {
     const EditCase cases[] = {
-        {"a line break typed at the start of its line", [](ProgramEditor& e) { Replace(e, Start(e, 3), Start(e, 3), "\n"); }, {4}},
+        {"a line break typed at the start of its line",
+         [](ProgramEditor& e) { Replace(e, Start(e, 3), Start(e, 3), "\n"); },
+         {4}},
         {"a line put in above", [](ProgramEditor& e) { Replace(e, End(e, 2), End(e, 2), "\nA 9 F"); }, {4}},
         {"two lines pasted at the top", [](ProgramEditor& e) { Replace(e, 0, 0, "[a]\n[b]\n"); }, {5}},
         {"a line break typed at its end", [](ProgramEditor& e) { Replace(e, End(e, 3), End(e, 3), "\n"); }, {3}},
@@ -52,7 +54,9 @@ TEST(GutterMarks, ABreakpointFollowsItsLineAndGoesWithIt) {
         {"its line deleted", [](ProgramEditor& e) { Replace(e, Start(e, 3), Start(e, 4), ""); }, {}},
         {"its line deleted with the break before", [](ProgramEditor& e) { Replace(e, End(e, 2), End(e, 3), ""); }, {}},
         {"its text deleted", [](ProgramEditor& e) { Replace(e, Start(e, 3), End(e, 3), ""); }, {}},
-        {"its line and those about it deleted", [](ProgramEditor& e) { Replace(e, Start(e, 2) + 1, Start(e, 5), ""); }, {}},
+        {"its line and those about it deleted",
+         [](ProgramEditor& e) { Replace(e, Start(e, 2) + 1, Start(e, 5), ""); },
+         {}},
         {"joined to the line above", [](ProgramEditor& e) { Replace(e, End(e, 2), Start(e, 3), ""); }, {2}},
         {"the whole text loaded anew", [](ProgramEditor& e) { e.LoadText(kTape); }, {}},
     };
@@ -89,8 +93,8 @@ TEST(GutterMarks, AClickInTheStripAsksForABreakpointOnALineWithText) {
     };
     const int inStrip = editor.Marks().StripWidth() / 2;
     click(2, inStrip);
-    click(1, inStrip);                                 // blank: no word, no breakpoint
-    click(0, editor.Marks().StripWidth() + 2);         // on the line numbers
+    click(1, inStrip);                          // blank: no word, no breakpoint
+    click(0, editor.Marks().StripWidth() + 2);  // on the line numbers
     click(0, inStrip);
     EXPECT_EQ(asked, (std::vector<int>{2, 0}));
     EXPECT_GE(editor.GutterWidth(), editor.Marks().StripWidth() + 2 * editor.fontMetrics().horizontalAdvance('9'));
