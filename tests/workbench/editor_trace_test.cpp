@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTextBlock>
@@ -15,6 +17,7 @@
 
 #include "machine_run_rig.h"
 #include "workbench/gutter_marks.h"
+#include "workbench/stop_point_list.h"
 #include "workbench/store_model.h"
 #include "workbench/store_view.h"
 
@@ -106,6 +109,9 @@ TEST(EditorTrace, AGutterBreakpointStopsTheRunWithItsLineShownAndTheStoreViewAgr
     EXPECT_TRUE(t.rig.Controller().StopPointMarks().Flags(66) & UserStopPoints::kLineBreakpoint);
     EXPECT_FALSE(t.rig.main->StoreView().Model().index(66, StoreModel::kMarkColumn).data(Qt::DecorationRole).isNull());
     EXPECT_EQ(t.rig.main->StoreView().StopPointCount(), QStringLiteral("1 line breakpoint"));
+    QListWidget* list = t.rig.main->StoreView().StopPoints().List();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text().toStdString(), "Breakpoint on line 5 of " + caption.toStdString() + " (cell 66)");
 
     // A step moves the highlight; a word the program has not changed is
     // shown plain, one changed since loading with its hint.
@@ -143,7 +149,14 @@ TEST(EditorTrace, EditsCarryTheLinesBreakpointToTheControllerAndDeletingTheLineD
     Edit(t.loop, LineStart(t.loop, 5), LineStart(t.loop, 6), QString());
     EXPECT_EQ(MarksOf(t.loop).BreakpointLines(), std::vector<int>{8});
     EXPECT_EQ(t.rig.Controller().Tape().LineBreakpoints(Id(t.loop)), std::vector<int>{8});
-    ClickGutter(t.loop, 8);
+    // Removed from the store view's list: the dot goes.
+    StopPointList& list = t.rig.main->StoreView().StopPoints();
+    ASSERT_EQ(list.List()->count(), 1);
+    EXPECT_EQ(list.List()->item(0)->text(),
+              QStringLiteral("Breakpoint on line 9 of ") + t.loop->Caption() + QStringLiteral(" (not loaded)"));
+    list.List()->setCurrentRow(0);
+    for (QPushButton* button : list.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("&Remove")) button->click();
     EXPECT_TRUE(t.rig.Controller().Machine().machine.LineBreakpoints().empty());
     EXPECT_TRUE(MarksOf(t.loop).BreakpointLines().empty());
 }
