@@ -18,7 +18,8 @@ constexpr int kLoaderIntervalMs = 100;
 
 DesktopController::DesktopController(Settings& settings, QObject* parent)
     : QObject(parent), settings_(settings), host_(std::make_unique<DesktopHost>(*this)),
-      edsac_(std::make_unique<Edsac>(settings, *host_)), stopPoints_(edsac_->machine.Points()) {
+      edsac_(std::make_unique<Edsac>(settings, *host_)), tape_(std::make_unique<TapeTrace>(*edsac_, settings)),
+      stopPoints_(edsac_->machine.Points()) {
     rest_.Take(edsac_->state);
     runTimer_ = new QTimer(this);
     runTimer_->setInterval(kRunLoopIntervalMs);
@@ -57,17 +58,20 @@ void DesktopController::ConsoleCommand(void (Console::*command)()) {
     (edsac_->console.*command)();
     if (edsac_->console.LoadedEditor() != loaded) {
         programStopPoints_.ProgramChanged(stopPoints_, loaded, edsac_->console.LoadedEditor());
+        tape_->Rebind();
         emit stopPointsChanged();
     }
     if (command == &Console::Start && edsac_->console.Loading()) {
         WithdrawStopMessage();
         stopPoints_.DropOneShot();
+        tape_->Started();
     }
     // Clear changes every cell, but it is no order's doing: the marks go.
     if (command == &Console::Clear && !moving) {
         WithdrawStopMessage();
         rest_.Take(edsac_->state);
         ClearMarks();
+        tape_->CameToRest();
         emit cameToRest();
     }
     MachineStepped(command == &Console::Clear);
@@ -84,6 +88,7 @@ void DesktopController::StoreEdited() {
     // An edit is the user's change, not the program's: the next step's
     // changes are counted from it.
     rest_.Take(edsac_->state);
+    tape_->CameToRest();
     emit storeEdited();
 }
 
@@ -103,6 +108,7 @@ void DesktopController::SetStopPointEnabled(int address, UserStopPoints::Kind ki
 }
 
 void DesktopController::ClearStopPoints() {
+    tape_->ClearLineBreakpoints();
     stopPoints_.Clear();
     emit stopPointsChanged();
 }
@@ -145,6 +151,7 @@ void DesktopController::FollowRest() {
         if (!moving_) {
             moving_ = true;
             ClearMarks();
+            tape_->Moving();
         }
         return;
     }
@@ -165,6 +172,7 @@ void DesktopController::FollowRest() {
     rest_.Take(edsac_->state);
     stopPoints_.DropOneShot();
     emit marksChanged();
+    tape_->CameToRest();
     emit cameToRest();
 }
 

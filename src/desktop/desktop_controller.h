@@ -21,6 +21,7 @@
 #include "desktop/program_source.h"
 #include "desktop/program_stop_points.h"
 #include "desktop/step_changes.h"
+#include "desktop/tape_trace.h"
 #include "desktop/user_stop_points.h"
 
 class QTimer;
@@ -63,7 +64,10 @@ public:
     // A console button or its menu command.
     void ConsoleCommand(void (Console::*command)());
     // The program's window closed: the stop points kept for it go.
-    void ProgramClosed(ProgramId program) { programStopPoints_.Forget(program); }
+    void ProgramClosed(ProgramId program) {
+        programStopPoints_.Forget(program);
+        tape_->ForgetProgram(program);
+    }
     void Dial(int pulses);
     void SetRealTime(bool on);
     // The store was changed from outside the machine (the store view).
@@ -93,6 +97,10 @@ public:
     // What the last step, or the run that last stopped, changed; empty
     // while the machine runs.
     const StepChanges& Changes() const { return changes_; }
+    // The load map's consumers: line breakpoints, the running line and the
+    // profile (desktop/tape_trace.h).
+    TapeTrace& Tape() { return *tape_; }
+    const TapeTrace& Tape() const { return *tape_; }
 
     // The two timers' work; each timer calls these, tests may too.
     void RunLoopTick();
@@ -169,6 +177,7 @@ private:
     Settings& settings_;
     std::unique_ptr<DesktopHost> host_;
     std::unique_ptr<Edsac> edsac_;
+    std::unique_ptr<TapeTrace> tape_;
     ProgramSource* programSource_ = nullptr;
     QString caption_;
     bool programPresent_ = false;

@@ -49,6 +49,7 @@ bool UserStopPoints::Marks::Any() const {
 UserStopPoints::Marks UserStopPoints::Take() {
     DropOneShot();
     Marks marks{machine_, off_};
+    for (int a : marks.inForce.LineBreakpoints()) marks.inForce.SetLineBreakpoint(a, false);
     machine_.Clear();
     off_.fill(0);
     return marks;

@@ -16,9 +16,13 @@ namespace edsac {
 class UserStopPoints {
 public:
     enum Kind : std::uint8_t { kBreakpoint = StopPoints::kBreak, kWatch = StopPoints::kWatch };
-    // A mark's flags: the kinds in force, and the kinds turned off.
-    static constexpr std::uint8_t kBreakpointOff = 4;
-    static constexpr std::uint8_t kWatchOff = 8;
+    // A mark's flags: the kinds in force, the kinds turned off, and the
+    // breakpoint a tape line's put there (StopPoints::kLineBreak), which
+    // is the line's and not kept here.
+    static constexpr std::uint8_t kBreakpointOff = 16;
+    static constexpr std::uint8_t kWatchOff = 32;
+    static constexpr std::uint8_t kLineBreakpoint = StopPoints::kLineBreak;
+    static_assert(((kBreakpointOff | kWatchOff) & (StopPoints::kBreak | StopPoints::kWatch | kLineBreakpoint)) == 0);
 
     explicit UserStopPoints(StopPoints& machine) : machine_(machine) {}
 
@@ -51,7 +55,9 @@ public:
         std::array<std::uint8_t, kStoreSize> off{};
         bool Any() const;
     };
-    // Takes every mark away, leaving none set (and no one-shot stop).
+    // Takes every mark away, leaving none set (and no one-shot stop). The
+    // lines' breakpoints are not among the marks taken: they are bound
+    // again from the load map.
     Marks Take();
     // The marks become these.
     void Give(const Marks& marks);

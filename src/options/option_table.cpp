@@ -45,6 +45,8 @@ constexpr std::array kTable = {
     OptionRow{&Settings::ShortTanks, "ToolBarPresets", "ShortTanks", false, true, {}, "Short Tanks", "cbShortTanks"},
     // A tool button and a menu tick of the main window, not in the dialog.
     OptionRow{&Settings::FullSpeed, "ToolBarPresets", "FullSpeed", false, false, {}, "Full Speed"},
+    // A menu tick of the main window, not in the dialog.
+    OptionRow{&Settings::Profile, "ToolBarPresets", "Profile", false, false, {}, "Profile"},
     OptionRow{&Settings::AutoOpenRecent, "StartUp", "AutoOpenRecent", false, true, {}, "Open Recent", "cbOpenRecent"},
     OptionRow{&Settings::IgnoreCase, "Other", "IgnoreCase", false, true, {}, "Ignore Case", "cbIgnoreCase"},
     OptionRow{&Settings::Teleprinter, "Other", "Teleprinter", false, false, {}, "Teleprinter Sound", "cbTeleprinter"},
@@ -108,7 +110,7 @@ constexpr bool TableIsConsistent() {
 }
 
 static_assert(TableIsConsistent(), "each field once, values of its own type, defaults it accepts");
-static_assert(kTable.size() == 21, "one row for every field of Settings");
+static_assert(kTable.size() == 22, "one row for every field of Settings");
 
 }  // namespace
 

@@ -15,6 +15,9 @@ struct Settings {
     bool RealTime;
     // Runs as many orders per tick as fit in about 15 ms; Real Time wins.
     bool FullSpeed;
+    // Counts the orders obeyed at each cell while a program runs; off, the
+    // run loop counts nothing.
+    bool Profile;
     bool Sound;
     bool Hints;
     bool ShortTanks;

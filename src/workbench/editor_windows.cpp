@@ -53,6 +53,7 @@ TfmEdit* EditorWindows::Create(const WindowRect& place, bool numbered) {
     auto* window = new TfmEdit(owner_, mainWindow_);
     AttachTapeCheck(*window, settings_);
     order_.Add(window);
+    if (hooks_.created) hooks_.created(*window);
     hooks_.updateMenus();
     window->SetEditorFont(QString::fromStdString(settings_.FontName), settings_.FontSize);
     ApplyEditorLook(*window, settings_);

@@ -28,6 +28,8 @@ public:
         std::function<void(const QString&)> showProgram;
         std::function<void()> showNoProgram;
         std::function<void()> updateMenus;
+        // Every window made, before it is shown.
+        std::function<void(TfmEdit&)> created;
     };
 
     // The windows belong to mainWindow (their parent) and tell owner of

@@ -18,6 +18,7 @@
 #include "workbench/about_window.h"
 #include "workbench/dialogs.h"
 #include "workbench/editor_look.h"
+#include "workbench/editor_trace.h"
 #include "workbench/machine_commands.h"
 #include "workbench/option_switches.h"
 #include "workbench/options_dialog.h"
@@ -83,9 +84,11 @@ void TfmMain::CreateParts() {
     const auto updateMenus = [this] { UpdateMenus(); };
     const auto programWindow = [this] { return ProgramWindow(); };
     TfmEdit::Owner& owner = *this;
-    editors_ =
-        std::make_unique<EditorWindows>(settings_, *windowOrder_, owner, this,
-                                        EditorWindows::Hooks{showProgram, [this] { SetNoProgram(); }, updateMenus});
+    const auto created = [this](TfmEdit& window) { editorTrace_->Attach(window); };
+    editors_ = std::make_unique<EditorWindows>(
+        settings_, *windowOrder_, owner, this,
+        EditorWindows::Hooks{showProgram, [this] { SetNoProgram(); }, updateMenus, created});
+    editorTrace_ = std::make_unique<EditorTrace>(controller_, *editors_);
     const QString tapes = QString::fromStdString(env_.folders.TapesDir);
     files_ =
         std::make_unique<FileCommands>(FileCommands::Folders{tapes, env_.documentsFolder}, *dialogs_, *editors_, this,

@@ -41,6 +41,7 @@ namespace edsac {
 
 class DesktopController;
 class Dialogs;
+class EditorTrace;
 class MachineCommands;
 class OptionSwitches;
 class TEdsacForm;
@@ -183,6 +184,8 @@ private:
 
     WindowOrder* windowOrder_ = nullptr;
     std::unique_ptr<EditorWindows> editors_;
+    // After the editors: it goes before them.
+    std::unique_ptr<EditorTrace> editorTrace_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<LibraryMenus> library_;
     std::unique_ptr<PreferencesStore> prefs_;

@@ -223,7 +223,11 @@ MenuRow TfmMain::EdsacMenu(const Conditions& when) {
              when.outputPresent),
          Toggle(QStringLiteral("&Literal Output"), [this](bool on) { machineCommands_->SetLiteralOutput(on); }),
          Separator(), Command(QStringLiteral("&Store"), Key(kStoreKey), [this] { machineCommands_->OpenStore(); }),
-         std::move(fullSpeed), Separator(), ConsoleMenu(), DialMenu(), Separator(),
+         std::move(fullSpeed),
+         Toggle(
+             Mnemonic(OptionCaption(&Settings::Profile), 1), [this](bool on) { controller_.Tape().SetProfiling(on); },
+             [this] { return settings_.Profile; }),
+         Separator(), ConsoleMenu(), DialMenu(), Separator(),
          Command(QStringLiteral("&Options ..."), {}, [this] { miEdsacOptionsClick(); })});
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "fonts/tape_font.h"
+#include "workbench/gutter_marks.h"
 #include "workbench/tail_loader.h"
 #include "workbench/text_search.h"
 
@@ -62,6 +63,7 @@ private:
 ProgramEditor::ProgramEditor(QWidget* parent)
     : QPlainTextEdit(parent), gutter_(new Gutter(*this)), tail_(new TailLoader(*this)) {
     gutter_->setObjectName(QStringLiteral("gutter"));
+    marks_ = new GutterMarks(*this);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { UpdateGutterWidth(); });
@@ -137,7 +139,7 @@ ProgramEditor::LineMark ProgramEditor::MarkOfLine(int line) const {
 // not widen while a long text is coming in.
 int ProgramEditor::GutterWidth() const {
     const int digits = DigitsFor(blockCount() + static_cast<int>(tail_->RestLines()));
-    return kNumberLeftPad + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits + kNumberRightPad +
+    return marks_->StripWidth() + kNumberLeftPad + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits + kNumberRightPad +
            ColumnWidth() + kBarWidth;
 }
 
@@ -233,6 +235,7 @@ void ProgramEditor::PaintGutter(QPaintEvent* e) {
     while (block.isValid() && top <= e->rect().bottom()) {
         const qreal height = blockBoundingRect(block).height();
         if (block.isVisible() && top + height >= e->rect().top()) {
+            marks_->PaintLine(painter, block, QRectF(0, top, marks_->StripWidth(), height));
             painter.drawText(QRectF(0, top, columnLeft - kNumberRightPad, lineHeight), Qt::AlignRight,
                              QString::number(block.blockNumber() + 1));
             if (column_) column_->Paint(painter, block, QRectF(columnLeft, top, ColumnWidth(), lineHeight));
@@ -277,13 +280,22 @@ void ProgramEditor::MarkTapeStop(int position) {
     character.cursor = caret;
     // The end of the tape has no character to mark, only its line.
     if (!caret.atBlockEnd()) character.cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-    setExtraSelections({line, character});
+    tapeStop_ = {line, character};
+    MarksChanged();
 }
 
 void ProgramEditor::ClearTapeStop() {
     if (tapeStopLine_ < 0) return;
     tapeStopLine_ = -1;
-    setExtraSelections({});
+    tapeStop_.clear();
+    MarksChanged();
+}
+
+QWidget* ProgramEditor::GutterWidget() const { return gutter_; }
+
+void ProgramEditor::MarksChanged() {
+    setExtraSelections(marks_->Selections() + tapeStop_);
+    gutter_->update();
 }
 
 void ProgramEditor::SelectMatch(int start, int length, bool caretAtEnd) {

@@ -15,6 +15,7 @@ class QTextBlock;
 
 namespace edsac {
 
+class GutterMarks;
 class TailLoader;
 
 // A column of the gutter that another part paints, between the line
@@ -90,6 +91,13 @@ public:
     // The line marked, from 0; -1 for none.
     int TapeStopLine() const { return tapeStopLine_; }
 
+    // The debugger's marks (workbench/gutter_marks.h), in a strip at the
+    // gutter's left and over the text.
+    GutterMarks& Marks() const { return *marks_; }
+    QWidget* GutterWidget() const;
+    // The marks changed: the gutter and the highlights are drawn again.
+    void MarksChanged();
+
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -111,8 +119,10 @@ private:
 
     Gutter* gutter_;
     TailLoader* tail_;
+    GutterMarks* marks_;
     const GutterColumn* column_ = nullptr;
     int tapeStopLine_ = -1;
+    QList<QTextEdit::ExtraSelection> tapeStop_;
     bool underline_ = true;
     // Set while the editor itself changes the text, so that no line is
     // marked changed by loading.

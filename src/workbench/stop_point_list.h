@@ -1,6 +1,8 @@
 // The breakpoints and watches listed in a small window of the store view:
 // each with a check box for whether it is in force, a double-click going
-// to its row, and buttons to take one away or all of them. It shows the
+// to its row, and buttons to take one away or all of them. The tape
+// lines' breakpoints follow, each with the cells it was bound to; a
+// double-click goes to its line in the editor. It shows the
 // controller's marks, and follows them wherever they are changed.
 #pragma once
 

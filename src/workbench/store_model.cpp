@@ -23,7 +23,11 @@ const QColor kChangedColour(0xd4, 0xf0, 0xd4);
 // A breakpoint is a red dot, a watch a blue ring about the place a dot
 // would be, so the two read apart at a glance and combine into one mark.
 // A mark turned off is drawn hollow and grey: still there, not in force.
+// A tape line's breakpoint, alone, is the red dot crossed by a white bar:
+// the line's, to be found in its editor.
 QIcon MarkIcon(std::uint8_t flags) {
+    const bool lineOnly = (flags & UserStopPoints::kLineBreakpoint) && !(flags & UserStopPoints::kBreakpoint);
+    if (lineOnly) flags |= UserStopPoints::kBreakpoint;
     const bool breakpoint = flags & (UserStopPoints::kBreakpoint | UserStopPoints::kBreakpointOff);
     const bool watch = flags & (UserStopPoints::kWatch | UserStopPoints::kWatchOff);
     if (!breakpoint && !watch) return {};
@@ -44,6 +48,7 @@ QIcon MarkIcon(std::uint8_t flags) {
             p.setPen(Qt::NoPen);
             p.setBrush(kBreakpointRed);
             p.drawEllipse(dot);
+            if (lineOnly) p.fillRect(QRectF(dot.left() + 1.5, dot.center().y() - 1, dot.width() - 3, 2), Qt::white);
         } else {
             p.setPen(QPen(off, 1.5));
             p.setBrush(Qt::NoBrush);
@@ -70,6 +75,20 @@ StoreModel::StoreModel(DesktopController& controller, const Settings& settings,
     nextOrder_ = machine_.state.SequenceControlTank & (kStoreSize - 1);
     stopRow_ = controller_.StopRow();
     shownChanges_ = controller_.Changes();
+    TakeTrace();
+}
+
+// The tape lines and the counts, as they are to be shown.
+void StoreModel::TakeTrace() {
+    const LoadMap& map = machine_.machine.Map();
+    const TapeTrace& tape = controller_.Tape();
+    const bool profiling = tape.Profiling();
+    for (int a = 0; a < kStoreSize; ++a) {
+        const auto i = static_cast<std::size_t>(a);
+        const TapeSpan& span = map.At(a).span;
+        shownLines_[i] = TapeLine{span.tape, span.line};
+        shownCounts_[i] = profiling ? tape.Counts().At(a).orders : 0;
+    }
 }
 
 QColor StoreModel::NextOrderColour() { return kNextOrderColour; }
@@ -92,6 +111,11 @@ QString StoreModel::CellText(int address, int column) const {
             if (address % 2 == 0) return {};
             return FromStd(
                 FractionText(word, shown_[static_cast<std::size_t>(address - 1)], 0, 0, kLongFractionDigits));
+        case kTapeLineColumn: return controller_.Tape().CellLineText(address);
+        case kCountColumn: {
+            const std::uint64_t orders = shownCounts_[static_cast<std::size_t>(address)];
+            return orders ? QString::number(orders) : QString();
+        }
         default: return {};
     }
 }
@@ -115,10 +139,21 @@ QVariant StoreModel::data(const QModelIndex& index, int role) const {
             if (shownChanges_.Cell(address) && column != kMarkColumn) return kChangedColour;
             return {};
         case Qt::TextAlignmentRole:
-            return column == kAddressColumn || column == kIntegerColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                                                                        : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+            return column == kAddressColumn || column == kIntegerColumn || column == kCountColumn
+                       ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                       : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         case Qt::ToolTipRole:
+            if (column == kMarkColumn &&
+                (shownFlags_[static_cast<std::size_t>(address)] & UserStopPoints::kLineBreakpoint))
+                return QStringLiteral("Breakpoint of tape line %1. Click: take it off, here and in the editor.")
+                    .arg(controller_.Tape().CellLineText(address));
             if (column == kMarkColumn) return QStringLiteral("Click: breakpoint. Right-click: watch, Run to Here.");
+            if (column == kTapeLineColumn && shownLines_[static_cast<std::size_t>(address)].line >= 0)
+                return QStringLiteral("Double-click: this line in its editor");
+            if (column == kCountColumn && shownCounts_[static_cast<std::size_t>(address)] > 0)
+                return QStringLiteral("%1 orders obeyed here, %2 ms of simulated time")
+                    .arg(shownCounts_[static_cast<std::size_t>(address)])
+                    .arg(static_cast<double>(controller_.Tape().Counts().At(address).time) / 10.0);
             if (Editable(column))
                 return QStringLiteral("Double-click or Return: type an order (A 5 F) or a number (-3, 0.25)");
             return {};
@@ -136,6 +171,8 @@ QVariant StoreModel::headerData(int section, Qt::Orientation orientation, int ro
         case kIntegerColumn: return QStringLiteral("Integer");
         case kFractionColumn: return QStringLiteral("Fraction");
         case kLongColumn: return QStringLiteral("Long fraction");
+        case kTapeLineColumn: return QStringLiteral("Tape line");
+        case kCountColumn: return QStringLiteral("Orders obeyed");
         default: return {};
     }
 }
@@ -190,6 +227,9 @@ void StoreModel::Follow() {
     const int nextBefore = nextOrder_;
     const int stopBefore = stopRow_;
     const StepChanges changesBefore = shownChanges_;
+    const std::array<TapeLine, kStoreSize> linesBefore = shownLines_;
+    const std::array<std::uint64_t, kStoreSize> countsBefore = shownCounts_;
+    TakeTrace();
     shown_ = m.Store;
     for (int a = 0; a < kStoreSize; ++a) shownFlags_[static_cast<std::size_t>(a)] = points.Flags(a);
     nextOrder_ = m.SequenceControlTank & (kStoreSize - 1);
@@ -206,7 +246,8 @@ void StoreModel::Follow() {
     for (int a = 0; a < kStoreSize; ++a) {
         const auto i = static_cast<std::size_t>(a);
         bool changed = before[i] != shown_[i] || flagsBefore[i] != shownFlags_[i] || moved(a, nextBefore, nextOrder_) ||
-                       moved(a, stopBefore, stopRow_) || changesBefore.cells[i] != shownChanges_.cells[i];
+                       moved(a, stopBefore, stopRow_) || changesBefore.cells[i] != shownChanges_.cells[i] ||
+                       linesBefore[i] != shownLines_[i] || countsBefore[i] != shownCounts_[i];
         // The odd row's long word reads the even cell below it as well.
         if (a % 2 == 1) changed = changed || before[i - 1] != shown_[i - 1];
         if (changed && runStart < 0) runStart = a;
@@ -218,8 +259,11 @@ void StoreModel::Follow() {
     if (runStart >= 0) RowsChanged(runStart, kStoreSize - 1);
 }
 
+// A tape line's breakpoint is the line's: taking it off here takes it off
+// the line, in its editor and at every cell the line gave.
 void StoreModel::ToggleBreakpoint(int address) {
-    controller_.ToggleStopPoint(address, UserStopPoints::kBreakpoint);
+    if (!controller_.Tape().TakeOffLineBreakpointAt(address))
+        controller_.ToggleStopPoint(address, UserStopPoints::kBreakpoint);
     Follow();
 }
 

@@ -30,6 +30,8 @@ public:
         kIntegerColumn,
         kFractionColumn,
         kLongColumn,
+        kTapeLineColumn,  // the tape and line that gave the cell
+        kCountColumn,     // orders obeyed there while profiling
         kColumnCount
     };
 
@@ -78,12 +80,16 @@ private:
     // What the rows show now.
     std::array<std::int32_t, kStoreSize> shown_{};
     std::array<std::uint8_t, kStoreSize> shownFlags_{};
+    std::array<TapeLine, kStoreSize> shownLines_{};
+    std::array<std::uint64_t, kStoreSize> shownCounts_{};
     int shownInitialOrders_ = 0;
     int nextOrder_ = 0;
     int stopRow_ = -1;
     StepChanges shownChanges_;
-    // Indexed by the mark flags: a breakpoint, a watch, each in force or off.
-    std::array<QIcon, 16> markIcons_;
+    void TakeTrace();
+    // Indexed by the mark flags: a breakpoint, a watch, each in force or
+    // off, and a tape line's breakpoint.
+    std::array<QIcon, 64> markIcons_;
 };
 
 }  // namespace edsac

@@ -98,6 +98,8 @@ TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWid
     table_->setColumnWidth(StoreModel::kOrderColumn, digit * 12);
     table_->setColumnWidth(StoreModel::kIntegerColumn, digit * 10);
     table_->setColumnWidth(StoreModel::kFractionColumn, digit * 13);
+    table_->setColumnWidth(StoreModel::kLongColumn, digit * 16);
+    table_->setColumnWidth(StoreModel::kTapeLineColumn, digit * 16);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Typing never edits a word: a user typing an address must not write
@@ -107,6 +109,7 @@ TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWid
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) { MarginClicked(index); });
     connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) { RowMenu(pos); });
+    connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { TapeLineClicked(index); });
     layout->addWidget(table_, 1);
 
     auto* status = new QStatusBar(this);
@@ -138,6 +141,8 @@ TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWid
     connect(&controller_, &DesktopController::marksChanged, this, [this] { MarksChanged(); });
     connect(&controller_, &DesktopController::cameToRest, this, [this] { CameToRest(); });
     connect(&controller_, &DesktopController::stopPointsChanged, this, [this] { MarksChanged(); });
+    connect(&controller_.Tape(), &TapeTrace::lineBreakpointsChanged, this, [this] { MarksChanged(); });
+    connect(&controller_.Tape(), &TapeTrace::profileChanged, this, [this] { Follow(); });
 
     auto* goTo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+G")), this);
     goTo->setContext(Qt::WidgetWithChildrenShortcut);
@@ -146,7 +151,7 @@ TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWid
         goTo_->selectAll();
     });
 
-    resize(digit * 70 + kMarkColumnWidth, 600);
+    resize(digit * 100 + kMarkColumnWidth, 600);
     ShowRegisters();
     MarksChanged();
 }
@@ -245,7 +250,15 @@ void TfmStore::MarksChanged() {
     Follow();
 }
 
-QString TfmStore::StopPointCount() const { return controller_.StopPointMarks().CountText(); }
+// The tape lines' breakpoints are counted apart: they are the lines', one
+// for each line however many cells it gave.
+QString TfmStore::StopPointCount() const {
+    const QString marks = controller_.StopPointMarks().CountText();
+    const auto lines = static_cast<int>(machine_.machine.LineBreakpoints().size());
+    if (lines == 0) return marks;
+    const QString onLines = QStringLiteral("%1 line breakpoint%2").arg(lines).arg(lines == 1 ? "" : "s");
+    return controller_.StopPointMarks().List().empty() ? onLines : marks + QStringLiteral(", ") + onLines;
+}
 
 // A step or a stop: the rows show where the machine is, and the next order
 // comes into sight unless the user looks elsewhere.
@@ -362,6 +375,13 @@ void TfmStore::MarginClicked(const QModelIndex& index) {
     if (index.isValid() && index.column() == StoreModel::kMarkColumn) model_->ToggleBreakpoint(index.row());
 }
 
+// The tape line's column opens the line in its editor.
+void TfmStore::TapeLineClicked(const QModelIndex& index) {
+    if (!index.isValid() || index.column() != StoreModel::kTapeLineColumn) return;
+    const TapeSpan& span = machine_.machine.Map().At(index.row()).span;
+    if (span.Valid()) controller_.Tape().RequestLine(span.tape, span.line);
+}
+
 void TfmStore::RowMenu(const QPoint& pos) {
     const QModelIndex index = table_->indexAt(pos);
     if (!index.isValid()) return;
@@ -370,7 +390,8 @@ void TfmStore::RowMenu(const QPoint& pos) {
     QMenu menu(this);
     QAction* breakpoint = menu.addAction(QStringLiteral("Breakpoint at %1").arg(address));
     breakpoint->setCheckable(true);
-    breakpoint->setChecked(points.Has(address, UserStopPoints::kBreakpoint));
+    breakpoint->setChecked(points.Has(address, UserStopPoints::kBreakpoint) ||
+                           controller_.Tape().LineBreakpointAt(address).has_value());
     QAction* watch = menu.addAction(QStringLiteral("Watch Cell %1").arg(address));
     watch->setCheckable(true);
     watch->setChecked(points.Has(address, UserStopPoints::kWatch));

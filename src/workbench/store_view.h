@@ -78,6 +78,7 @@ private:
     void CameToRest();
     void MarksChanged();
     void MarginClicked(const QModelIndex& index);
+    void TapeLineClicked(const QModelIndex& index);
     void RowMenu(const QPoint& pos);
     bool TableKey(QKeyEvent* key);
 

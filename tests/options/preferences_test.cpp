@@ -265,7 +265,7 @@ TEST(Preferences, OptionsAreWrittenInTheirOrderUnderTheirSections) {
     PrefsFile f;
     WriteOptions(f, PreferenceDefaults());
     EXPECT_EQ(f.ToText(),
-              "[ToolBarPresets]\nRealTime=0\nSound=1\nHints=0\nShortTanks=1\nFullSpeed=0\n\n"
+              "[ToolBarPresets]\nRealTime=0\nSound=1\nHints=0\nShortTanks=1\nFullSpeed=0\nProfile=0\n\n"
               "[StartUp]\nAutoOpenRecent=1\n\n"
               "[Other]\nIgnoreCase=1\nTeleprinter=0\nDigitalClock=0\nStopBell=0\nInitialOrders=2\n\n"
               "[Font]\nFontSize=9\nFontName=Courier New\nUnderline=1\n\n"

@@ -82,6 +82,7 @@ TEST(CommandTables, MenusHoldEveryCommandInOrderWithItsShortcutTickAndState) {
         QStringLiteral("Edsac/-"),
         QStringLiteral("Edsac/Store [Ctrl+M]"),
         QStringLiteral("Edsac/Full Speed tick"),
+        QStringLiteral("Edsac/Profile tick"),
         QStringLiteral("Edsac/-"),
         QStringLiteral("Edsac/Console Command"),
         QStringLiteral("Edsac/Console Command/Clear [Ctrl+Shift+C]"),

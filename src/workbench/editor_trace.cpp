@@ -1,0 +1,127 @@
+#include "workbench/editor_trace.h"
+
+#include <QTextBlock>
+#include <string>
+#include <string_view>
+
+#include "core/word_text.h"
+#include "workbench/editor_windows.h"
+#include "workbench/gutter_marks.h"
+#include "workbench/program_editor.h"
+
+namespace edsac {
+
+namespace {
+
+// Line `line` (from 0) of a tape, whose lines are joined by CR LF.
+std::string_view TapeLineText(std::string_view tape, int line) {
+    std::size_t start = 0;
+    for (int n = 0; n < line; ++n) {
+        const std::size_t end = tape.find("\r\n", start);
+        if (end == std::string_view::npos) return {};
+        start = end + 2;
+    }
+    const std::size_t end = tape.find("\r\n", start);
+    return tape.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+QByteArray Encoded(const TfmEdit& window, const QString& text) {
+    return window.Format.encoding == TextFormat::Encoding::Latin1 ? text.toLatin1() : text.toUtf8();
+}
+
+// The tape counts bytes of the file's encoding; the editor, characters.
+int CharacterColumn(const TfmEdit& window, const QByteArray& line, int byteColumn) {
+    if (byteColumn < 0) return -1;
+    const QByteArray before = line.left(byteColumn);
+    return static_cast<int>(window.Format.encoding == TextFormat::Encoding::Latin1 ? before.size()
+                                                                                   : QString::fromUtf8(before).size());
+}
+
+void ToFront(TfmEdit& window) {
+    if (window.isMinimized()) window.showNormal();
+    window.show();
+    window.raise();
+}
+
+}  // namespace
+
+EditorTrace::EditorTrace(DesktopController& controller, EditorWindows& editors, QObject* parent)
+    : QObject(parent), controller_(controller), editors_(editors) {
+    TapeTrace& tape = controller_.Tape();
+    tape.SetTapeNamer([this](ProgramId program) {
+        const TfmEdit* window = editors_.OfProgram(program);
+        return window ? window->Caption() : QString();
+    });
+    connect(&tape, &TapeTrace::lineBreakpointsChanged, this,
+            [this](ProgramId program) { LineBreakpointsChanged(program); });
+    connect(&tape, &TapeTrace::runningLineChanged, this, [this] { RunningLineChanged(); });
+    connect(&tape, &TapeTrace::profileChanged, this, [this] { ProfileChanged(); });
+    connect(&tape, &TapeTrace::lineRequested, this, [this](ProgramId program, int line) { ShowLine(program, line); });
+}
+
+EditorTrace::~EditorTrace() { controller_.Tape().SetTapeNamer({}); }
+
+void EditorTrace::Attach(TfmEdit& window) {
+    GutterMarks& marks = window.EditMemo->Marks();
+    const auto program = reinterpret_cast<ProgramId>(&window);
+    marks.toggleRequested = [this, program](int line) { controller_.Tape().ToggleLineBreakpoint(program, line); };
+    marks.breakpointsMoved = [this, program](const std::vector<int>& lines) {
+        controller_.Tape().MoveLineBreakpoints(program, lines);
+    };
+}
+
+void EditorTrace::LineBreakpointsChanged(ProgramId program) {
+    if (TfmEdit* window = editors_.OfProgram(program))
+        window->EditMemo->Marks().SetBreakpointLines(controller_.Tape().LineBreakpoints(program));
+}
+
+// The line is shown only while the window's text still has it as the tape
+// was read: a line edited since would point at the wrong word.
+void EditorTrace::RunningLineChanged() {
+    const TapeTrace::RunningLine& running = controller_.Tape().Running();
+    if (TfmEdit* before = editors_.OfProgram(shownIn_)) before->EditMemo->Marks().ClearRunningLine();
+    shownIn_ = 0;
+    if (!running.Valid()) return;
+    TfmEdit* window = editors_.OfProgram(running.span.tape);
+    if (!window) return;
+    const QTextBlock block = window->EditMemo->document()->findBlockByNumber(running.span.line);
+    if (!block.isValid()) return;
+    const QByteArray text = Encoded(*window, block.text());
+    const std::string_view tapeLine = TapeLineText(controller_.Machine().tape.InputTape(), running.span.line);
+    if (std::string_view(text.constData(), static_cast<std::size_t>(text.size())) != tapeLine) return;
+    QString hint;
+    if (running.changed) {
+        const int io = controller_.Options().InitialOrders;
+        hint = QStringLiteral("Changed by the program since loading; the word at %1 now reads %2 (%3)")
+                   .arg(running.address)
+                   .arg(QString::fromStdString(OrderText(running.word, io)),
+                        QString::fromStdString(IntegerText(running.word)));
+    }
+    ToFront(*window);
+    window->EditMemo->Marks().ShowRunningLine(running.span.line, CharacterColumn(*window, text, running.span.first),
+                                              CharacterColumn(*window, text, running.span.last), running.changed, hint);
+    shownIn_ = running.span.tape;
+}
+
+void EditorTrace::ProfileChanged() {
+    const TapeTrace& tape = controller_.Tape();
+    for (TfmEdit* window : editors_.All()) {
+        if (window->Closed()) continue;
+        window->EditMemo->Marks().SetHeat(tape.LineCounts(reinterpret_cast<ProgramId>(window)));
+    }
+}
+
+void EditorTrace::ShowLine(ProgramId program, int line) {
+    TfmEdit* window = editors_.OfProgram(program);
+    if (!window) return;
+    ToFront(*window);
+    window->activateWindow();
+    ProgramEditor* editor = window->EditMemo;
+    const QTextBlock block = editor->document()->findBlockByNumber(line);
+    if (!block.isValid()) return;
+    editor->setTextCursor(QTextCursor(block));
+    editor->centerCursor();
+    editor->setFocus();
+}
+
+}  // namespace edsac
