@@ -19,8 +19,8 @@ public:
     // A mark's flags: the kinds in force, the kinds turned off, and the
     // breakpoint a tape line's put there (StopPoints::kLineBreak), which
     // is the line's and not kept here.
-    static constexpr std::uint8_t kBreakpointOff = 16;
-    static constexpr std::uint8_t kWatchOff = 32;
+    static constexpr std::uint8_t kBreakpointOff = 32;
+    static constexpr std::uint8_t kWatchOff = 64;
     static constexpr std::uint8_t kLineBreakpoint = StopPoints::kLineBreak;
     static_assert(((kBreakpointOff | kWatchOff) & (StopPoints::kBreak | StopPoints::kWatch | kLineBreakpoint)) == 0);
 
