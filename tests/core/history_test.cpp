@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 
+#include "core/machine_snapshot.h"
 #include "history_rig.h"
 
 namespace edsac {
@@ -354,6 +355,26 @@ TEST(History, AChangeInThePastDropsTheFuture) {
     rig.RunTo(7 * 30);
     EXPECT_FALSE(rig.history.Changed(OutsideChange::StoreEdited));
     EXPECT_EQ(rig.history.End(), 7u * 30);
+}
+
+TEST(History, ThinsItsOlderSnapshotsToKeepWithinItsBudgetAndKeepsTheStart) {
+    HistoryRig rig("", 2, {}, SelfModifyingLoop(), 10);
+    constexpr std::size_t kBudget = 300'000;
+    rig.history.SetThinning(5'000, kBudget);
+    rig.RunTo(6000);  // past the loop's run of orders that rewrite themselves
+    EXPECT_LE(rig.history.MemoryHeld(), kBudget + 64 * sizeof(MachineSnapshot) * 2);
+    EXPECT_LT(rig.history.SnapshotCount(), 6000u / 10);
+    EXPECT_EQ(rig.history.Begin(), 0u);
+    // Thinned or not, every order can still be gone to exactly.
+    std::mt19937 random(3);
+    for (int i = 0; i < 20; ++i) {
+        const std::uint64_t target = random() % 6001;
+        ASSERT_TRUE(rig.history.GoTo(target));
+        HistoryRig fresh("", 2, {}, SelfModifyingLoop());
+        fresh.history.Enable(false);
+        fresh.RunTo(target);
+        EXPECT_EQ(Differences(rig.Now(), fresh.Now()), "") << target;
+    }
 }
 
 }  // namespace
