@@ -73,16 +73,22 @@ std::uint64_t OrdersOf(const std::string& state) {
 
 struct Tape {
     std::string name;
-    std::string text;
+    std::vector<std::string> texts;  // read one after another
     int initialOrders;
 };
 
 std::vector<Tape> Tapes() {
+    const auto sample = [](const char* name) { return library_test::ReadFile(fs::path(EDSAC_TAPES_DIR) / name); };
+    // Squares cut in two at a line end: the load meets the end of the
+    // first tape and goes on with the second.
+    const std::string squares = sample("Squares.txt");
+    const std::size_t cut = squares.find('\n', squares.size() / 2) + 1;
     std::vector<Tape> tapes = {
-        {"Squares", library_test::ReadFile(fs::path(EDSAC_TAPES_DIR) / "Squares.txt"), 2},
-        {"Primes", library_test::ReadFile(fs::path(EDSAC_TAPES_DIR) / "Primes.txt"), 2},
-        {"Fibonacci IO1", library_test::ReadFile(fs::path(EDSAC_TAPES_DIR) / "Fibonacci IO1.txt"), 1},
-        {"Hello", library_test::ReadFile(fs::path(EDSAC_TAPES_DIR) / "Hello.txt"), 2},
+        {"Squares", {squares}, 2},
+        {"Primes", {sample("Primes.txt")}, 2},
+        {"Fibonacci IO1", {sample("Fibonacci IO1.txt")}, 1},
+        {"Hello", {sample("Hello.txt")}, 2},
+        {"Squares on two tapes", {squares.substr(0, cut), squares.substr(cut)}, 2},
     };
     // The drivers that are one tape (a [Then Start] needs the workbench's
     // second Start, which edsac-run has not).
@@ -92,7 +98,7 @@ std::vector<Tape> Tapes() {
     std::sort(drivers.begin(), drivers.end());
     for (const fs::path& driver : drivers) {
         const std::vector<std::string> parts = library_test::AssembleTapes(library_test::ReadFile(driver));
-        if (parts.size() == 1) tapes.push_back({driver.stem().string(), parts[0], 2});
+        if (parts.size() == 1) tapes.push_back({driver.stem().string(), {parts[0]}, 2});
     }
     return tapes;
 }
@@ -100,18 +106,23 @@ std::vector<Tape> Tapes() {
 TEST_F(HistoryBack, GoingBackIsTheRunStoppedThere) {
     int compared = 0;
     for (const Tape& t : Tapes()) {
-        const std::string tape = TapeFile(t.text);
+        std::vector<std::string> files;
+        for (const std::string& text : t.texts) files.push_back(TapeFile(text));
         const std::string io = std::to_string(t.initialOrders);
-        const Result whole = Run({"--initial-orders", io, tape});
+        const auto run = [&](std::vector<std::string> args) {
+            args.insert(args.end(), files.begin(), files.end());
+            return Run(args);
+        };
+        const Result whole = run({"--initial-orders", io});
         const std::uint64_t total = OrdersOf(whole.state);
         ASSERT_GT(total, 10u) << t.name;
         // Back by one, by half, into the load, to the start.
         const std::vector<std::pair<std::uint64_t, std::uint64_t>> cases = {
             {total, 1}, {total, total / 2}, {total / 2, total / 2 - 3}, {total - 1, total - 1}};
         for (const auto& [n, k] : cases) {
-            const Result back = Run({"--initial-orders", io, "--history", "--max-orders", std::to_string(n), "--back",
-                                     std::to_string(k), tape});
-            const Result fresh = Run({"--initial-orders", io, "--max-orders", std::to_string(n - k), tape});
+            const Result back =
+                run({"--initial-orders", io, "--history", "--max-orders", std::to_string(n), "--back", std::to_string(k)});
+            const Result fresh = run({"--initial-orders", io, "--max-orders", std::to_string(n - k)});
             EXPECT_EQ(OrdersOf(back.state), n - k) << t.name;
             EXPECT_EQ(WithoutStopFields(back.state), WithoutStopFields(fresh.state)) << t.name << " " << n << " " << k;
             EXPECT_EQ(back.paper, fresh.paper) << t.name << " " << n << " " << k;
