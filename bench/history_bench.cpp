@@ -75,13 +75,15 @@ void BM_FullSpeed(benchmark::State& state) {
     for (auto _ : state) {
         Machine m(history);
         m.Run(kRunOrders);
-        state.counters["orders_per_second"] = benchmark::Counter(static_cast<double>(kRunOrders), benchmark::Counter::kIsRate);
         if (history) {
             state.counters["history_MB"] = static_cast<double>(m.past.MemoryHeld()) / (1 << 20);
             state.counters["snapshots"] = static_cast<double>(m.past.SnapshotCount());
             state.counters["print_line_chars"] = static_cast<double>(m.e.teleprinter.Paper().Lines.back().size());
         }
     }
+    // Orders per second of processor time.
+    state.counters["orders_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * kRunOrders), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FullSpeed)->ArgName("history")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
