@@ -154,6 +154,8 @@ std::size_t History::MemoryHeld() const {
             bytes += sizeof(LoadMap);
         }
     }
+    if (presentPaper_)
+        for (const std::u32string& line : presentPaper_->Lines) bytes += sizeof(line) + line.capacity() * sizeof(char32_t);
     return bytes;
 }
 

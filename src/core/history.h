@@ -33,7 +33,14 @@
 //   discarded. A change made while back in time first drops the future;
 //   Changed() says whether it did, so that the caller can say so
 //   ("History after order 1234 discarded"); so does DroppedFuture() for the
-//   console's own commands.
+//   console's own commands. The machine must be set going from the past
+//   only by a console command (Reset, the dial, Single E.P., Start), never
+//   by setting Running, so that the future is dropped.
+// - The paper after a move: the teleprinter's paper is cut back to the
+//   lines printed at that order (Teleprinter::CutBackTo); a move forward
+//   takes the later lines back from the present's paper, which the history
+//   keeps while the machine is in the past. A view of the paper that only
+//   appends must show it afresh on PaperChanged.
 // - GoTo, StepBack, StepForward, RunBack and LastWriter while the machine
 //   is stopped (not running, not loading; a run that the console's order
 //   limit ended counts as stopped); they refuse otherwise. After a

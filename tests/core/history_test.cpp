@@ -101,6 +101,22 @@ TEST(History, BackToAnyOrderIsTheFreshRunStoppedThere) {
     }
 }
 
+// The desktop's way: order by order, the displays told after each.
+TEST(History, RunOrderByOrderBackToAnyOrderIsTheFreshRunStoppedThere) {
+    const Program p = Programs()[1];  // primes
+    HistoryRig rig(p.tape, p.initialOrders, p.dial, {}, 1'000);
+    rig.host.orderNotices = true;
+    rig.settings.FullSpeed = false;
+    rig.RunTo(1'000'000);
+    EXPECT_GT(rig.host.longTankRefreshes, 40'000) << "told after every order";
+    const std::uint64_t end = rig.e.console.OrdersObeyed();
+    EXPECT_GT(rig.history.SnapshotCount(), end / 1'000);
+    for (const std::uint64_t target : {end - 1, end / 2 + 3, std::uint64_t{17}}) {
+        ASSERT_TRUE(rig.history.GoTo(target));
+        EXPECT_EQ(Differences(rig.Now(), FreshRun(p, target)), "") << target;
+    }
+}
+
 TEST(History, BackIntoADialStopIsTheFreshRunStoppedThere) {
     const Program p = Programs().back();
     HistoryRig probe(p.tape, p.initialOrders, p.dial);
