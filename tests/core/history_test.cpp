@@ -275,7 +275,22 @@ TEST(History, LastWriterOfACellASelfModifyingLoopRewrites) {
     EXPECT_EQ(rig.e.state.Store[5], MakeOrder(FunctionCode::T, 201, false));
 }
 
-TEST(History, LastWriterFindsTheLoadAndAPairsWrite) {
+TEST(History, ALongWriteIsTheLastWriterOfBothCellsOfItsPair) {
+    using enum FunctionCode;
+    // 0 T 11 D writes 10 and 11; 1 T 12 F; 2 Z.
+    HistoryRig rig("", 2, {}, {{0, MakeOrder(T, 11, true)}, {1, MakeOrder(T, 12, false)}, {2, MakeOrder(Z, 0, false)}});
+    rig.RunTo(100);
+    for (const int cell : {10, 11}) {
+        const std::optional<CellWrite> write = rig.history.LastWriter(cell, rig.history.End());
+        ASSERT_TRUE(write) << cell;
+        EXPECT_EQ(write->order, 1u);
+        EXPECT_EQ(write->address, 0);
+    }
+    EXPECT_EQ(rig.history.LastWriter(12, rig.history.End())->address, 1);
+    EXPECT_FALSE(rig.history.LastWriter(13, rig.history.End()));
+}
+
+TEST(History, LastWriterFindsTheLoad) {
     const Program p = Programs()[0];  // squares
     HistoryRig rig(p.tape, p.initialOrders, p.dial, {}, 500);
     rig.RunTo(1'000'000);
