@@ -16,6 +16,7 @@
 
 namespace edsac {
 
+class History;
 class SoundPlayer;
 class SoundEffects;
 
@@ -34,6 +35,9 @@ public:
     CliHost& Host() { return host_; }
     // The profile the run keeps, with --profile; null without.
     const Profile* RunProfile() const { return profile_.get(); }
+    // The run's history (--history), kept from before the load; null
+    // without it.
+    History* Past() { return history_.get(); }
 
 private:
     void SetUpSound(TraceBuffer& messages);
@@ -48,6 +52,7 @@ private:
     std::unique_ptr<SoundEffects> sounds_;
     std::unique_ptr<Edsac> edsac_;
     std::unique_ptr<Profile> profile_;
+    std::unique_ptr<History> history_;  // after the machine: goes before it
 };
 
 }  // namespace edsac

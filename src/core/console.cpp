@@ -68,6 +68,7 @@ void Console::Start() {
         Refuse("Start");
         return;
     }
+    Told(ConsoleCommand::Start);
     host_.SetStopLamp(false);
     ResetRealTimeBase();
     machine_.ForgetResumePoint();
@@ -91,6 +92,7 @@ void Console::Clear() {
     host_.RefreshLongTank();
     ResetRegisters(state_, host_);
     host_.RefreshShortTanks();
+    Told(ConsoleCommand::Clear);
 }
 
 void Console::SingleEP() {
@@ -103,6 +105,7 @@ void Console::SingleEP() {
     ObeyOrder();
     host_.RefreshLongTank();
     if (settings_.ShortTanks) host_.RefreshShortTanks();
+    Told(ConsoleCommand::SingleEP);
 }
 
 void Console::Stop() {
@@ -113,6 +116,7 @@ void Console::Stop() {
         state_.Halted = true;
         state_.Resumable = true;
         machine_.SetLastStop(StopReason::StopButton);
+        Told(ConsoleCommand::Stop);
     }
     if (loading_) Refuse("Stop");
 }
@@ -127,6 +131,7 @@ void Console::Reset() {
     state_.Halted = false;
     const ProgramId current = host_.CurrentProgram();
     if (current != 0 && current != loadedEditor_) LoadCurrentProgram();
+    Told(ConsoleCommand::Reset);
 }
 
 void Console::Dial(int n) {
@@ -140,6 +145,7 @@ void Console::Dial(int n) {
     state_.Running = true;
     state_.Halted = false;
     host_.SetStopLamp(false);
+    Told(ConsoleCommand::Dial);
 }
 
 void Console::LoaderTick() {
@@ -166,6 +172,7 @@ void Console::LoaderTick() {
     }
     state_.SimTime += 1000;
     host_.RefreshClock();
+    if (!loading_) Told(ConsoleCommand::LoadDone);
 }
 
 void Console::StopLoader() {
@@ -181,8 +188,21 @@ void Console::ObeyOrder() {
 
 int Console::RunBatch(int batchSize) {
     if (!state_.Running) return 0;
-    if (hook_ || host_.NeedsOrderNotices()) return RunWatchedBatch(batchSize);
+    if (hook_ || runHost_.NeedsOrderNotices()) return RunWatchedBatch(batchSize);
     return RunUnwatchedBatch(batchSize);
+}
+
+int Console::CutShort(int obeyed) {
+    if (!PassNotice()) machine_.SetLastStop(StopReason::OrderLimit);
+    return obeyed;
+}
+
+bool Console::PassNotice() {
+    if (ordersObeyed_ >= orderLimit_) return false;
+    noticeAt_ = std::numeric_limits<std::uint64_t>::max();
+    Bound();
+    if (watcher_) watcher_->OrdersReached(ordersObeyed_);
+    return true;
 }
 
 int Console::RunWatchedBatch(int batchSize) {
@@ -191,7 +211,7 @@ int Console::RunWatchedBatch(int batchSize) {
     // Unarmed stop points are looked at too, for the order that arms them.
     const bool checked = machine_.Points().Any() || !machine_.StopPointsArmed();
     while (obeyed < batchSize) {
-        if (ordersObeyed_ >= orderLimit_) {
+        if (ordersObeyed_ >= bound_ && !PassNotice()) {
             machine_.SetLastStop(StopReason::OrderLimit);
             break;
         }
@@ -199,8 +219,8 @@ int Console::RunWatchedBatch(int batchSize) {
         ObeyOrder();
         ++obeyed;
         if (checked) machine_.StopsAfterOrder();
-        host_.RefreshLongTank();
-        if (shortTanks) host_.RefreshShortTanks();
+        runHost_.RefreshLongTank();
+        if (shortTanks) runHost_.RefreshShortTanks();
         if (state_.OrderFunction == kOutputOrder || state_.Halted) break;
     }
     return obeyed;
@@ -211,16 +231,16 @@ int Console::RunWatchedBatch(int batchSize) {
 // stop reason is set only when the limit, not the batch, cut the run short.
 int Console::RunUnwatchedBatch(int batchSize) {
     if (batchSize <= 0) return 0;
-    if (ordersObeyed_ >= orderLimit_) {
+    if (ordersObeyed_ >= bound_ && !PassNotice()) {
         machine_.SetLastStop(StopReason::OrderLimit);
         return 0;
     }
-    const std::uint64_t room = orderLimit_ - ordersObeyed_;
+    const std::uint64_t room = bound_ - ordersObeyed_;
     const int allowed = room < static_cast<std::uint64_t>(batchSize) ? static_cast<int>(room) : batchSize;
     const int obeyed = machine_.RunOrders(allowed);
     ordersObeyed_ += static_cast<std::uint64_t>(obeyed);
     const bool endedEarly = state_.OrderFunction == kOutputOrder || state_.Halted;
-    if (obeyed == allowed && allowed < batchSize && !endedEarly) machine_.SetLastStop(StopReason::OrderLimit);
+    if (obeyed == allowed && allowed < batchSize && !endedEarly) return CutShort(obeyed);
     return obeyed;
 }
 
@@ -232,8 +252,8 @@ void Console::RunFullSpeed() {
         const std::int64_t elapsed = realTimeBase_.NowMs() - start;
         if (elapsed < 0 || elapsed >= kFullSpeedTickMs) break;  // < 0: past midnight
     }
-    host_.RefreshLongTank();
-    if (settings_.ShortTanks) host_.RefreshShortTanks();
+    runHost_.RefreshLongTank();
+    if (settings_.ShortTanks) runHost_.RefreshShortTanks();
 }
 
 void Console::RunLoopTick() {
@@ -243,8 +263,13 @@ void Console::RunLoopTick() {
     else
         RunBatch(realTime ? kRealTimeBatch : kBatch);
     if (realTime) realTimeBase_.WaitUntilCaughtUp(state_.SimTime);
-    host_.RefreshClock();
-    host_.RepaintMachinePicture();
+    runHost_.RefreshClock();
+    runHost_.RepaintMachinePicture();
+}
+
+void Console::ZeroizeClock() {
+    machine_.ZeroizeClock();
+    Told(ConsoleCommand::ZeroizeClock);
 }
 
 void Console::ResetRealTimeBase() { realTimeBase_.Reset(state_.SimTime); }
