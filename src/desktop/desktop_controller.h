@@ -28,6 +28,7 @@ class QTimer;
 namespace edsac {
 
 class DesktopHost;
+class HistoryControl;
 
 class DesktopController : public QObject {
     Q_OBJECT
@@ -94,6 +95,14 @@ public:
     // while the machine runs.
     const StepChanges& Changes() const { return changes_; }
 
+    // The machine's history, kept from power-on (desktop/history_control.h).
+    HistoryControl& History() { return *history_; }
+    const HistoryControl& History() const { return *history_; }
+    // The history moved the machine: it is at rest there, as after a stop,
+    // with `message` told, the changes of the order before marked and, for
+    // a breakpoint's or watch's stop, its row.
+    void ShowHistoryMove(const QString& message, const StepChanges& changes, int stopRow);
+
     // The two timers' work; each timer calls these, tests may too.
     void RunLoopTick();
     void LoaderTick();
@@ -156,6 +165,7 @@ signals:
 
 private:
     friend class DesktopHost;
+class HistoryControl;
 
     void MachineStepped(bool cleared = false);
     void AnnounceStop();
@@ -169,6 +179,8 @@ private:
     Settings& settings_;
     std::unique_ptr<DesktopHost> host_;
     std::unique_ptr<Edsac> edsac_;
+    // Made after the machine and ended before it.
+    std::unique_ptr<HistoryControl> history_;
     ProgramSource* programSource_ = nullptr;
     QString caption_;
     bool programPresent_ = false;
