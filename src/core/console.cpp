@@ -68,6 +68,7 @@ void Console::Start() {
         Refuse("Start");
         return;
     }
+    Told(ConsoleCommand::Start);
     host_.SetStopLamp(false);
     ResetRealTimeBase();
     machine_.ForgetResumePoint();
@@ -91,6 +92,7 @@ void Console::Clear() {
     host_.RefreshLongTank();
     ResetRegisters(state_, host_);
     host_.RefreshShortTanks();
+    Told(ConsoleCommand::Clear);
 }
 
 void Console::SingleEP() {
@@ -103,6 +105,7 @@ void Console::SingleEP() {
     ObeyOrder();
     host_.RefreshLongTank();
     if (settings_.ShortTanks) host_.RefreshShortTanks();
+    Told(ConsoleCommand::SingleEP);
 }
 
 void Console::Stop() {
@@ -113,6 +116,7 @@ void Console::Stop() {
         state_.Halted = true;
         state_.Resumable = true;
         machine_.SetLastStop(StopReason::StopButton);
+        Told(ConsoleCommand::Stop);
     }
     if (loading_) Refuse("Stop");
 }
@@ -127,6 +131,7 @@ void Console::Reset() {
     state_.Halted = false;
     const ProgramId current = host_.CurrentProgram();
     if (current != 0 && current != loadedEditor_) LoadCurrentProgram();
+    Told(ConsoleCommand::Reset);
 }
 
 void Console::Dial(int n) {
@@ -140,6 +145,7 @@ void Console::Dial(int n) {
     state_.Running = true;
     state_.Halted = false;
     host_.SetStopLamp(false);
+    Told(ConsoleCommand::Dial);
 }
 
 void Console::LoaderTick() {
@@ -166,6 +172,7 @@ void Console::LoaderTick() {
     }
     state_.SimTime += 1000;
     host_.RefreshClock();
+    if (!loading_) Told(ConsoleCommand::LoadDone);
 }
 
 void Console::StopLoader() {
@@ -181,8 +188,9 @@ void Console::ObeyOrder() {
 
 int Console::RunBatch(int batchSize) {
     if (!state_.Running) return 0;
-    if (hook_ || host_.NeedsOrderNotices()) return RunWatchedBatch(batchSize);
-    return RunUnwatchedBatch(batchSize);
+    const int obeyed = hook_ || host_.NeedsOrderNotices() ? RunWatchedBatch(batchSize) : RunUnwatchedBatch(batchSize);
+    if (watcher_) watcher_->AfterBatch();
+    return obeyed;
 }
 
 int Console::RunWatchedBatch(int batchSize) {
@@ -228,6 +236,7 @@ void Console::RunFullSpeed() {
     const std::int64_t start = realTimeBase_.NowMs();
     while (state_.Running) {
         const int obeyed = hook_ ? RunWatchedBatch(kFullSpeedBatch) : RunUnwatchedBatch(kFullSpeedBatch);
+        if (watcher_) watcher_->AfterBatch();
         if (obeyed == 0) break;  // the order limit
         const std::int64_t elapsed = realTimeBase_.NowMs() - start;
         if (elapsed < 0 || elapsed >= kFullSpeedTickMs) break;  // < 0: past midnight
@@ -245,6 +254,11 @@ void Console::RunLoopTick() {
     if (realTime) realTimeBase_.WaitUntilCaughtUp(state_.SimTime);
     host_.RefreshClock();
     host_.RepaintMachinePicture();
+}
+
+void Console::ZeroizeClock() {
+    machine_.ZeroizeClock();
+    Told(ConsoleCommand::ZeroizeClock);
 }
 
 void Console::ResetRealTimeBase() { realTimeBase_.Reset(state_.SimTime); }

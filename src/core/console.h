@@ -16,6 +16,20 @@ namespace edsac {
 struct Settings;
 class TapeReader;
 
+// The console's commands that went ahead, as a watcher is told of them.
+enum class ConsoleCommand { Start, LoadDone, Clear, Reset, SingleEP, Stop, Dial, ZeroizeClock };
+
+// Told of what the console does (the history, core/history.h): after each
+// batch of orders, and after each command that went ahead. Start is told
+// before its load begins, and LoadDone when the load has placed its last
+// word and the machine is set running.
+class ConsoleWatcher {
+public:
+    virtual ~ConsoleWatcher() = default;
+    virtual void AfterBatch() = 0;
+    virtual void AfterCommand(ConsoleCommand command) = 0;
+};
+
 class Console {
 public:
     Console(Machine& machine, TapeReader& tape, Settings& settings, Host& host, RealTimeBase& realTimeBase)
@@ -48,12 +62,18 @@ public:
     int RunBatch(int batchSize);
 
     void ResetRealTimeBase();
-    void ZeroizeClock() { machine_.ZeroizeClock(); }
+    // The clock button.
+    void ZeroizeClock();
     // The "Real Time" switch.
     void SetRealTime(bool on);
 
     // Every order obeyed, the initial orders' included.
     std::uint64_t OrdersObeyed() const { return ordersObeyed_; }
+    // For the history, which takes the machine back to an earlier order.
+    void SetOrdersObeyed(std::uint64_t count) { ordersObeyed_ = count; }
+    void SetLoadedEditor(ProgramId program) { loadedEditor_ = program; }
+    // Null (the default) for none. The console does not own it.
+    void SetWatcher(ConsoleWatcher* watcher) { watcher_ = watcher; }
     // Orders beyond the limit are not obeyed: the run loop ends instead and
     // the stop reason becomes OrderLimit; the flags stay as they are.
     void SetOrderLimit(std::uint64_t limit) { orderLimit_ = limit; }
@@ -76,6 +96,9 @@ private:
     int RunUnwatchedBatch(int batchSize);
     void RunFullSpeed();
     void StopLoader();
+    void Told(ConsoleCommand command) {
+        if (watcher_) watcher_->AfterCommand(command);
+    }
 
     Machine& machine_;
     MachineState& state_;
@@ -92,6 +115,7 @@ private:
     std::uint64_t orderLimit_ = std::numeric_limits<std::uint64_t>::max();
     OrderHook hook_ = nullptr;
     void* hookContext_ = nullptr;
+    ConsoleWatcher* watcher_ = nullptr;
 };
 
 }  // namespace edsac

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/console.h"
+#include "core/host_gate.h"
 #include "core/machine.h"
 #include "core/machine_state.h"
 #include "core/real_time_base.h"
@@ -17,14 +18,17 @@ namespace edsac {
 
 struct Edsac {
     Edsac(Settings& settings, Host& host, WallClock& clock = SystemWallClock())
-        : settings(settings), host(host), realTimeBase(clock), tape(settings, host), teleprinter(host),
-          machine(state, tape, teleprinter, host, realTimeBase), console(machine, tape, settings, host, realTimeBase) {}
+        : settings(settings), host(host), gate(host), realTimeBase(clock), tape(settings, gate), teleprinter(gate),
+          machine(state, tape, teleprinter, gate, realTimeBase), console(machine, tape, settings, gate, realTimeBase) {}
 
     Edsac(const Edsac&) = delete;
     Edsac& operator=(const Edsac&) = delete;
 
     Settings& settings;
     Host& host;
+    // The parts reach the host through this, so that a replay of the past
+    // (core/history.h) can pass unseen.
+    HostGate gate;
     MachineState state;
     RealTimeBase realTimeBase;
     TapeReader tape;

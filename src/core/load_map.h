@@ -24,6 +24,7 @@ namespace edsac {
 struct LoadMapEntry {
     TapeSpan span;          // !span.Valid(): no tape gave this cell
     std::int32_t word = 0;  // the word as the load left it
+    friend bool operator==(const LoadMapEntry&, const LoadMapEntry&) = default;
 };
 
 class LoadMap {
@@ -42,6 +43,7 @@ public:
     std::vector<int> CellsOf(const TapeLine& line) const;
     // Cells mapped.
     int Size() const { return size_; }
+    friend bool operator==(const LoadMap&, const LoadMap&) = default;
 
 private:
     static bool InStore(int address) { return address >= 0 && address < kStoreSize; }

@@ -454,6 +454,24 @@ void Machine::ClearLineBreakpoints() {
     for (const TapeLine& line : std::vector<TapeLine>(lineBreaks_)) SetLineBreakpoint(line, false);
 }
 
+MachineRunState Machine::RunState() const { return {lastStop_, lastHit_, resumeAt_, armed_, armFrom_}; }
+
+void Machine::SetRunState(const MachineRunState& run, const LoadMap& map) {
+    lastStop_ = run.lastStop;
+    lastHit_ = run.lastHit;
+    resumeAt_ = run.resumeAt;
+    armed_ = run.armed;
+    armFrom_ = run.armFrom;
+    armingTable_.fill(0);
+    if (!armed_)
+        for (int a = armFrom_; a < kStoreSize; ++a) armingTable_[static_cast<std::size_t>(a)] = kArm;
+    loadMap_ = map;
+    for (int a = 0; a < kStoreSize; ++a) {
+        const TapeSpan& span = loadMap_.At(a).span;
+        points_.SetLineBreakpoint(a, span.Valid() && LineHasBreakpoint(span));
+    }
+}
+
 void Machine::ArmStopPointsFrom(int address) {
     if (armed_) return;
     armFrom_ = address;

@@ -47,6 +47,18 @@ inline constexpr std::int32_t kOrderDurations[32] = {
 constexpr std::int32_t OrderDuration(int function) { return kOrderDurations[function & 31]; }
 constexpr std::int32_t OrderDuration(FunctionCode function) { return OrderDuration(Code(function)); }
 
+// What the machine keeps besides MachineState that decides how it goes
+// on: how it last stopped, the breakpoint it will pass over, whether the
+// stop points are armed. The history keeps it with the state, and the
+// load map beside it.
+struct MachineRunState {
+    StopReason lastStop = StopReason::None;
+    StopPointHit lastHit;
+    std::int32_t resumeAt = -1;
+    bool armed = true;
+    int armFrom = 0;
+};
+
 class Machine {
 public:
     Machine(MachineState& state, TapeReader& tape, Teleprinter& teleprinter, Host& host, RealTimeBase& realTimeBase)
@@ -87,6 +99,13 @@ public:
     const StopPointHit& LastHit() const { return lastHit_; }
     // A new run (Start) looks at a breakpoint at its first order.
     void ForgetResumePoint() { resumeAt_ = -1; }
+    // Going on from here obeys the order the sequence control names
+    // without stopping at a breakpoint on it, as after a breakpoint stop.
+    void PassOverNextOrder() { resumeAt_ = state_.SequenceControlTank & (kStoreSize - 1); }
+
+    MachineRunState RunState() const;
+    // The line breakpoints bind again to the cells the map gives.
+    void SetRunState(const MachineRunState& run, const LoadMap& map);
 
     // Breakpoints and watches are the program's, not the initial orders'
     // that load it. The rule: Start disarms them; when the load has placed

@@ -16,6 +16,7 @@ struct TapeSpan {
     std::int32_t last = -1;
 
     bool Valid() const { return line >= 0; }
+    friend bool operator==(const TapeSpan&, const TapeSpan&) = default;
 };
 
 // A tape line, as a breakpoint names it.

@@ -28,6 +28,15 @@ struct TapeRead {
 // holding the text gives.
 std::string TapeFromText(std::string_view text);
 
+// Where the reader stands on its tape, whole: what the history keeps to
+// put the reader back where it was.
+struct TapePlace {
+    std::int32_t position = 1;
+    std::int32_t line = 0;
+    std::int32_t lineStart = 1;
+    TapeSpan span;
+};
+
 class TapeReader {
 public:
     TapeReader(const Settings& settings, Host& host) : settings_(settings), host_(host) {}
@@ -59,6 +68,14 @@ public:
     }
     // The next character read starts a new span.
     void TakeSpan() { span_.first = -1; }
+
+    TapePlace Place() const { return {position_, line_, lineStart_, span_}; }
+    void SetPlace(const TapePlace& place) {
+        position_ = place.position;
+        line_ = place.line;
+        lineStart_ = place.lineStart;
+        span_ = place.span;
+    }
 
 private:
     // Returns the next byte, or -1 at the end of the tape (after telling the

@@ -136,6 +136,68 @@ void Teleprinter::DiscardOutput() {
     host_.UpdateMenus();
 }
 
+PaperMark Teleprinter::Mark() const {
+    return {paper_.DroppedLines + paper_.Lines.size(),
+            paper_.Lines.back(),
+            paper_.Column,
+            paper_.HasOutput,
+            paper_.HorizontalScrollBar,
+            shift_,
+            printColumnCount_,
+            literalGroupCount_};
+}
+
+void Teleprinter::CutBackTo(const PaperMark& mark, const TeleprinterPaper* later) {
+    const auto total = [&] { return paper_.DroppedLines + paper_.Lines.size(); };
+    while (!paper_.Lines.empty() && total() > mark.lines) {
+        characters_ -= paper_.Lines.back().size();
+        paper_.Lines.pop_back();
+    }
+    const auto laterLine = [&](std::uint64_t index) -> const std::u32string* {
+        if (!later || index < later->DroppedLines || index >= later->DroppedLines + later->Lines.size()) return nullptr;
+        return &later->Lines[static_cast<std::size_t>(index - later->DroppedLines)];
+    };
+    if (!paper_.Lines.empty() && total() < mark.lines) {
+        // The print line was finished later on: it is as the later paper has it.
+        if (const std::u32string* line = laterLine(total() - 1)) {
+            characters_ += line->size() - paper_.Lines.back().size();
+            paper_.Lines.back() = *line;
+        } else {
+            characters_ = 0;
+            paper_.Lines.clear();
+        }
+    }
+    while (!paper_.Lines.empty() && total() < mark.lines) {
+        const std::u32string* line = laterLine(total());
+        if (!line) {
+            characters_ = 0;
+            paper_.Lines.clear();
+            break;
+        }
+        paper_.Lines.push_back(*line);
+        characters_ += line->size();
+    }
+    if (paper_.Lines.empty()) {
+        paper_.Lines.emplace_back();
+        paper_.DroppedLines = mark.lines - 1;
+    } else if (total() < mark.lines) {
+        paper_.DroppedLines = mark.lines - paper_.Lines.size();
+    }
+    characters_ -= paper_.Lines.back().size();
+    paper_.Lines.back() = mark.printLine;
+    characters_ += mark.printLine.size();
+    paper_.Line = static_cast<int>(paper_.Lines.size());
+    paper_.Column = mark.column;
+    paper_.HasOutput = mark.hasOutput;
+    paper_.HorizontalScrollBar = mark.horizontalScrollBar;
+    shift_ = mark.shift;
+    printColumnCount_ = mark.printColumnCount;
+    literalGroupCount_ = mark.literalGroupCount;
+    DropLinesOverTheBound();
+    host_.PaperChanged();
+    host_.UpdateMenus();
+}
+
 std::string ToUtf8(const std::u32string& text) {
     std::string out;
     out.reserve(text.size());

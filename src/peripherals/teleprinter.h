@@ -29,6 +29,21 @@ struct TeleprinterPaper {
     bool HorizontalScrollBar = false;  // on from the 35th character of a line
 };
 
+// What the history keeps of the paper at a moment: no copy of it, since
+// only its print line can change once printed (the lines above it are
+// final), but how many lines it had and that line as it stood, with the
+// carriage and the shift.
+struct PaperMark {
+    std::uint64_t lines = 1;  // DroppedLines + the lines on the paper
+    std::u32string printLine;
+    int column = 1;
+    bool hasOutput = false;
+    bool horizontalScrollBar = false;
+    TeleprinterShift shift = TeleprinterShift::Letters;
+    int printColumnCount = 0;
+    int literalGroupCount = 1;
+};
+
 class Teleprinter {
 public:
     // Enough to scroll back through any program's results, and little
@@ -61,6 +76,13 @@ public:
     int PrintColumnCount() const { return printColumnCount_; }
 
     const TeleprinterPaper& Paper() const { return paper_; }
+    PaperMark Mark() const;
+    // Puts the paper as it was at the mark: the lines printed since are
+    // torn off and the print line is as it stood. A mark further on than
+    // the paper takes the lines up to it from `later`, a paper of the same
+    // run that went further, where it has them. Lines neither has (dropped
+    // over the bound, or taken off by edsac-run) are counted as dropped.
+    void CutBackTo(const PaperMark& mark, const TeleprinterPaper* later = nullptr);
     // Takes the lines above the print line, which no later code can change,
     // off the paper: the print line becomes line 1. For edsac-run, which has
     // written them out and keeps none of the paper.
