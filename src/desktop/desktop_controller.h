@@ -165,7 +165,6 @@ signals:
 
 private:
     friend class DesktopHost;
-class HistoryControl;
 
     void MachineStepped(bool cleared = false);
     void AnnounceStop();

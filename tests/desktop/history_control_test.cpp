@@ -62,6 +62,9 @@ struct Rig {
     Rig() : settings(PreferenceDefaults()), controller(settings), program(kCountdown) {
         controller.RunTimer()->stop();
         controller.PowerOn();
+        // Snapshots a few dozen orders apart: every move restores one and
+        // replays from it, as in a long run.
+        controller.History().Core().SetSnapshotInterval(37);
         controller.SetProgramSource(&program);
         controller.SetProgram(QStringLiteral("countdown"));
     }

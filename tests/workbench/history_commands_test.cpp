@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 #include <map>
@@ -40,8 +41,9 @@ struct Rig {
         WorkbenchRig::Type(editor, kCountdown);
         w.main->MachineMenu().OpenStore();
         w.Settle();
-        store = w.main->findChild<TfmStore*>();
-        bar = store->findChild<HistoryBar*>();
+        // Neither class has a meta-object of its own: found by name.
+        store = static_cast<TfmStore*>(w.main->findChild<QWidget*>(QStringLiteral("fmStore")));
+        bar = static_cast<HistoryBar*>(store->findChild<QWidget*>(QStringLiteral("HistoryBar")));
     }
     Edsac& M() { return w.Controller().Machine(); }
     QString Pane() const {
@@ -77,6 +79,7 @@ struct Rig {
 
 TEST(HistoryCommands, StepBackAndRunBackAreOfferedOnlyWhenStoppedWithHistoryAndMoveEveryWindowBack) {
     Rig rig;
+    ASSERT_NE(rig.store, nullptr);
     ASSERT_NE(rig.bar, nullptr);
     const auto offered = [&rig] {
         const bool step = rig.w.Enabled("Step Back");
