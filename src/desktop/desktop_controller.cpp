@@ -113,6 +113,8 @@ void DesktopController::ShowHistoryMove(const QString& message, const StepChange
     if (stopRow >= 0) emit stopPointReached(message);
     emit stopAnnounced(message);
     emit machineChanged();
+    // The displays were drawn into the picture; it shows them once repainted.
+    emit pictureStale();
     emit menusStale();
 }
 

@@ -39,7 +39,7 @@ bool HistoryControl::GoTo(std::uint64_t order) {
     if (!CanMove() || !history_->Contains(order)) return false;
     StepChanges changes;
     if (!MoveTo(order, changes)) return false;
-    Show(QStringLiteral("At order %1 of %2; %3").arg(Orders(Position()), Orders(Last()), NextOrderText()), changes);
+    Show(PlaceText(), changes);
     return true;
 }
 
@@ -119,6 +119,17 @@ bool HistoryControl::MoveTo(std::uint64_t order, StepChanges& changes) {
 void HistoryControl::Show(const QString& message, const StepChanges& changes, int stopRow) {
     controller_.ShowHistoryMove(message, changes, stopRow);
     emit changed();
+}
+
+// Where the machine stands: at a stop the run made there, that stop told as
+// it was; elsewhere, the next order.
+QString HistoryControl::PlaceText() const {
+    const QString at = QStringLiteral("At order %1 of %2").arg(Orders(Position()), Orders(Last()));
+    const StopReason stop = e_.machine.LastStop();
+    const bool runStoppedHere = e_.state.Halted && stop != StopReason::None && stop != StopReason::StopButton &&
+                                stop != StopReason::OrderLimit;
+    if (runStoppedHere) return at + QStringLiteral(": ") + QString::fromStdString(LatestStopAnnouncement(e_));
+    return at + QStringLiteral("; ") + NextOrderText();
 }
 
 QString HistoryControl::NextOrderText() const {

@@ -81,6 +81,7 @@ private:
     bool MoveTo(std::uint64_t order, StepChanges& changes);
     void Show(const QString& message, const StepChanges& changes, int stopRow = -1);
     void TellDropped(std::uint64_t at);
+    QString PlaceText() const;
     QString NextOrderText() const;
     QString WriterText(int address, const CellWrite& write) const;
 

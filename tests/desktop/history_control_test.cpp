@@ -175,6 +175,8 @@ TEST(HistoryControl, StepBackAndAJumpLandOnTheMachineAndPaperOfAFreshRunStoppedT
     const Seen atEnd = FreshAt(end);
     ASSERT_TRUE(rig.H().GoTo(end));
     ExpectSameMachine(Look(rig.M()), atEnd);
+    EXPECT_TRUE(heard.Told().startsWith(QStringLiteral("At order %1 of %1: Stopped at 76: Z 0 F").arg(end)))
+        << heard.Told().toStdString();
     EXPECT_EQ(rig.H().Last(), end) << "moving back and forth keeps the future";
 }
 
