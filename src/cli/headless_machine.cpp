@@ -1,5 +1,6 @@
 #include "cli/headless_machine.h"
 
+#include "core/history.h"
 #include "core/power_on.h"
 #include "options/program_folders.h"
 #include "sound/sound_effects.h"
@@ -34,6 +35,10 @@ HeadlessMachine::HeadlessMachine(const RunOptions& o, RunInputs inputs, TraceBuf
     e.console.SetOrderLimit(o.maxOrders);
     if (o.trace) e.console.SetOrderHook(&TraceOrder, &messages);
     PowerOn(e);
+    if (o.history) {
+        history_ = std::make_unique<History>(e);
+        history_->Enable(true);
+    }
     SetStopPoints(o);
     if (o.image)
         LoadImage(inputs.image, o.start);
@@ -82,6 +87,7 @@ void HeadlessMachine::LoadImage(const StoreImage& image, int start) {
     e.state.SequenceControlTank = start;
     e.state.Running = true;
     e.state.Halted = false;
+    if (history_) history_->Changed(OutsideChange::StoreEdited);
 }
 
 }  // namespace edsac

@@ -16,6 +16,7 @@
 
 namespace edsac {
 
+class History;
 class SoundPlayer;
 class SoundEffects;
 
@@ -32,6 +33,9 @@ public:
     Edsac& Machine() { return *edsac_; }
     const Edsac& Machine() const { return *edsac_; }
     CliHost& Host() { return host_; }
+    // The run's history (--history), kept from before the load; null
+    // without it.
+    History* Past() { return history_.get(); }
 
 private:
     void SetUpSound(TraceBuffer& messages);
@@ -45,6 +49,7 @@ private:
     std::unique_ptr<SoundPlayer> player_;
     std::unique_ptr<SoundEffects> sounds_;
     std::unique_ptr<Edsac> edsac_;
+    std::unique_ptr<History> history_;  // after the machine: goes before it
 };
 
 }  // namespace edsac

@@ -1,9 +1,11 @@
 #include "cli/headless_run.h"
 
 #include <iostream>
+#include <sstream>
 
 #include "cli/final_stop.h"
 #include "cli/headless_machine.h"
+#include "cli/history_run.h"
 #include "cli/paper_writer.h"
 #include "cli/run_files_check.h"
 #include "cli/run_inputs.h"
@@ -66,12 +68,20 @@ int HeadlessRun(const std::vector<std::string>& args, std::istream& in, std::ost
     messages.SetInitialOrders(o.initialOrders);
 
     HeadlessMachine machine(o, std::move(inputs), messages);
-    const StopReason stop = RunToFinalStop(machine.Machine(), machine.Host(), o.dial, paper, messages);
-    if (!paper.WriteRest(machine.Machine().teleprinter)) return OutputFailed(paper, messages);
+    // With --back the paper is held until the machine has gone back.
+    std::ostringstream held;
+    PaperWriter heldPaper(held);
+    PaperWriter& runPaper = o.back ? heldPaper : paper;
+    const StopReason stop = RunToFinalStop(machine.Machine(), machine.Host(), o.dial, runPaper, messages);
+    if (!runPaper.WriteRest(machine.Machine().teleprinter)) return OutputFailed(paper, messages);
     // The stop told as the workbench tells it, after the messages the run
     // made on its way there.
     if (stop != StopReason::None) messages.AddMessage(StopAnnouncement(machine.Machine(), stop));
-    if (!results.Write(machine.Machine(), stop, messages, error)) return ExitWithError(error, messages);
+    StopReason stateStop = stop;
+    if (machine.Past() &&
+        !FinishHistory(o, machine.Machine(), *machine.Past(), held.str(), paper, messages, stateStop))
+        return OutputFailed(paper, messages);
+    if (!results.Write(machine.Machine(), stateStop, messages, error)) return ExitWithError(error, messages);
     return ExitStatus(stop);
 }
 

@@ -78,6 +78,14 @@ const char* RunUsage() {
            "                        (neither stops the initial orders loading the tape: both\n"
            "                        are armed at the first order obeyed past their cells)\n"
            "  --trace               one line per order on standard error\n"
+           "  --history             keep the run's history, to go back through after it\n"
+           "  --back N              with --history: after the run, go back N orders and write\n"
+           "                        the state, listing and paper as they were there (the\n"
+           "                        paper is held until then; the stop line tells the run's)\n"
+           "  --last-writer LIST    with --history: for each address (0..1023), the order that\n"
+           "                        last wrote the cell before the run stopped, on standard\n"
+           "                        error: its address and text, the order count after it,\n"
+           "                        and the tape line it was loaded from where known\n"
            "  --real-time           pace the run against the wall clock\n"
            "  --sound               play the sound effects\n"
            "A TAPE or image named - is read from standard input; inputs above 64 MiB are refused.\n"
@@ -114,6 +122,16 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
             o.literal = true;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--history") {
+            o.history = true;
+        } else if (a == "--back") {
+            const auto n = value(v) ? ParseNumber<std::uint64_t>(v) : std::nullopt;
+            if (!n) return {std::nullopt, "--back takes a whole number of orders"};
+            o.back = *n;
+        } else if (a == "--last-writer") {
+            if (!value(v)) return {std::nullopt, "--last-writer takes addresses 0..1023 separated by commas"};
+            std::string error;
+            if (!ParseAddressList(a, v, o.lastWriters, error)) return {std::nullopt, error};
         } else if (a == "--real-time") {
             o.realTime = true;
         } else if (a == "--sound") {
@@ -157,6 +175,8 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
         }
     }
     if (startGiven && !o.image) return {std::nullopt, "--start goes with --image"};
+    if (o.back && !o.history) return {std::nullopt, "--back goes with --history"};
+    if (!o.lastWriters.empty() && !o.history) return {std::nullopt, "--last-writer goes with --history"};
     return {o, {}};
 }
 

@@ -21,6 +21,9 @@ struct RunOptions {
     std::vector<int> breakpoints;
     std::vector<int> watches;
     bool trace = false;
+    bool history = false;                // --history; --back and --last-writer go with it
+    std::optional<std::uint64_t> back;   // orders to go back after the run
+    std::vector<int> lastWriters;        // cells whose last writer is told
     bool realTime = false;
     bool sound = false;
     bool help = false;

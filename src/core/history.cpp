@@ -132,8 +132,14 @@ std::size_t History::MemoryHeld() const {
     for (const Entry& x : snapshots_) {
         const MachineSnapshot& s = x.snapshot;
         bytes += s.Bytes() - sizeof(MachineSnapshot);
-        if (s.tape.get() != tape) bytes += (tape = s.tape.get())->capacity();
-        if (s.loadMap.get() != map) bytes += sizeof(*(map = s.loadMap.get()));
+        if (s.tape.get() != tape) {
+            tape = s.tape.get();
+            bytes += tape->capacity();
+        }
+        if (s.loadMap.get() != map) {
+            map = s.loadMap.get();
+            bytes += sizeof(LoadMap);
+        }
     }
     return bytes;
 }
@@ -141,8 +147,8 @@ std::size_t History::MemoryHeld() const {
 void History::Thin() {
     // Checked now and then: the sum walks every snapshot.
     if (snapshots_.size() % 64 != 0) return;
-    while (MemoryHeld() > kMemoryBudget) {
-        const std::uint64_t dense = end_ > kDenseOrders ? end_ - kDenseOrders : 0;
+    while (MemoryHeld() > budget_) {
+        const std::uint64_t dense = end_ > denseOrders_ ? end_ - denseOrders_ : 0;
         bool drop = false;
         const auto thinned = std::remove_if(snapshots_.begin() + 1, snapshots_.end(), [&](const Entry& x) {
             if (!x.periodic || x.snapshot.orders >= dense) return false;

@@ -102,6 +102,12 @@ public:
     // Orders between periodic snapshots (kSnapshotInterval unless set);
     // for tests that want many snapshots in a short run.
     void SetSnapshotInterval(std::uint64_t orders) { interval_ = orders < 1 ? 1 : orders; }
+    // The recent orders kept dense and the memory budget (kDenseOrders and
+    // kMemoryBudget unless set); for tests of the thinning.
+    void SetThinning(std::uint64_t denseOrders, std::size_t memoryBudget) {
+        denseOrders_ = denseOrders;
+        budget_ = memoryBudget;
+    }
 
     // The order count the machine stands at now.
     std::uint64_t Now() const;
@@ -186,6 +192,8 @@ private:
     std::uint64_t end_ = 0;
     std::uint64_t nextPeriodic_ = 0;
     std::uint64_t interval_ = kSnapshotInterval;
+    std::uint64_t denseOrders_ = kDenseOrders;
+    std::size_t budget_ = kMemoryBudget;
     bool dropped_ = false;
     bool presentKept_ = false;  // the last snapshot is the machine at End() as it stands
     std::optional<TeleprinterPaper> presentPaper_;

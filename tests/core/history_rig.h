@@ -23,6 +23,7 @@ struct Visible {
     std::int32_t tapePosition = 0;
     std::int32_t tapeLine = 0;
     std::uint64_t orders = 0;
+    LoadMap map;
 };
 
 inline std::string Differences(const Visible& a, const Visible& b) {
@@ -32,6 +33,7 @@ inline std::string Differences(const Visible& a, const Visible& b) {
     if (a.paper != b.paper) d += "paper \"" + a.paper + "\" / \"" + b.paper + "\"; ";
     if (a.tapePosition != b.tapePosition) d += "tape position; ";
     if (a.tapeLine != b.tapeLine) d += "tape line; ";
+    if (!(a.map == b.map)) d += "load map; ";
     if (a.orders != b.orders) d += "orders " + std::to_string(a.orders) + " / " + std::to_string(b.orders) + "; ";
     return d;
 }
@@ -70,6 +72,7 @@ public:
         for (;;) {
             while (e.state.Running && e.machine.LastStop() != StopReason::OrderLimit) e.console.RunLoopTick();
             if (e.machine.LastStop() == StopReason::StopOrder && dialled_ < dial_.size()) {
+                zStops.push_back(e.console.OrdersObeyed());
                 e.console.Dial(dial_[dialled_++]);
                 continue;
             }
@@ -79,7 +82,7 @@ public:
 
     Visible Now() const {
         return {e.state, e.teleprinter.OutputText(), e.tape.TapePosition(), e.tape.TapeLine(),
-                e.console.OrdersObeyed()};
+                e.console.OrdersObeyed(), e.machine.Map()};
     }
 
     RecordingHost host;
@@ -87,6 +90,7 @@ public:
     FakeClock clock;
     Edsac e{settings, host, clock};
     History history{e};
+    std::vector<std::uint64_t> zStops;  // the counts at which a Z stop was dialled on from
 
 private:
     std::vector<int> dial_;

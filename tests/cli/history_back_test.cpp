@@ -1,0 +1,165 @@
+// edsac-run --history --max-orders N --back K against edsac-run --max-orders
+// N-K, on the sample tapes and the library's driver tapes: the same state
+// (but for the fields that say how the machine stands stopped) and the same
+// paper. And --last-writer's lines, and the options' errors.
+#include "cli/headless_run.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../library/driver_tapes.h"
+
+namespace edsac {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = 0;
+    std::string paper;
+    std::string messages;
+    std::string state;
+};
+
+class HistoryBack : public ::testing::Test {
+protected:
+    HistoryBack() {
+        dir_ = fs::temp_directory_path() / ("edsac-history-test-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    ~HistoryBack() override { fs::remove_all(dir_); }
+
+    std::string TapeFile(const std::string& text) {
+        const fs::path path = dir_ / ("tape" + std::to_string(files_++) + ".txt");
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    Result Run(std::vector<std::string> args) {
+        const std::string state = (dir_ / "state.json").string();
+        args.insert(args.begin(), {"--state", state});
+        std::ostringstream out, err;
+        Result r;
+        r.status = HeadlessRun(args, out, err);
+        r.paper = out.str();
+        r.messages = err.str();
+        r.state = library_test::ReadFile(state);
+        return r;
+    }
+
+    fs::path dir_;
+    int files_ = 0;
+};
+
+// The state file without the lines that tell the stop.
+std::string WithoutStopFields(const std::string& state) {
+    static const std::regex stopFields(R"re(\{?"(stop|stop_address|written_by|running|halted|resumable)": [^\n]*\n)re");
+    return std::regex_replace(state, stopFields, "");
+}
+
+std::uint64_t OrdersOf(const std::string& state) {
+    std::smatch m;
+    static const std::regex orders(R"re("orders": ([0-9]+))re");
+    return std::regex_search(state, m, orders) ? std::stoull(m[1].str()) : 0;
+}
+
+struct Tape {
+    std::string name;
+    std::string text;
+    int initialOrders;
+};
+
+std::vector<Tape> Tapes() {
+    std::vector<Tape> tapes = {
+        {"Squares", library_test::ReadFile(fs::path(EDSAC_TAPES_DIR) / "Squares.txt"), 2},
+        {"Primes", library_test::ReadFile(fs::path(EDSAC_TAPES_DIR) / "Primes.txt"), 2},
+        {"Fibonacci IO1", library_test::ReadFile(fs::path(EDSAC_TAPES_DIR) / "Fibonacci IO1.txt"), 1},
+        {"Hello", library_test::ReadFile(fs::path(EDSAC_TAPES_DIR) / "Hello.txt"), 2},
+    };
+    // The drivers that are one tape (a [Then Start] needs the workbench's
+    // second Start, which edsac-run has not).
+    std::vector<fs::path> drivers;
+    for (const auto& entry : fs::directory_iterator(EDSAC_DRIVERS_DIR))
+        if (entry.path().extension() == ".txt") drivers.push_back(entry.path());
+    std::sort(drivers.begin(), drivers.end());
+    for (const fs::path& driver : drivers) {
+        const std::vector<std::string> parts = library_test::AssembleTapes(library_test::ReadFile(driver));
+        if (parts.size() == 1) tapes.push_back({driver.stem().string(), parts[0], 2});
+    }
+    return tapes;
+}
+
+TEST_F(HistoryBack, GoingBackIsTheRunStoppedThere) {
+    int compared = 0;
+    for (const Tape& t : Tapes()) {
+        const std::string tape = TapeFile(t.text);
+        const std::string io = std::to_string(t.initialOrders);
+        const Result whole = Run({"--initial-orders", io, tape});
+        const std::uint64_t total = OrdersOf(whole.state);
+        ASSERT_GT(total, 10u) << t.name;
+        // Back by one, by half, into the load, to the start.
+        const std::vector<std::pair<std::uint64_t, std::uint64_t>> cases = {
+            {total, 1}, {total, total / 2}, {total / 2, total / 2 - 3}, {total - 1, total - 1}};
+        for (const auto& [n, k] : cases) {
+            const Result back = Run({"--initial-orders", io, "--history", "--max-orders", std::to_string(n), "--back",
+                                     std::to_string(k), tape});
+            const Result fresh = Run({"--initial-orders", io, "--max-orders", std::to_string(n - k), tape});
+            EXPECT_EQ(OrdersOf(back.state), n - k) << t.name;
+            EXPECT_EQ(WithoutStopFields(back.state), WithoutStopFields(fresh.state)) << t.name << " " << n << " " << k;
+            EXPECT_EQ(back.paper, fresh.paper) << t.name << " " << n << " " << k;
+            // The run's own stop still gives the status.
+            EXPECT_EQ(back.status, n == total ? whole.status : 3) << t.name;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 4 * 20);
+}
+
+TEST_F(HistoryBack, LastWriterTellsTheOrderItsCountAndItsTapeLine) {
+    // Cell 80 is written by the program's order on tape line 4, twice.
+    const std::string tape = TapeFile(
+        "T 64 K\n"
+        "G K\n"
+        "A 10 @\n"     // 64
+        "T 16 @\n"     // 65: writes 80
+        "A 10 @\n"     // 66
+        "T 16 @\n"     // 67: writes 80 again
+        "Z F\n"        // 68
+        "P F P F P F\n"
+        "P 5 F\n"      // 74
+        "E 64 K P F\n");
+    const Result r = Run({"--history", "--last-writer", "80,81,65", tape});
+    EXPECT_EQ(r.status, 0);
+    const std::uint64_t total = OrdersOf(r.state);
+    EXPECT_NE(r.messages.find("Cell 80 last written at order " + std::to_string(total - 1) +
+                              " by the order at 67: T 80 F (tape line 6)"),
+              std::string::npos)
+        << r.messages;
+    EXPECT_NE(r.messages.find("Cell 81 not written in the run"), std::string::npos) << r.messages;
+    // Cell 65 was written by the initial orders loading the tape: their
+    // cells are no tape line's.
+    EXPECT_TRUE(std::regex_search(r.messages, std::regex("Cell 65 last written at order [0-9]+ by the order at "
+                                                         "[0-9]+: [A-Z] [0-9]+ F\n")))
+        << r.messages;
+}
+
+TEST_F(HistoryBack, OptionsGoWithHistory) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--back", "5"}, {"--last-writer", "5"}, {"--history", "--back", "x"},
+             {"--history", "--last-writer", "1024"}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(HeadlessRun(args, out, err), 2) << args[0] << " " << args[1];
+        EXPECT_NE(err.str().find("usage:"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace edsac
