@@ -12,13 +12,16 @@ namespace edsac {
 
 namespace {
 
-QString Orders(std::uint64_t count) {
-    return QLocale(QLocale::English, QLocale::UnitedKingdom).toString(static_cast<qulonglong>(count));
-}
+QString Orders(std::uint64_t count) { return OrderCountText(count); }
 
 QString Order(std::int32_t word, int initialOrders) { return QString::fromStdString(OrderText(word, initialOrders)); }
 
 }  // namespace
+
+// Grouped in threes whatever the host's language: the same text everywhere.
+QString OrderCountText(std::uint64_t count) {
+    return QLocale(QLocale::English, QLocale::UnitedKingdom).toString(static_cast<qulonglong>(count));
+}
 
 HistoryControl::HistoryControl(DesktopController& controller, Edsac& edsac)
     : controller_(controller), e_(edsac), history_(std::make_unique<History>(edsac)) {}
@@ -126,8 +129,8 @@ void HistoryControl::Show(const QString& message, const StepChanges& changes, in
 QString HistoryControl::PlaceText() const {
     const QString at = QStringLiteral("At order %1 of %2").arg(Orders(Position()), Orders(Last()));
     const StopReason stop = e_.machine.LastStop();
-    const bool runStoppedHere = e_.state.Halted && stop != StopReason::None && stop != StopReason::StopButton &&
-                                stop != StopReason::OrderLimit;
+    const bool runStoppedHere =
+        e_.state.Halted && stop != StopReason::None && stop != StopReason::StopButton && stop != StopReason::OrderLimit;
     if (runStoppedHere) return at + QStringLiteral(": ") + QString::fromStdString(LatestStopAnnouncement(e_));
     return at + QStringLiteral("; ") + NextOrderText();
 }

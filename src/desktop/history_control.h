@@ -27,6 +27,9 @@ class DesktopController;
 struct Edsac;
 struct StepChanges;
 
+// "1,234,567": order counts as the history's messages and bar write them.
+QString OrderCountText(std::uint64_t count);
+
 class HistoryControl : public QObject {
     Q_OBJECT
 

@@ -2,9 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <algorithm>
 
 #include "desktop/desktop_controller.h"
 #include "desktop/history_control.h"
@@ -50,9 +50,7 @@ HistoryBar::HistoryBar(DesktopController& controller, QWidget* parent) : QWidget
     Follow();
 }
 
-QString HistoryBar::Orders(std::uint64_t count) {
-    return QLocale(QLocale::English, QLocale::UnitedKingdom).toString(static_cast<qulonglong>(count));
-}
+QString HistoryBar::Orders(std::uint64_t count) { return OrderCountText(count); }
 
 void HistoryBar::Follow() {
     const HistoryControl& history = controller_.History();
@@ -62,8 +60,8 @@ void HistoryBar::Follow() {
     const QString place = QStringLiteral("Order %1 of %2   %3")
                               .arg(Orders(at), Orders(last_), TimeText(controller_.Machine().state.SimTime));
     if (position_->text() != place) position_->setText(place);
-    const QString start = history.On() ? QStringLiteral("History from order %1").arg(Orders(first_))
-                                       : QStringLiteral("No history kept");
+    const QString start =
+        history.On() ? QStringLiteral("History from order %1").arg(Orders(first_)) : QStringLiteral("No history kept");
     if (start_->text() != start) start_->setText(start);
     const QSignalBlocker quiet(slider_);
     const int steps = last_ > first_ ? StepOf(last_) : 0;
@@ -89,8 +87,8 @@ std::uint64_t HistoryBar::OrderOf(int step) const {
     if (step <= 0 || last_ <= first_) return first_;
     if (span <= kMaxSteps) return first_ + static_cast<std::uint64_t>(step);
     if (step >= kMaxSteps) return last_;
-    return first_ + static_cast<std::uint64_t>(static_cast<long double>(step) * static_cast<long double>(span) /
-                                               kMaxSteps);
+    return first_ +
+           static_cast<std::uint64_t>(static_cast<long double>(step) * static_cast<long double>(span) / kMaxSteps);
 }
 
 void HistoryBar::Dragged(int step) {

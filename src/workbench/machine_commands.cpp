@@ -57,6 +57,7 @@ void MachineCommands::OpenStore() {
 
 void MachineCommands::ZeroizeClock() {
     p_.controller.Machine().console.ZeroizeClock();
+    p_.controller.History().CommandDone();
     p_.updateMenus();
 }
 

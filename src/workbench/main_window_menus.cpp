@@ -294,10 +294,10 @@ std::vector<ToolRow> TfmMain::ToolRows(const Conditions& when) {
                                  "sbStepBack", 589, 1, "Step Back", P::StepBack,
                                  [this] { machineCommands_->StepBack(); }, when.historyBack),
                              kStepBackKey)),
-        StartsDisabled(Keyed(Button(
-                                 "sbRunBack", 613, 1, "Run Back", P::RunBack, [this] { machineCommands_->RunBack(); },
-                                 when.historyBack),
-                             kRunBackKey)),
+        StartsDisabled(Keyed(
+            Button(
+                "sbRunBack", 613, 1, "Run Back", P::RunBack, [this] { machineCommands_->RunBack(); }, when.historyBack),
+            kRunBackKey)),
     };
 }
 

@@ -152,8 +152,8 @@ TEST(HistoryControl, StepBackAndAJumpLandOnTheMachineAndPaperOfAFreshRunStoppedT
     EXPECT_EQ(heard.rest.count(), 1);
     EXPECT_GE(heard.paper.count(), 1);
     EXPECT_GE(heard.machine.count(), 1);
-    EXPECT_EQ(heard.Told().toStdString(), "At order " + std::to_string(end - 1) + " of " + std::to_string(end) +
-                                              "; next order at 76: Z 0 F");
+    EXPECT_EQ(heard.Told().toStdString(),
+              "At order " + std::to_string(end - 1) + " of " + std::to_string(end) + "; next order at 76: Z 0 F");
     // The order before it (E at 75) is marked as what changed: the next
     // order, the last order and the order tank.
     EXPECT_TRUE(rig.controller.Changes().Register(RegisterId::kNextOrder));
@@ -268,8 +268,7 @@ TEST(HistoryControl, WhoWroteThisGoesToTheLastWriteAndAskedAgainToTheOneBefore) 
             EXPECT_TRUE(heard.Told().endsWith(QStringLiteral("(%1)").arg(QLatin1String(c.tapeLine))))
                 << heard.Told().toStdString();
             ASSERT_EQ(lines.size(), static_cast<std::size_t>(time + 1));
-            EXPECT_EQ(lines.back().line + 1,
-                      QString::fromLatin1(c.tapeLine).section(QLatin1Char(' '), 2).toInt());
+            EXPECT_EQ(lines.back().line + 1, QString::fromLatin1(c.tapeLine).section(QLatin1Char(' '), 2).toInt());
         }
         EXPECT_EQ(words.front(), last) << "the last write made the word the run ended with";
         for (std::size_t i = 1; i < writes.size(); ++i) {
@@ -287,7 +286,8 @@ TEST(HistoryControl, WhoWroteThisGoesToTheLastWriteAndAskedAgainToTheOneBefore) 
         EXPECT_FALSE(rig.H().WhoWrote(c.cell));
         EXPECT_EQ(rig.H().Position(), loaded) << "nothing found moves nothing";
         ASSERT_EQ(told.count(), 1);
-        EXPECT_EQ(told.last().at(0).toString(), QStringLiteral("No earlier order in the history wrote cell %1").arg(c.cell));
+        EXPECT_EQ(told.last().at(0).toString(),
+                  QStringLiteral("No earlier order in the history wrote cell %1").arg(c.cell));
     }
 }
 

@@ -105,8 +105,7 @@ TEST(HistoryCommands, StepBackAndRunBackAreOfferedOnlyWhenStoppedWithHistoryAndM
     EXPECT_TRUE(offered());
     EXPECT_TRUE(rig.bar->Slider()->isEnabled());
     EXPECT_EQ(rig.bar->StartText(), QStringLiteral("History from order 0"));
-    EXPECT_TRUE(rig.bar->PositionText().startsWith(
-        QStringLiteral("Order %1 of %1   ").arg(HistoryBar::Orders(end))))
+    EXPECT_TRUE(rig.bar->PositionText().startsWith(QStringLiteral("Order %1 of %1   ").arg(HistoryBar::Orders(end))))
         << rig.bar->PositionText().toStdString();
 
     // Back through the last time round, by the menu and by the button,
@@ -129,8 +128,8 @@ TEST(HistoryCommands, StepBackAndRunBackAreOfferedOnlyWhenStoppedWithHistoryAndM
     EXPECT_EQ(rig.store->RegisterText(0), QStringLiteral("68"));
     EXPECT_EQ(rig.store->Model().data(rig.store->Model().index(77, StoreModel::kIntegerColumn), Qt::DisplayRole),
               QStringLiteral("-1"));
-    EXPECT_TRUE(rig.bar->PositionText().startsWith(QStringLiteral("Order %1 of %2   ")
-                                                       .arg(HistoryBar::Orders(end - steps), HistoryBar::Orders(end))));
+    EXPECT_TRUE(rig.bar->PositionText().startsWith(
+        QStringLiteral("Order %1 of %2   ").arg(HistoryBar::Orders(end - steps), HistoryBar::Orders(end))));
     const QString told = rig.w.main->HintText();
     EXPECT_TRUE(told.startsWith(QStringLiteral("At order %1 of %2; next order at 68: O 79 F")
                                     .arg(HistoryBar::Orders(end - steps), HistoryBar::Orders(end))))
@@ -179,8 +178,8 @@ TEST(HistoryCommands, WhoWroteThisFromTheRowMenuGoesToTheWriterAndSelectsItsTape
         previous = at;
         EXPECT_EQ(rig.M().state.OrderAddress, 67);
         const QString told = rig.w.main->HintText();
-        EXPECT_TRUE(told.startsWith(QStringLiteral("Cell 77 was written at order %1 by the order at 67: T 77 F")
-                                        .arg(HistoryBar::Orders(at))))
+        EXPECT_TRUE(told.startsWith(
+            QStringLiteral("Cell 77 was written at order %1 by the order at 67: T 77 F").arg(HistoryBar::Orders(at))))
             << told.toStdString();
         EXPECT_TRUE(told.endsWith(QStringLiteral("(tape line 6)"))) << told.toStdString();
         EXPECT_EQ(rig.store->Message(), told);
