@@ -188,9 +188,21 @@ void Console::ObeyOrder() {
 
 int Console::RunBatch(int batchSize) {
     if (!state_.Running) return 0;
-    const int obeyed = hook_ || host_.NeedsOrderNotices() ? RunWatchedBatch(batchSize) : RunUnwatchedBatch(batchSize);
-    if (watcher_) watcher_->AfterBatch();
+    if (hook_ || runHost_.NeedsOrderNotices()) return RunWatchedBatch(batchSize);
+    return RunUnwatchedBatch(batchSize);
+}
+
+int Console::CutShort(int obeyed) {
+    if (!PassNotice()) machine_.SetLastStop(StopReason::OrderLimit);
     return obeyed;
+}
+
+bool Console::PassNotice() {
+    if (ordersObeyed_ >= orderLimit_) return false;
+    noticeAt_ = std::numeric_limits<std::uint64_t>::max();
+    Bound();
+    if (watcher_) watcher_->OrdersReached(ordersObeyed_);
+    return true;
 }
 
 int Console::RunWatchedBatch(int batchSize) {
@@ -199,7 +211,7 @@ int Console::RunWatchedBatch(int batchSize) {
     // Unarmed stop points are looked at too, for the order that arms them.
     const bool checked = machine_.Points().Any() || !machine_.StopPointsArmed();
     while (obeyed < batchSize) {
-        if (ordersObeyed_ >= orderLimit_) {
+        if (ordersObeyed_ >= bound_ && !PassNotice()) {
             machine_.SetLastStop(StopReason::OrderLimit);
             break;
         }
@@ -207,8 +219,8 @@ int Console::RunWatchedBatch(int batchSize) {
         ObeyOrder();
         ++obeyed;
         if (checked) machine_.StopsAfterOrder();
-        host_.RefreshLongTank();
-        if (shortTanks) host_.RefreshShortTanks();
+        runHost_.RefreshLongTank();
+        if (shortTanks) runHost_.RefreshShortTanks();
         if (state_.OrderFunction == kOutputOrder || state_.Halted) break;
     }
     return obeyed;
@@ -219,16 +231,16 @@ int Console::RunWatchedBatch(int batchSize) {
 // stop reason is set only when the limit, not the batch, cut the run short.
 int Console::RunUnwatchedBatch(int batchSize) {
     if (batchSize <= 0) return 0;
-    if (ordersObeyed_ >= orderLimit_) {
+    if (ordersObeyed_ >= bound_ && !PassNotice()) {
         machine_.SetLastStop(StopReason::OrderLimit);
         return 0;
     }
-    const std::uint64_t room = orderLimit_ - ordersObeyed_;
+    const std::uint64_t room = bound_ - ordersObeyed_;
     const int allowed = room < static_cast<std::uint64_t>(batchSize) ? static_cast<int>(room) : batchSize;
     const int obeyed = machine_.RunOrders(allowed);
     ordersObeyed_ += static_cast<std::uint64_t>(obeyed);
     const bool endedEarly = state_.OrderFunction == kOutputOrder || state_.Halted;
-    if (obeyed == allowed && allowed < batchSize && !endedEarly) machine_.SetLastStop(StopReason::OrderLimit);
+    if (obeyed == allowed && allowed < batchSize && !endedEarly) return CutShort(obeyed);
     return obeyed;
 }
 
@@ -236,13 +248,12 @@ void Console::RunFullSpeed() {
     const std::int64_t start = realTimeBase_.NowMs();
     while (state_.Running) {
         const int obeyed = hook_ ? RunWatchedBatch(kFullSpeedBatch) : RunUnwatchedBatch(kFullSpeedBatch);
-        if (watcher_) watcher_->AfterBatch();
         if (obeyed == 0) break;  // the order limit
         const std::int64_t elapsed = realTimeBase_.NowMs() - start;
         if (elapsed < 0 || elapsed >= kFullSpeedTickMs) break;  // < 0: past midnight
     }
-    host_.RefreshLongTank();
-    if (settings_.ShortTanks) host_.RefreshShortTanks();
+    runHost_.RefreshLongTank();
+    if (settings_.ShortTanks) runHost_.RefreshShortTanks();
 }
 
 void Console::RunLoopTick() {
@@ -252,8 +263,8 @@ void Console::RunLoopTick() {
     else
         RunBatch(realTime ? kRealTimeBatch : kBatch);
     if (realTime) realTimeBase_.WaitUntilCaughtUp(state_.SimTime);
-    host_.RefreshClock();
-    host_.RepaintMachinePicture();
+    runHost_.RefreshClock();
+    runHost_.RepaintMachinePicture();
 }
 
 void Console::ZeroizeClock() {

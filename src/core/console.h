@@ -19,22 +19,26 @@ class TapeReader;
 // The console's commands that went ahead, as a watcher is told of them.
 enum class ConsoleCommand { Start, LoadDone, Clear, Reset, SingleEP, Stop, Dial, ZeroizeClock };
 
-// Told of what the console does (the history, core/history.h): after each
-// batch of orders, and after each command that went ahead. Start is told
-// before its load begins, and LoadDone when the load has placed its last
-// word and the machine is set running.
+// Told of what the console does (the history, core/history.h): when the
+// count of orders obeyed reaches the mark the watcher set
+// (Console::SetNoticeAt), and after each command that went ahead. Start is
+// told before its load begins, and LoadDone when the load has placed its
+// last word and the machine is set running.
 class ConsoleWatcher {
 public:
     virtual ~ConsoleWatcher() = default;
-    virtual void AfterBatch() = 0;
+    virtual void OrdersReached(std::uint64_t count) = 0;
     virtual void AfterCommand(ConsoleCommand command) = 0;
 };
 
 class Console {
 public:
-    Console(Machine& machine, TapeReader& tape, Settings& settings, Host& host, RealTimeBase& realTimeBase)
+    // The run loop tells `runHost` (by default `host`) of its batches and
+    // ticks; everything else goes to `host`.
+    Console(Machine& machine, TapeReader& tape, Settings& settings, Host& host, RealTimeBase& realTimeBase,
+            Host* runHost = nullptr)
         : machine_(machine), state_(machine.State()), tape_(tape), settings_(settings), host_(host),
-          realTimeBase_(realTimeBase) {}
+          runHost_(runHost ? *runHost : host), realTimeBase_(realTimeBase) {}
 
     // The console buttons. Each either goes ahead or plays the refusal sound,
     // tells the host why (Host::CommandRefused) and changes nothing.
@@ -74,9 +78,18 @@ public:
     void SetLoadedEditor(ProgramId program) { loadedEditor_ = program; }
     // Null (the default) for none. The console does not own it.
     void SetWatcher(ConsoleWatcher* watcher) { watcher_ = watcher; }
+    // The count at which the watcher is next told; the batches end there,
+    // at no cost to them, as at the order limit.
+    void SetNoticeAt(std::uint64_t count) {
+        noticeAt_ = count;
+        Bound();
+    }
     // Orders beyond the limit are not obeyed: the run loop ends instead and
     // the stop reason becomes OrderLimit; the flags stay as they are.
-    void SetOrderLimit(std::uint64_t limit) { orderLimit_ = limit; }
+    void SetOrderLimit(std::uint64_t limit) {
+        orderLimit_ = limit;
+        Bound();
+    }
     bool OrderLimitReached() const { return ordersObeyed_ >= orderLimit_; }
     // Called before each order is obeyed (for tracing); null for none.
     using OrderHook = void (*)(void* context, const MachineState& state);
@@ -99,12 +112,20 @@ private:
     void Told(ConsoleCommand command) {
         if (watcher_) watcher_->AfterCommand(command);
     }
+    void Bound() { bound_ = orderLimit_ < noticeAt_ ? orderLimit_ : noticeAt_; }
+    // At the bound: true when it was the watcher's mark, now told, and the
+    // batch may go on; false at the order limit.
+    [[gnu::noinline, gnu::cold]] bool PassNotice();
+    // A batch the bound cut short, which obeyed `obeyed` orders; apart, so
+    // that the batch keeps nothing across the call.
+    [[gnu::cold]] int CutShort(int obeyed);
 
     Machine& machine_;
     MachineState& state_;
     TapeReader& tape_;
     Settings& settings_;
     Host& host_;
+    Host& runHost_;
     RealTimeBase& realTimeBase_;
 
     bool loading_ = false;
@@ -113,6 +134,8 @@ private:
     ProgramId loadedEditor_ = 0;
     std::uint64_t ordersObeyed_ = 0;
     std::uint64_t orderLimit_ = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t noticeAt_ = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t bound_ = std::numeric_limits<std::uint64_t>::max();  // the nearer of the two
     OrderHook hook_ = nullptr;
     void* hookContext_ = nullptr;
     ConsoleWatcher* watcher_ = nullptr;

@@ -36,13 +36,27 @@ private:
     bool wasMuted_;
 };
 
+// Takes the profile off the machine for as long as it lives: orders
+// obeyed again are not obeyed twice.
+class ProfileAside {
+public:
+    explicit ProfileAside(Machine& machine) : machine_(machine), profile_(machine.ProfileInUse()) {
+        machine_.SetProfile(nullptr);
+    }
+    ~ProfileAside() { machine_.SetProfile(profile_); }
+    ProfileAside(const ProfileAside&) = delete;
+    ProfileAside& operator=(const ProfileAside&) = delete;
+
+private:
+    Machine& machine_;
+    Profile* profile_;
+};
+
 }  // namespace
 
 History::History(Edsac& e) : e_(e) {}
 
-History::~History() {
-    if (enabled_) e_.console.SetWatcher(nullptr);
-}
+History::~History() { Enable(false); }
 
 void History::Enable(bool on) {
     if (on == enabled_) return;
@@ -56,6 +70,8 @@ void History::Enable(bool on) {
     if (on) {
         end_ = Now();
         Record(false);
+    } else {
+        e_.console.SetNoticeAt(std::numeric_limits<std::uint64_t>::max());
     }
 }
 
@@ -69,15 +85,14 @@ bool History::CanMove() const {
     return enabled_ && stopped && !e_.console.Loading();
 }
 
-void History::AfterBatch() {
-    if (!enabled_) return;
-    // Only a command sets the machine running from the past, and a command
-    // drops the future first; this is for a run begun some other way.
-    DropFutureIfInPast();
-    end_ = std::max(end_, Now());
-    presentKept_ = false;
-    presentPaper_.reset();
-    if (Now() >= nextPeriodic_) Record(true);
+// A run goes on only from the present: every command that sets the
+// machine running from the past drops the future first. So the present is
+// wherever the machine has run to since.
+std::uint64_t History::End() const { return std::max(end_, Now()); }
+
+void History::OrdersReached(std::uint64_t count) {
+    (void)count;
+    if (enabled_) Record(true);
 }
 
 void History::AfterCommand(ConsoleCommand command) {
@@ -106,7 +121,6 @@ bool History::DropFutureIfInPast() {
                                              [](std::uint64_t n, const Entry& x) { return n < x.snapshot.orders; });
     snapshots_.erase(firstLater, snapshots_.end());
     end_ = now;
-    nextPeriodic_ = now + interval_;
     dropped_ = true;
     return true;
 }
@@ -116,10 +130,9 @@ void History::Record(bool periodic) {
     snapshots_.push_back({TakeSnapshot(e_, previous, periodic && previous), periodic});
     const std::uint64_t now = Now();
     end_ = std::max(end_, now);
-    nextPeriodic_ = now + interval_;
+    e_.console.SetNoticeAt(now + interval_);
     // After a change from outside the reader holds the text just taken.
     readerTape_ = snapshots_.back().snapshot.tape;
-    presentKept_ = now == end_;
     Thin();
 }
 
@@ -146,9 +159,11 @@ std::size_t History::MemoryHeld() const {
 
 void History::Thin() {
     // Checked now and then: the sum walks every snapshot.
-    if (snapshots_.size() % 64 != 0) return;
+    if (++recordsUnchecked_ < 64) return;
+    recordsUnchecked_ = 0;
     while (MemoryHeld() > budget_) {
-        const std::uint64_t dense = end_ > denseOrders_ ? end_ - denseOrders_ : 0;
+        const std::uint64_t end = End();
+        const std::uint64_t dense = end > denseOrders_ ? end - denseOrders_ : 0;
         bool drop = false;
         const auto thinned = std::remove_if(snapshots_.begin() + 1, snapshots_.end(), [&](const Entry& x) {
             if (!x.periodic || x.snapshot.orders >= dense) return false;
@@ -172,10 +187,26 @@ void History::Restore(std::size_t index) {
                                   presentPaper_ ? &*presentPaper_ : nullptr);
 }
 
+// The last snapshot may be at the present's count and still not be the
+// machine as it stands there: a stop point can stop a run before its first
+// order.
+bool History::PresentKept() const {
+    if (snapshots_.empty()) return false;
+    const MachineSnapshot& last = snapshots_.back().snapshot;
+    const MachineState& m = e_.state;
+    return last.orders == Now() && last.state.Running == m.Running && last.state.Halted == m.Halted &&
+           last.state.Resumable == m.Resumable && last.run.lastStop == e_.machine.LastStop() &&
+           last.stopLamp == e_.gate.StopLampLit();
+}
+
 void History::KeepPresent() {
-    if (Now() != end_) return;
-    if (!presentKept_) Record(false);
-    if (!presentPaper_) presentPaper_ = e_.teleprinter.Paper();
+    if (Now() < end_) return;
+    end_ = Now();
+    if (!PresentKept()) Record(false);
+    if (!presentPaper_ || presentPaperAt_ != end_) {
+        presentPaper_ = e_.teleprinter.Paper();
+        presentPaperAt_ = end_;
+    }
 }
 
 void History::ReplayTo(std::uint64_t order) {
@@ -196,6 +227,7 @@ void History::ReplayTo(std::uint64_t order) {
 
 void History::MoveTo(std::uint64_t order) {
     Silence silence(e_.gate);
+    ProfileAside profile(e_.machine);
     Restore(SnapshotBefore(order));
     ReplayTo(order);
 }
@@ -271,10 +303,11 @@ void History::ScanBack(std::uint64_t atOrBefore, const StopPoints& points, bool 
     const StopPoints saved = e_.machine.Points();
     {
         Silence silence(e_.gate);
+        ProfileAside profile(e_.machine);
         bool found = false;
         for (std::size_t i = SnapshotBefore(atOrBefore) + 1; i-- > 0 && !found;) {
             const std::uint64_t from = snapshots_[i].snapshot.orders;
-            const std::uint64_t next = i + 1 < snapshots_.size() ? snapshots_[i + 1].snapshot.orders : end_;
+            const std::uint64_t next = i + 1 < snapshots_.size() ? snapshots_[i + 1].snapshot.orders : End();
             const std::uint64_t limit = std::min(next, atOrBefore);
             if (limit <= from) continue;
             Scan(i, limit, points, forceArmed,
@@ -316,7 +349,7 @@ bool History::RunBack() {
 
 std::optional<CellWrite> History::LastWriter(int cell, std::uint64_t atOrBefore) {
     if (!CanMove() || cell < 0 || cell >= kStoreSize || atOrBefore < Begin()) return std::nullopt;
-    atOrBefore = std::min(atOrBefore, end_);
+    atOrBefore = std::min(atOrBefore, End());
     StopPoints watch;
     watch.SetWatch(cell, true);
     std::optional<CellWrite> last;

@@ -17,13 +17,15 @@
 //
 // Who owns it: the desktop controller and the headless runner each own one
 // History beside their Edsac, made after it and destroyed before it. The
-// history attaches itself to the console as its watcher (so the console
-// tells it of every batch and every command) while it is enabled.
+// history attaches itself to the console as its watcher while it is
+// enabled: the console tells it of every command, and of the counts at
+// which it wants its periodic snapshots (the batches end there, so the run
+// loop pays nothing for the history between them).
 //
 // Who calls what, and when:
 // - Enable(true) when history is wanted; it starts at the machine as it is.
 //   Enable(false) forgets it all and detaches from the console.
-// - The console tells it of the batches and of Start, the end of the load,
+// - The console tells it of the orders run and of Start, the end of the load,
 //   Clear, Reset, Single E.P., Stop, the dial and the clock button by
 //   itself. The owner calls Changed() after any other change to the
 //   machine made from outside: a cell edited in the store view, a tape
@@ -114,10 +116,10 @@ public:
     // The first order count the history can go to, and the last: the
     // furthest the machine has run (the present). Both 0 when disabled.
     std::uint64_t Begin() const;
-    std::uint64_t End() const { return end_; }
-    bool Contains(std::uint64_t order) const { return enabled_ && order >= Begin() && order <= end_; }
+    std::uint64_t End() const;
+    bool Contains(std::uint64_t order) const { return enabled_ && order >= Begin() && order <= End(); }
     // The machine stands before the present.
-    bool InPast() const { return enabled_ && Now() < end_; }
+    bool InPast() const { return enabled_ && Now() < End(); }
     // Whether a move may be made now: enabled, stopped (or ended by the
     // console's order limit), not loading.
     bool CanMove() const;
@@ -126,7 +128,7 @@ public:
     // nothing changed, when it cannot.
     bool GoTo(std::uint64_t order);
     bool StepBack() { return Now() > Begin() && GoTo(Now() - 1); }
-    bool StepForward() { return Now() < end_ && GoTo(Now() + 1); }
+    bool StepForward() { return Now() < End() && GoTo(Now() + 1); }
 
     // The last stop before Now() that the machine's breakpoints and watches
     // make (none when no stop point is set or none is met).
@@ -155,7 +157,7 @@ public:
     std::size_t SnapshotCount() const;
 
     // ConsoleWatcher.
-    void AfterBatch() override;
+    void OrdersReached(std::uint64_t count) override;
     void AfterCommand(ConsoleCommand command) override;
 
 private:
@@ -167,6 +169,7 @@ private:
     // Before the machine leaves the present: its snapshot, and its paper,
     // from which a move forward takes the lines back.
     void KeepPresent();
+    bool PresentKept() const;
     // The snapshot to start a replay to `order` from: the last at or before it.
     std::size_t SnapshotBefore(std::uint64_t order) const;
     void Restore(std::size_t index);
@@ -190,13 +193,13 @@ private:
     bool enabled_ = false;
     std::vector<Entry> snapshots_;  // in order of their counts; the first at Begin()
     std::uint64_t end_ = 0;
-    std::uint64_t nextPeriodic_ = 0;
     std::uint64_t interval_ = kSnapshotInterval;
     std::uint64_t denseOrders_ = kDenseOrders;
     std::size_t budget_ = kMemoryBudget;
     bool dropped_ = false;
-    bool presentKept_ = false;  // the last snapshot is the machine at End() as it stands
-    std::optional<TeleprinterPaper> presentPaper_;
+    std::optional<TeleprinterPaper> presentPaper_;  // the paper at End(), once the machine has left it
+    std::uint64_t presentPaperAt_ = 0;
+    int recordsUnchecked_ = 0;  // snapshots taken since the memory was last looked at
     std::shared_ptr<const std::string> readerTape_;  // the text the tape reader holds
 };
 

@@ -198,7 +198,10 @@ TEST(History, ReplayIsUnseenAndUnheard) {
     const Program p = Programs()[3];  // hello: prints, and its Z rings the bell
     HistoryRig rig(p.tape, p.initialOrders, p.dial, {}, 50);
     rig.settings.Sound = true;
+    Profile profile;
+    rig.e.machine.SetProfile(&profile);
     rig.RunTo(1'000'000);
+    const std::uint64_t profiled = profile.Total().orders;
     const std::size_t sounds = rig.host.sounds.size();
     const std::size_t errors = rig.host.errors.size();
     const int repaints = rig.host.repaints;
@@ -207,6 +210,8 @@ TEST(History, ReplayIsUnseenAndUnheard) {
     EXPECT_EQ(rig.host.sounds.size(), sounds);
     EXPECT_EQ(rig.host.errors.size(), errors);
     EXPECT_EQ(rig.host.repaints, repaints);
+    EXPECT_EQ(profile.Total().orders, profiled) << "orders obeyed again are not counted again";
+    EXPECT_EQ(rig.e.machine.ProfileInUse(), &profile);
     // Told once a move is over, so that every display shows where it went.
     EXPECT_GT(rig.host.longTankStale, 0);
     EXPECT_EQ(rig.host.stopLamp.back(), true) << "the Z stop's lamp is lit again";
@@ -360,7 +365,7 @@ TEST(History, AChangeInThePastDropsTheFuture) {
 TEST(History, ThinsItsOlderSnapshotsToKeepWithinItsBudgetAndKeepsTheStart) {
     HistoryRig rig("", 2, {}, SelfModifyingLoop(), 10);
     constexpr std::size_t kBudget = 300'000;
-    rig.history.SetThinning(5'000, kBudget);
+    rig.history.SetThinning(500, kBudget);
     rig.RunTo(6000);  // past the loop's run of orders that rewrite themselves
     EXPECT_LE(rig.history.MemoryHeld(), kBudget + 64 * sizeof(MachineSnapshot) * 2);
     EXPECT_LT(rig.history.SnapshotCount(), 6000u / 10);
