@@ -6,6 +6,7 @@
 #include "core/power_on.h"
 #include "core/stop_announcement.h"
 #include "desktop/desktop_host.h"
+#include "desktop/history_control.h"
 
 namespace edsac {
 
@@ -19,6 +20,7 @@ constexpr int kLoaderIntervalMs = 100;
 DesktopController::DesktopController(Settings& settings, QObject* parent)
     : QObject(parent), settings_(settings), host_(std::make_unique<DesktopHost>(*this)),
       edsac_(std::make_unique<Edsac>(settings, *host_)), tape_(std::make_unique<TapeTrace>(*edsac_, settings)),
+      history_(std::make_unique<HistoryControl>(*this, *edsac_)),
       stopPoints_(edsac_->machine.Points()) {
     rest_.Take(edsac_->state);
     runTimer_ = new QTimer(this);
@@ -47,7 +49,10 @@ void DesktopController::SetNoProgram() {
     emit programChanged();
 }
 
-void DesktopController::PowerOn() { edsac::PowerOn(*edsac_); }
+void DesktopController::PowerOn() {
+    edsac::PowerOn(*edsac_);
+    history_->Start();
+}
 
 void DesktopController::ConsoleCommand(void (Console::*command)()) {
     const ProgramId loaded = edsac_->console.LoadedEditor();
@@ -75,11 +80,13 @@ void DesktopController::ConsoleCommand(void (Console::*command)()) {
         emit cameToRest();
     }
     MachineStepped(command == &Console::Clear);
+    history_->CommandDone();
 }
 
 void DesktopController::Dial(int pulses) {
     edsac_->console.Dial(pulses);
     MachineStepped();
+    history_->CommandDone();
 }
 
 void DesktopController::SetRealTime(bool on) { edsac_->console.SetRealTime(on); }
@@ -90,6 +97,30 @@ void DesktopController::StoreEdited() {
     rest_.Take(edsac_->state);
     tape_->CameToRest();
     emit storeEdited();
+    history_->Changed(OutsideChange::StoreEdited);
+}
+
+// Told as a stop is told, without its sounds: the rest, its marks and
+// message, then the machine.
+void DesktopController::ShowHistoryMove(const QString& message, const StepChanges& changes, int stopRow) {
+    WithdrawStopMessage();
+    ordersSeen_ = ordersAtRest_ = edsac_->console.OrdersObeyed();
+    moving_ = false;
+    ranToHere_ = false;
+    loadingSeen_ = edsac_->console.Loading();
+    stopPoints_.DropOneShot();
+    rest_.Take(edsac_->state);
+    changes_ = changes;
+    stopRow_ = stopRow;
+    emit marksChanged();
+    emit cameToRest();
+    stopMessage_ = message;
+    if (stopRow >= 0) emit stopPointReached(message);
+    emit stopAnnounced(message);
+    emit machineChanged();
+    // The displays were drawn into the picture; it shows them once repainted.
+    emit pictureStale();
+    emit menusStale();
 }
 
 void DesktopController::SetStopPoint(int address, UserStopPoints::Kind kind, bool on) {

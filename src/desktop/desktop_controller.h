@@ -29,6 +29,7 @@ class QTimer;
 namespace edsac {
 
 class DesktopHost;
+class HistoryControl;
 
 class DesktopController : public QObject {
     Q_OBJECT
@@ -101,6 +102,14 @@ public:
     // profile (desktop/tape_trace.h).
     TapeTrace& Tape() { return *tape_; }
     const TapeTrace& Tape() const { return *tape_; }
+
+    // The machine's history, kept from power-on (desktop/history_control.h).
+    HistoryControl& History() { return *history_; }
+    const HistoryControl& History() const { return *history_; }
+    // The history moved the machine: it is at rest there, as after a stop,
+    // with `message` told, the changes of the order before marked and, for
+    // a breakpoint's or watch's stop, its row.
+    void ShowHistoryMove(const QString& message, const StepChanges& changes, int stopRow);
 
     // The two timers' work; each timer calls these, tests may too.
     void RunLoopTick();
@@ -178,6 +187,8 @@ private:
     std::unique_ptr<DesktopHost> host_;
     std::unique_ptr<Edsac> edsac_;
     std::unique_ptr<TapeTrace> tape_;
+    // Made after the machine and ended before it.
+    std::unique_ptr<HistoryControl> history_;
     ProgramSource* programSource_ = nullptr;
     QString caption_;
     bool programPresent_ = false;

@@ -20,6 +20,11 @@ void PlotDot(const PixelCanvas& canvas, const DotShape& shape, int digit, int x,
     }
 }
 
+// The dots that differ from those drawn. A memory marked stale (-1, which
+// no word or register part can hold) knows nothing of what is drawn: every
+// dot is drawn, ones and zeros alike, whatever the value.
+std::int32_t DotsToDraw(std::int32_t value, std::int32_t drawn) { return drawn < 0 ? ~0 : value ^ drawn; }
+
 }  // namespace
 
 RegisterValues ShownRegisters(const MachineState& machine) {
@@ -63,7 +68,7 @@ void MonitorDisplay::DrawLongTankWord(int address) {
     const int rightX =
         even ? geometry_.LongTankRightX : geometry_.LongTankRightX - kEvenWordDigits * geometry_.DotPitch;
     const PixelCanvas canvas(bitmap_);
-    DrawDigits(canvas, word, word ^ old, rightX, y, even ? kEvenWordDigits : kOddWordDigits);
+    DrawDigits(canvas, word, DotsToDraw(word, old), rightX, y, even ? kEvenWordDigits : kOddWordDigits);
     drawnLongTank_[i] = word;
 }
 
@@ -79,7 +84,7 @@ void MonitorDisplay::RefreshShortTanksFrom(const RegisterValues& values) {
         if (value == old) continue;
         const RegisterPlace& place = registerPlaces_[part];
         const PixelCanvas canvas(bitmap_);
-        DrawDigits(canvas, value, value ^ old, place.rightX, place.y, place.digits);
+        DrawDigits(canvas, value, DotsToDraw(value, old), place.rightX, place.y, place.digits);
         drawnRegisters_[part] = value;
     }
 }

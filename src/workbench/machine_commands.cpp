@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "desktop/desktop_controller.h"
+#include "desktop/history_control.h"
 #include "machine_window/edsac_form.h"
 #include "workbench/dialogs.h"
 #include "workbench/store_view.h"
@@ -56,14 +57,23 @@ void MachineCommands::OpenStore() {
 
 void MachineCommands::ZeroizeClock() {
     p_.controller.Machine().console.ZeroizeClock();
+    p_.controller.History().CommandDone();
     p_.updateMenus();
 }
 
-void MachineCommands::DiscardOutput() { p_.controller.Machine().teleprinter.DiscardOutput(); }
+// The paper is part of the machine's history: a change to it back in time
+// drops the future.
+void MachineCommands::DiscardOutput() {
+    p_.controller.Machine().teleprinter.DiscardOutput();
+    p_.controller.History().Changed(OutsideChange::PaperChanged);
+}
 
 void MachineCommands::SetLiteralOutput(bool on) { p_.controller.Machine().teleprinter.SetLiteralOutput(on); }
 
-void MachineCommands::Feed() { p_.controller.Machine().teleprinter.PrintCode(kLineFeed); }
+void MachineCommands::Feed() {
+    p_.controller.Machine().teleprinter.PrintCode(kLineFeed);
+    p_.controller.History().Changed(OutsideChange::PaperChanged);
+}
 
 void MachineCommands::PrintOutput() { p_.print(OutputText(p_.controller), QStringLiteral("Edsac Output")); }
 
@@ -78,5 +88,9 @@ void MachineCommands::SaveOutputAs() {
     }
     p_.updateMenus();
 }
+
+void MachineCommands::StepBack() { p_.controller.History().StepBack(); }
+
+void MachineCommands::RunBack() { p_.controller.History().RunBack(); }
 
 }  // namespace edsac

@@ -57,6 +57,10 @@ public:
     void PrintOutput();
     // "Save Edsac Output As ...": the teleprinter's output to a text file.
     void SaveOutputAs();
+    // One order back, and back to the last stop point or the history's
+    // start: the controller's history.
+    void StepBack();
+    void RunBack();
 
 private:
     Parts p_;

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "desktop/desktop_controller.h"
+#include "desktop/history_control.h"
 #include "machine_window/edsac_form.h"
 #include "peripherals/tape_reader.h"
 #include "workbench/about_window.h"
@@ -31,7 +32,7 @@ namespace edsac {
 namespace {
 
 constexpr int kClientHeight = 95;
-constexpr int kFirstRowWidth = 592;
+constexpr int kFirstRowWidth = 640;
 const QColor kMaroon(128, 0, 0);
 
 }  // namespace
@@ -95,6 +96,7 @@ void TfmMain::CreateParts() {
                                        FileCommands::Hooks{programWindow, showProgram, updateMenus, env_.playSound});
     const auto setInputTape = [this](std::string_view bytes) {
         controller_.Machine().tape.SetTape(TapeFromText(bytes));
+        controller_.History().Changed(OutsideChange::TapeChanged);
     };
     library_ = std::make_unique<LibraryMenus>(
         tapes, *dialogs_, *editors_, this, LibraryMenus::Hooks{programWindow, showProgram, updateMenus, setInputTape});

@@ -125,6 +125,8 @@ private:
         Predicate programPresent, modified, undoAvailable, redoAvailable, selection, pasteable;
         Predicate clockRunning, outputPresent;
         Predicate initialOrders1, initialOrders2, fullSpeed, realTimeOff;
+        // Stopped, with history before the order shown.
+        Predicate historyBack;
         HintNow fullSpeedHint;
     };
 

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "desktop/desktop_controller.h"
+#include "desktop/history_control.h"
 #include "machine_window/edsac_form.h"
 #include "workbench/clear_place.h"
 #include "workbench/dialogs.h"
@@ -21,6 +22,7 @@
 #include "workbench/store_view.h"
 #include "workbench/tape_place.h"
 #include "workbench/window_order.h"
+#include "workbench/writer_line.h"
 
 namespace edsac {
 
@@ -88,6 +90,13 @@ void TfmMain::ObserveController() {
         if (StatusBar_->currentMessage() == message) StatusBar_->clearMessage();
     });
     connect(c, &DesktopController::tapeStopped, this, [this] { ShowTapeStop(); });
+    // The history's notices (a future dropped) and the line of the order
+    // "Who wrote this?" found.
+    HistoryControl* history = &controller_.History();
+    connect(history, &HistoryControl::told, StatusBar_, [this](const QString& text) { StatusBar_->showMessage(text); });
+    connect(history, &HistoryControl::writerLine, this,
+            [this](const TapeSpan& span) { ShowWriterLine(*editors_, span); });
+    connect(history, &HistoryControl::changed, this, [this] { UpdateMenus(); });
 }
 
 void TfmMain::ShowTapeStop() {

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "desktop/desktop_controller.h"
+#include "desktop/history_control.h"
 #include "workbench/about_window.h"
 #include "workbench/find_bar.h"
 #include "workbench/machine_commands.h"
@@ -26,6 +27,9 @@ constexpr char kPrintKey[] = "Ctrl+P";
 constexpr char kUndoKey[] = "Ctrl+Z";
 constexpr char kRedoKey[] = "Ctrl+Y";
 constexpr char kStoreKey[] = "Ctrl+M";
+// Beside the console's Ctrl+Shift keys; B for back.
+constexpr char kStepBackKey[] = "Ctrl+Shift+B";
+constexpr char kRunBackKey[] = "Ctrl+Shift+K";
 
 // A caption from the option table with its mnemonic before the character
 // at `at`.
@@ -127,6 +131,7 @@ TfmMain::Conditions TfmMain::MakeConditions() {
     // cannot be changed, while the option keeps its value.
     when.realTimeOff = [this] { return !settings_.RealTime; };
     when.fullSpeed = [this] { return settings_.FullSpeed && !settings_.RealTime; };
+    when.historyBack = [this] { return controller_.History().CanGoBack(); };
     when.fullSpeedHint = [this] {
         return settings_.RealTime
                    ? OptionCaption(&Settings::FullSpeed) + QStringLiteral(": not in effect while Real Time is on")
@@ -227,6 +232,12 @@ MenuRow TfmMain::EdsacMenu(const Conditions& when) {
          Toggle(
              Mnemonic(OptionCaption(&Settings::Profile), 1), [this](bool on) { controller_.Tape().SetProfiling(on); },
              [this] { return settings_.Profile; }),
+         Separator(),
+         Command(
+             QStringLiteral("Step &Back"), Key(kStepBackKey), [this] { machineCommands_->StepBack(); },
+             when.historyBack),
+         Command(
+             QStringLiteral("&Run Back"), Key(kRunBackKey), [this] { machineCommands_->RunBack(); }, when.historyBack),
          Separator(), ConsoleMenu(), DialMenu(), Separator(),
          Command(QStringLiteral("&Options ..."), {}, [this] { miEdsacOptionsClick(); })});
 }
@@ -303,6 +314,14 @@ std::vector<ToolRow> TfmMain::ToolRows(const Conditions& when) {
         Button("sbEdDocumentation", 512, 1, "Documentation", P::Documentation, help("OrvantDoc.pdf")),
         Keyed(Button("sbStore", 541, 1, "Store", P::Store, [this] { machineCommands_->OpenStore(); }), kStoreKey),
         FullSpeedSwitch(when),
+        StartsDisabled(Keyed(Button(
+                                 "sbStepBack", 589, 1, "Step Back", P::StepBack,
+                                 [this] { machineCommands_->StepBack(); }, when.historyBack),
+                             kStepBackKey)),
+        StartsDisabled(Keyed(
+            Button(
+                "sbRunBack", 613, 1, "Run Back", P::RunBack, [this] { machineCommands_->RunBack(); }, when.historyBack),
+            kRunBackKey)),
     };
 }
 

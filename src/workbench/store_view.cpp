@@ -17,8 +17,11 @@
 #include <QVBoxLayout>
 
 #include "core/word_text.h"
+#include "desktop/history_control.h"
 #include "display/clock_time.h"
 #include "fonts/tape_font.h"
+#include "workbench/history_bar.h"
+#include "workbench/history_menu.h"
 #include "workbench/screen_fit.h"
 #include "workbench/stop_point_list.h"
 #include "workbench/store_model.h"
@@ -78,6 +81,7 @@ TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWid
     CreateRegisters(grid);
     layout->addLayout(grid);
     layout->addWidget(CreateNavigation());
+    layout->addWidget(new HistoryBar(controller_, this));
 
     model_ = new StoreModel(
         controller_, settings_, [this](const QString& text) { ShowMessage(text); }, this);
@@ -143,6 +147,7 @@ TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWid
     connect(&controller_, &DesktopController::stopPointsChanged, this, [this] { MarksChanged(); });
     connect(&controller_.Tape(), &TapeTrace::lineBreakpointsChanged, this, [this] { MarksChanged(); });
     connect(&controller_.Tape(), &TapeTrace::profileChanged, this, [this] { Follow(); });
+    connect(&controller_.History(), &HistoryControl::told, this, [this](const QString& m) { ShowMessage(m); });
 
     auto* goTo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+G")), this);
     goTo->setContext(Qt::WidgetWithChildrenShortcut);
@@ -412,6 +417,7 @@ void TfmStore::RowMenu(const QPoint& pos) {
     QAction* runToHere = menu.addAction(QStringLiteral("Run to Here"));
     runToHere->setEnabled(!machine_.state.Running && !machine_.console.Loading() && machine_.state.Resumable);
     connect(runToHere, &QAction::triggered, this, [this, address] { controller_.RunToHere(address); });
+    AddWhoWroteThis(menu, controller_, address);
     menu.addSeparator();
     QAction* listAll = menu.addAction(QStringLiteral("Breakpoints and Watches..."));
     connect(listAll, &QAction::triggered, this, [this] { list_->Open(); });

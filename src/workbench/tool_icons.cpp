@@ -245,6 +245,29 @@ void DrawFullSpeed(QPainter& p) {
     }
 }
 
+// A head pointing left against a bar: one order back.
+void DrawStepBack(QPainter& p) {
+    OutlinedRect(p, {2.5, 3.5, 2, 9}, kArrowBlue);
+    QPainterPath head;
+    head.moveTo(13.5, 3.5);
+    head.lineTo(6.5, 8);
+    head.lineTo(13.5, 12.5);
+    head.closeSubpath();
+    Outlined(p, head, kArrowBlue);
+}
+
+// Full Speed's two heads turned about: running back through the history.
+void DrawRunBack(QPainter& p) {
+    for (double right : {8.5, 14.5}) {
+        QPainterPath head;
+        head.moveTo(right, 3.5);
+        head.lineTo(right - 7, 8);
+        head.lineTo(right, 12.5);
+        head.closeSubpath();
+        Outlined(p, head, kArrowBlue);
+    }
+}
+
 void Draw(QPainter& p, ToolPicture picture) {
     switch (picture) {
         case ToolPicture::New: return DrawNew(p);
@@ -260,6 +283,8 @@ void Draw(QPainter& p, ToolPicture picture) {
         case ToolPicture::Documentation: return DrawDocumentation(p);
         case ToolPicture::Store: return DrawStore(p);
         case ToolPicture::FullSpeed: return DrawFullSpeed(p);
+        case ToolPicture::StepBack: return DrawStepBack(p);
+        case ToolPicture::RunBack: return DrawRunBack(p);
     }
 }
 

@@ -20,6 +20,8 @@ enum class ToolPicture {
     Documentation,
     Store,
     FullSpeed,
+    StepBack,
+    RunBack,
 };
 
 QIcon ToolIcon(ToolPicture picture);

@@ -163,6 +163,18 @@ TEST(LongTankRefresh, StaleMemoryRedrawsEveryZeroDigitAfterClearing) {
     EXPECT_EQ(rig.bitmap, rig.FullDraw());
 }
 
+// A machine put back at an earlier order: the memories are marked stale and
+// the words are anything, ones among them; every dot is drawn afresh.
+TEST(LongTankRefresh, StaleMemoryRedrawsOnesAndZerosAlike) {
+    DisplayRig rig(150);
+    rig.display.InitDisplays();
+    rig.Refresh();
+    FillPattern(rig.machine);
+    rig.display.LongTankStale();
+    rig.display.RefreshLongTank();
+    EXPECT_EQ(rig.bitmap, rig.FullDraw());
+}
+
 // After a new layout the window gives a fresh picture, possibly at another
 // scale; a full redraw must reproduce every digit on it.
 TEST(LongTankRefresh, RedrawAllDisplaysRestoresAFreshPicture) {

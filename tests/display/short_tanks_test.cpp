@@ -114,6 +114,21 @@ TEST(ShortTankRefresh, StaleMemoryRedrawsEveryZeroDigitAfterReset) {
     EXPECT_EQ(rig.bitmap, rig.FullDraw());
 }
 
+// A machine put back at an earlier order: the registers are anything, ones
+// among them, where zeros were drawn; a stale memory draws every dot.
+TEST(ShortTankRefresh, StaleMemoryRedrawsOnesAndZerosAlike) {
+    DisplayRig rig(100);
+    rig.display.InitDisplays();
+    rig.Refresh();
+    rig.machine.OrderAddress = 0x3ff;
+    rig.machine.OrderTank = 0x1c00a;
+    rig.machine.Accumulator = {0x1ffff, 0x3ffff, 0x20000, 1};
+    rig.machine.Multiplicand = {8192, 5};
+    rig.display.RegistersStale();
+    rig.display.RefreshShortTanks();
+    EXPECT_EQ(rig.bitmap, rig.FullDraw());
+}
+
 TEST(ShortTanksSwitch, OffShowsZerosAndOnShowsTheTrueValues) {
     DisplayRig rig(100);
     rig.display.InitDisplays();

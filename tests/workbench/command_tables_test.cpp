@@ -84,6 +84,9 @@ TEST(CommandTables, MenusHoldEveryCommandInOrderWithItsShortcutTickAndState) {
         QStringLiteral("Edsac/Full Speed tick"),
         QStringLiteral("Edsac/Profile tick"),
         QStringLiteral("Edsac/-"),
+        QStringLiteral("Edsac/Step Back [Ctrl+Shift+B] off"),
+        QStringLiteral("Edsac/Run Back [Ctrl+Shift+K] off"),
+        QStringLiteral("Edsac/-"),
         QStringLiteral("Edsac/Console Command"),
         QStringLiteral("Edsac/Console Command/Clear [Ctrl+Shift+C]"),
         QStringLiteral("Edsac/Console Command/Start [Ctrl+Shift+S]"),
@@ -164,6 +167,8 @@ TEST(CommandTables, ToolButtonsStandInOrderWithTheirHintsPicturesAndStates) {
         QStringLiteral("sbEdDocumentation 512,1 23x22 \"Documentation\" picture"),
         QStringLiteral("sbStore 541,1 23x22 \"Store (Ctrl+M)\" picture"),
         QStringLiteral("sbFullSpeed 565,1 23x22 \"Full Speed\" picture tick"),
+        QStringLiteral("sbStepBack 589,1 23x22 \"Step Back (Ctrl+Shift+B)\" picture off"),
+        QStringLiteral("sbRunBack 613,1 23x22 \"Run Back (Ctrl+Shift+K)\" picture off"),
     };
     EXPECT_EQ(lines.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
 }

@@ -654,7 +654,7 @@ constexpr ToolPicture kPictures[] = {
     ToolPicture::New,       ToolPicture::Open,          ToolPicture::Save,          ToolPicture::Print,
     ToolPicture::Options,   ToolPicture::Clock,         ToolPicture::DiscardOutput, ToolPicture::Undo,
     ToolPicture::Redo,      ToolPicture::TutorialGuide, ToolPicture::Documentation, ToolPicture::Store,
-    ToolPicture::FullSpeed,
+    ToolPicture::FullSpeed, ToolPicture::StepBack,      ToolPicture::RunBack,
 };
 
 QImage Drawn(ToolPicture picture, int size) {
