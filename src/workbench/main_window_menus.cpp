@@ -237,7 +237,7 @@ MenuRow TfmMain::EdsacMenu(const Conditions& when) {
              QStringLiteral("Step &Back"), Key(kStepBackKey), [this] { machineCommands_->StepBack(); },
              when.historyBack),
          Command(
-             QStringLiteral("&Run Back"), Key(kRunBackKey), [this] { machineCommands_->RunBack(); }, when.historyBack),
+             QStringLiteral("Ru&n Back"), Key(kRunBackKey), [this] { machineCommands_->RunBack(); }, when.historyBack),
          Separator(), ConsoleMenu(), DialMenu(), Separator(),
          Command(QStringLiteral("&Options ..."), {}, [this] { miEdsacOptionsClick(); })});
 }

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <map>
+#include <vector>
 
 #include "desktop/history_control.h"
 #include "machine_run_rig.h"
@@ -199,19 +200,37 @@ TEST(HistoryCommands, WhoWroteThisFromTheRowMenuGoesToTheWriterAndSelectsItsTape
 }
 
 // Every key that a command or shortcut of the program claims is claimed
-// once: the menus', the tool buttons' (which share their commands' keys
-// and do not claim them again) and the windows' own shortcuts.
+// once where it acts: the menus', the tool buttons' (which share their
+// commands' keys and do not claim them again) and the windows' own
+// shortcuts. A key may act in two windows of its own (an editor's Go to
+// Address and the store view's), never twice in one nor beside one that
+// acts everywhere.
 TEST(HistoryCommands, NoShortcutIsClaimedTwice) {
     Rig rig;
-    std::map<QString, QStringList> owners;
+    struct Claim {
+        QString who;
+        const QWidget* window;  // null: the whole application
+    };
+    std::map<QString, std::vector<Claim>> owners;
+    const auto windowOf = [](QObject* parent, Qt::ShortcutContext context) -> const QWidget* {
+        auto* widget = qobject_cast<QWidget*>(parent);
+        return context == Qt::ApplicationShortcut || !widget ? nullptr : widget->window();
+    };
     for (QAction* a : rig.w.main->findChildren<QAction*>())
-        for (const QKeySequence& key : a->shortcuts()) owners[key.toString()] << a->text();
+        for (const QKeySequence& key : a->shortcuts())
+            owners[key.toString()].push_back({a->text(), windowOf(a->parent(), a->shortcutContext())});
     for (QShortcut* s : rig.w.main->findChildren<QShortcut*>())
-        for (const QKeySequence& key : s->keys()) owners[key.toString()] << s->objectName();
+        for (const QKeySequence& key : s->keys())
+            owners[key.toString()].push_back({s->objectName(), windowOf(s->parent(), s->context())});
     for (const auto& [key, claims] : owners)
-        EXPECT_EQ(claims.size(), 1) << key.toStdString() << ": " << claims.join(QStringLiteral(", ")).toStdString();
+        for (std::size_t i = 0; i < claims.size(); ++i)
+            for (std::size_t j = i + 1; j < claims.size(); ++j)
+                EXPECT_TRUE(claims[i].window && claims[j].window && claims[i].window != claims[j].window)
+                    << key.toStdString() << ": " << claims[i].who.toStdString() << ", "
+                    << claims[j].who.toStdString();
     EXPECT_EQ(owners.count(QStringLiteral("Ctrl+Shift+B")), 1u);
     EXPECT_EQ(owners.count(QStringLiteral("Ctrl+Shift+K")), 1u);
+    EXPECT_EQ(owners[QStringLiteral("Ctrl+G")].size(), 2u) << "the store view's and one editor window's";
 }
 
 }  // namespace
