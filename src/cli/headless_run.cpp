@@ -5,8 +5,8 @@
 
 #include "cli/final_stop.h"
 #include "cli/headless_machine.h"
-#include "cli/line_breakpoint_option.h"
 #include "cli/history_run.h"
+#include "cli/line_breakpoint_option.h"
 #include "cli/paper_writer.h"
 #include "cli/run_files_check.h"
 #include "cli/run_inputs.h"
@@ -82,8 +82,7 @@ int HeadlessRun(const std::vector<std::string>& args, std::istream& in, std::ost
     // made on its way there.
     if (stop != StopReason::None) messages.AddMessage(StopAnnouncement(machine.Machine(), stop));
     StopReason stateStop = stop;
-    if (machine.Past() &&
-        !FinishHistory(o, machine.Machine(), *machine.Past(), held.str(), paper, messages, stateStop))
+    if (machine.Past() && !FinishHistory(o, machine.Machine(), *machine.Past(), held.str(), paper, messages, stateStop))
         return OutputFailed(paper, messages);
     if (!results.Write(machine.Machine(), stateStop, messages, error) ||
         !tapeResults.Write(machine.Machine(), machine.RunProfile(), messages, error))

@@ -25,8 +25,8 @@ std::string TapeLineOf(const Edsac& e, int address, const std::vector<std::strin
 
 }  // namespace
 
-std::vector<std::string> LastWriterLines(Edsac& e, History& history, const std::vector<int>& cells,
-                                         int initialOrders, const std::vector<std::string>& tapeNames) {
+std::vector<std::string> LastWriterLines(Edsac& e, History& history, const std::vector<int>& cells, int initialOrders,
+                                         const std::vector<std::string>& tapeNames) {
     std::vector<std::string> lines;
     for (const int cell : cells) {
         const std::optional<CellWrite> write = history.LastWriter(cell, history.Now());

@@ -31,8 +31,8 @@ bool FinishHistory(const RunOptions& o, Edsac& e, History& history, const std::s
 //   "Cell 300 not written in the run"
 // The tape line (from 1) is the load map's for the writing order's cell;
 // with more than one tape, the tape is named too.
-std::vector<std::string> LastWriterLines(Edsac& e, History& history, const std::vector<int>& cells,
-                                         int initialOrders, const std::vector<std::string>& tapeNames);
+std::vector<std::string> LastWriterLines(Edsac& e, History& history, const std::vector<int>& cells, int initialOrders,
+                                         const std::vector<std::string>& tapeNames);
 
 // Takes the machine back `orders` orders (no further than the start of the
 // history) and returns the line that tells where it now stands:

@@ -49,8 +49,8 @@ bool ParseLine(std::string_view text, std::int32_t& line) {
 
 }  // namespace
 
-bool ParseLineBreakpoints(const std::string& value, const std::vector<std::string>& tapes,
-                          std::vector<TapeLine>& lines, std::string& error) {
+bool ParseLineBreakpoints(const std::string& value, const std::vector<std::string>& tapes, std::vector<TapeLine>& lines,
+                          std::string& error) {
     constexpr const char* kForm = "--break-line takes TAPE:LINE, LINE from 1, commas between";
     std::vector<std::uint64_t> ids;
     std::size_t from = 0;

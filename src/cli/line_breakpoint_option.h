@@ -17,8 +17,8 @@ namespace edsac {
 // the command line is read twice, so its line breaks on both readings.
 // False with an error naming the item that names no given tape, more than
 // one, or no line.
-bool ParseLineBreakpoints(const std::string& value, const std::vector<std::string>& tapes,
-                          std::vector<TapeLine>& lines, std::string& error);
+bool ParseLineBreakpoints(const std::string& value, const std::vector<std::string>& tapes, std::vector<TapeLine>& lines,
+                          std::string& error);
 
 // False with an error when a line lies past the end of its tape; `texts`
 // are the tapes' texts in the order given.

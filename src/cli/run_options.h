@@ -27,9 +27,9 @@ struct RunOptions {
     std::vector<std::string> lineBreakValues;  // each --break-line as given
     std::vector<TapeLine> lineBreakpoints;     // what they name (cli/line_breakpoint_option.h)
     bool trace = false;
-    bool history = false;                // --history; --back and --last-writer go with it
-    std::optional<std::uint64_t> back;   // orders to go back after the run
-    std::vector<int> lastWriters;        // cells whose last writer is told
+    bool history = false;               // --history; --back and --last-writer go with it
+    std::optional<std::uint64_t> back;  // orders to go back after the run
+    std::vector<int> lastWriters;       // cells whose last writer is told
     bool realTime = false;
     bool sound = false;
     bool help = false;

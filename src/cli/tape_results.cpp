@@ -14,8 +14,7 @@ bool TapeResults::OpenTarget(const std::optional<std::string>& name, Target& tar
     return target.file->Open(*name, error);
 }
 
-bool TapeResults::WriteTarget(Target& target, const std::string& text, TraceBuffer& standardError,
-                              std::string& error) {
+bool TapeResults::WriteTarget(Target& target, const std::string& text, TraceBuffer& standardError, std::string& error) {
     if (target.file) return target.file->Commit(text, error);
     if (standardError.AddText(text)) return true;
     error = "cannot write standard error: " + standardError.FailureReason();
@@ -31,8 +30,7 @@ bool TapeResults::Open(const RunOptions& o, std::string& error) {
 bool TapeResults::Write(const Edsac& e, const Profile* profile, TraceBuffer& standardError, std::string& error) {
     const LoadMap& map = e.machine.Map();
     if (loadMap_.wanted) {
-        const std::string text =
-            loadMapJson_ ? LoadMapJson(map, e.state, tapes_) : LoadMapCsv(map, e.state, tapes_);
+        const std::string text = loadMapJson_ ? LoadMapJson(map, e.state, tapes_) : LoadMapCsv(map, e.state, tapes_);
         if (!WriteTarget(loadMap_, text, standardError, error)) return false;
     }
     if (profile_.wanted && profile)

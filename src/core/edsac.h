@@ -19,7 +19,8 @@ namespace edsac {
 struct Edsac {
     Edsac(Settings& settings, Host& host, WallClock& clock = SystemWallClock())
         : settings(settings), host(host), gate(host), realTimeBase(clock), tape(settings, gate), teleprinter(gate),
-          machine(state, tape, teleprinter, gate, realTimeBase), console(machine, tape, settings, gate, realTimeBase, &host) {}
+          machine(state, tape, teleprinter, gate, realTimeBase),
+          console(machine, tape, settings, gate, realTimeBase, &host) {}
 
     Edsac(const Edsac&) = delete;
     Edsac& operator=(const Edsac&) = delete;

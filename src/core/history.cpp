@@ -155,7 +155,8 @@ std::size_t History::MemoryHeld() const {
         }
     }
     if (presentPaper_)
-        for (const std::u32string& line : presentPaper_->Lines) bytes += sizeof(line) + line.capacity() * sizeof(char32_t);
+        for (const std::u32string& line : presentPaper_->Lines)
+            bytes += sizeof(line) + line.capacity() * sizeof(char32_t);
     return bytes;
 }
 
@@ -185,8 +186,8 @@ std::size_t History::SnapshotBefore(std::uint64_t order) const {
 }
 
 void History::Restore(std::size_t index) {
-    readerTape_ = RestoreSnapshot(e_, snapshots_[index].snapshot, readerTape_,
-                                  presentPaper_ ? &*presentPaper_ : nullptr);
+    readerTape_ =
+        RestoreSnapshot(e_, snapshots_[index].snapshot, readerTape_, presentPaper_ ? &*presentPaper_ : nullptr);
 }
 
 // The last snapshot may be at the present's count and still not be the

@@ -206,7 +206,7 @@ private:
     bool dropped_ = false;
     std::optional<TeleprinterPaper> presentPaper_;  // the paper at End(), once the machine has left it
     std::uint64_t presentPaperAt_ = 0;
-    int recordsUnchecked_ = 0;  // snapshots taken since the memory was last looked at
+    int recordsUnchecked_ = 0;                       // snapshots taken since the memory was last looked at
     std::shared_ptr<const std::string> readerTape_;  // the text the tape reader holds
 };
 

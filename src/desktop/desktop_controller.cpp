@@ -20,8 +20,7 @@ constexpr int kLoaderIntervalMs = 100;
 DesktopController::DesktopController(Settings& settings, QObject* parent)
     : QObject(parent), settings_(settings), host_(std::make_unique<DesktopHost>(*this)),
       edsac_(std::make_unique<Edsac>(settings, *host_)), tape_(std::make_unique<TapeTrace>(*edsac_, settings)),
-      history_(std::make_unique<HistoryControl>(*this, *edsac_)),
-      stopPoints_(edsac_->machine.Points()) {
+      history_(std::make_unique<HistoryControl>(*this, *edsac_)), stopPoints_(edsac_->machine.Points()) {
     rest_.Take(edsac_->state);
     runTimer_ = new QTimer(this);
     runTimer_->setInterval(kRunLoopIntervalMs);

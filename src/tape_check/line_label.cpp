@@ -34,8 +34,7 @@ std::string WordHint(const LoadedWord& word, int initialOrders) {
     std::string hint = "Loads " + std::to_string(word.address) + (theta.empty() ? "" : " (" + theta + ")") + ": " +
                        OrderText(word.word, initialOrders) + "\n";
     hint += OrderMeaning(word.word) + "\n";
-    hint += "as a number: " + IntegerText(word.word) + " = " +
-            FractionText(word.word, 0, 0, 0, kShortFractionDigits);
+    hint += "as a number: " + IntegerText(word.word) + " = " + FractionText(word.word, 0, 0, 0, kShortFractionDigits);
     return hint;
 }
 

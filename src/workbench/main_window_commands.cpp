@@ -134,10 +134,9 @@ void TfmMain::edPrint(const QString& text, const QString& title, const std::func
     QString error;
     // Only a program's print offers its load addresses.
     bool* offer = addresses ? &printLoadAddresses_ : nullptr;
-    const auto choose = env_.choosePrinter ? env_.choosePrinter
-                                           : [this, offer](QPrinter& printer) {
-                                                 return RunPrintDialog(printer, this, offer);
-                                             };
+    const auto choose = env_.choosePrinter ? env_.choosePrinter : [this, offer](QPrinter& printer) {
+        return RunPrintDialog(printer, this, offer);
+    };
     if (!edsac::edPrint(lines, title, QStringLiteral("Courier New"), choose, error, addresses) && !error.isEmpty())
         dialogs_->Error(QStringLiteral("Cannot print %1:\n%2").arg(title, error));
 }

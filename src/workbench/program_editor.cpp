@@ -139,8 +139,8 @@ ProgramEditor::LineMark ProgramEditor::MarkOfLine(int line) const {
 // not widen while a long text is coming in.
 int ProgramEditor::GutterWidth() const {
     const int digits = DigitsFor(blockCount() + static_cast<int>(tail_->RestLines()));
-    return marks_->StripWidth() + kNumberLeftPad + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits + kNumberRightPad +
-           ColumnWidth() + kBarWidth;
+    return marks_->StripWidth() + kNumberLeftPad + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits +
+           kNumberRightPad + ColumnWidth() + kBarWidth;
 }
 
 void ProgramEditor::SetGutterColumn(const GutterColumn* column) {

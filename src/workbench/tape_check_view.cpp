@@ -163,8 +163,7 @@ void EditorTapeCheck::StartCheck() {
 
 void EditorTapeCheck::Finished() {
     running_ = false;
-    if (runningEdits_ == edits_ && runningWith_ == Options() && stale_)
-        Apply(watcher_->result());
+    if (runningEdits_ == edits_ && runningWith_ == Options() && stale_) Apply(watcher_->result());
     if (rerun_ || stale_) StartCheck();
 }
 

@@ -31,7 +31,6 @@ class QTimer;
 template <typename T>
 class QFutureWatcher;
 
-
 namespace edsac {
 
 struct Settings;

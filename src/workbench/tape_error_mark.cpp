@@ -10,7 +10,7 @@ namespace edsac {
 namespace {
 const QColor kMarkColour(220, 0, 0);
 const QColor kTint(255, 0, 0, 56);
-}
+}  // namespace
 
 TapeErrorMark::TapeErrorMark(QPlainTextEdit& editor) : QWidget(editor.viewport()), editor_(editor) {
     setObjectName(QStringLiteral("tapeErrorMark"));

@@ -120,8 +120,8 @@ TEST_F(HistoryBack, GoingBackIsTheRunStoppedThere) {
         const std::vector<std::pair<std::uint64_t, std::uint64_t>> cases = {
             {total, 1}, {total, total / 2}, {total / 2, total / 2 - 3}, {total - 1, total - 1}};
         for (const auto& [n, k] : cases) {
-            const Result back =
-                run({"--initial-orders", io, "--history", "--max-orders", std::to_string(n), "--back", std::to_string(k)});
+            const Result back = run(
+                {"--initial-orders", io, "--history", "--max-orders", std::to_string(n), "--back", std::to_string(k)});
             const Result fresh = run({"--initial-orders", io, "--max-orders", std::to_string(n - k)});
             EXPECT_EQ(OrdersOf(back.state), n - k) << t.name;
             EXPECT_EQ(WithoutStopFields(back.state), WithoutStopFields(fresh.state)) << t.name << " " << n << " " << k;
@@ -139,13 +139,13 @@ TEST_F(HistoryBack, LastWriterTellsTheOrderItsCountAndItsTapeLine) {
     const std::string tape = TapeFile(
         "T 64 K\n"
         "G K\n"
-        "A 10 @\n"     // 64
-        "T 16 @\n"     // 65: writes 80
-        "A 10 @\n"     // 66
-        "T 16 @\n"     // 67: writes 80 again
-        "Z F\n"        // 68
+        "A 10 @\n"  // 64
+        "T 16 @\n"  // 65: writes 80
+        "A 10 @\n"  // 66
+        "T 16 @\n"  // 67: writes 80 again
+        "Z F\n"     // 68
         "P F P F P F\n"
-        "P 5 F\n"      // 74
+        "P 5 F\n"  // 74
         "E 64 K P F\n");
     const Result r = Run({"--history", "--last-writer", "80,81,65", tape});
     EXPECT_EQ(r.status, 0);
@@ -163,9 +163,11 @@ TEST_F(HistoryBack, LastWriterTellsTheOrderItsCountAndItsTapeLine) {
 }
 
 TEST_F(HistoryBack, OptionsGoWithHistory) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--back", "5"}, {"--last-writer", "5"}, {"--history", "--back", "x"},
-             {"--history", "--last-writer", "1024"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--back", "5"},
+                                               {"--last-writer", "5"},
+                                               {"--history", "--back", "x"},
+                                               {"--history", "--last-writer", "1024"}}) {
         std::ostringstream out, err;
         EXPECT_EQ(HeadlessRun(args, out, err), 2) << args[0] << " " << args[1];
         EXPECT_NE(err.str().find("usage:"), std::string::npos);

@@ -90,26 +90,51 @@ TEST_F(TapeLinesRunTest, TheLoadMapGivesEachCellItsTapeLineAndColumns) {
     // written with the word it held.
     EXPECT_EQ(Read("map.csv"),
               "address,tape,line,first,last,word,changed\n"
-              "42," + a + ",2,1,3,128,false\n"
-              "64," + a + ",3,1,5,114828,false\n"
-              "65," + b + ",1,1,5,49294,false\n"
-              "66," + b + ",2,1,5,28812,false\n"
-              "67," + b + ",3,1,5,110738,false\n"
-              "68," + b + ",4,1,5,20624,false\n"
-              "69," + b + ",5,1,5,12416,false\n"
-              "70," + b + ",6,1,5,6,true\n"
-              "71," + b + ",7,1,5,2,false\n"
-              "72," + b + ",8,1,3,0,false\n"
-              "73," + b + ",9,1,3,53248,false\n");
+              "42," +
+                  a +
+                  ",2,1,3,128,false\n"
+                  "64," +
+                  a +
+                  ",3,1,5,114828,false\n"
+                  "65," +
+                  b +
+                  ",1,1,5,49294,false\n"
+                  "66," +
+                  b +
+                  ",2,1,5,28812,false\n"
+                  "67," +
+                  b +
+                  ",3,1,5,110738,false\n"
+                  "68," +
+                  b +
+                  ",4,1,5,20624,false\n"
+                  "69," +
+                  b +
+                  ",5,1,5,12416,false\n"
+                  "70," +
+                  b +
+                  ",6,1,5,6,true\n"
+                  "71," +
+                  b +
+                  ",7,1,5,2,false\n"
+                  "72," +
+                  b +
+                  ",8,1,3,0,false\n"
+                  "73," +
+                  b + ",9,1,3,53248,false\n");
 
     ASSERT_EQ(Run({"--load-map", Path("map.json"), first, second}), kExitStopOrder) << err;
     const std::string json = Read("map.json");
     EXPECT_EQ(json.substr(0, json.find("\n {\"address\": 65")),
               "{\"load_map\": [\n"
-              " {\"address\": 42, \"tape\": \"" + first + "\", \"line\": 2, \"first\": 1, \"last\": 3, "
-              "\"word\": 128, \"changed\": false},\n"
-              " {\"address\": 64, \"tape\": \"" + first + "\", \"line\": 3, \"first\": 1, \"last\": 5, "
-              "\"word\": 114828, \"changed\": false},");
+              " {\"address\": 42, \"tape\": \"" +
+                  first +
+                  "\", \"line\": 2, \"first\": 1, \"last\": 3, "
+                  "\"word\": 128, \"changed\": false},\n"
+                  " {\"address\": 64, \"tape\": \"" +
+                  first +
+                  "\", \"line\": 3, \"first\": 1, \"last\": 5, "
+                  "\"word\": 114828, \"changed\": false},");
     EXPECT_NE(json.find("\n {\"address\": 70, \"tape\": \"" + dir.string() +
                         "/loop, \\\"two\\\".txt\", \"line\": 6, \"first\": 1, \"last\": 5, \"word\": 6, "
                         "\"changed\": true},\n"),
@@ -121,7 +146,8 @@ TEST_F(TapeLinesRunTest, TheLoadMapGivesEachCellItsTapeLineAndColumns) {
     // On standard error, after the stop's line.
     ASSERT_EQ(Run({"--load-map", "-", first, second}), kExitStopOrder);
     EXPECT_NE(err.find("Stopped at 73: Z 0 F; jumped from 67 (G 73 F)\naddress,tape,line,first,last,word,changed\n"
-                       "42," + a + ",2,1,3,128,false\n"),
+                       "42," +
+                       a + ",2,1,3,128,false\n"),
               std::string::npos)
         << err;
 }
@@ -135,17 +161,22 @@ TEST_F(TapeLinesRunTest, ABreakpointOnATapeLineStopsAtTheCellItGave) {
     };
     const std::string tapeB = "loop, \"two\".txt";
     const Case cases[] = {
-        {"by the file name, on the first tape", {"--break-line", "part one.txt:3"}, kExitStopPoint,
+        {"by the file name, on the first tape",
+         {"--break-line", "part one.txt:3"},
+         kExitStopPoint,
          "Breakpoint at 64: A 70 F"},
         {"by the path as given", {"--break-line", second + ":2"}, kExitStopPoint, "Breakpoint at 66: U 70 F"},
-        {"a name with a comma, and a line alone after it", {"--break-line", tapeB + ":9,5"}, kExitStopPoint,
+        {"a name with a comma, and a line alone after it",
+         {"--break-line", tapeB + ":9,5"},
+         kExitStopPoint,
          "Breakpoint at 69: E 64 F"},
-        {"given twice: the first met", {"--break-line", tapeB + ":9", "--break-line", "part one.txt:3"},
-         kExitStopPoint, "Breakpoint at 64: A 70 F"},
+        {"given twice: the first met",
+         {"--break-line", tapeB + ":9", "--break-line", "part one.txt:3"},
+         kExitStopPoint,
+         "Breakpoint at 64: A 70 F"},
         {"the stop order's line", {"--break-line", tapeB + ":9"}, kExitStopPoint, "Breakpoint at 73: Z 0 F"},
         {"a line that gives no cell", {"--break-line", "part one.txt:1"}, kExitStopOrder, "Stopped at 73: Z 0 F"},
-        {"a line whose cell is never obeyed", {"--break-line", tapeB + ":6"}, kExitStopOrder,
-         "Stopped at 73: Z 0 F"},
+        {"a line whose cell is never obeyed", {"--break-line", tapeB + ":6"}, kExitStopOrder, "Stopped at 73: Z 0 F"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,13 +203,25 @@ TEST_F(TapeLinesRunTest, TheProfileCountsTheLoopsOrdersAndTheirTime) {
     const std::string csv = Read("profile.csv");
     ASSERT_EQ(csv.substr(0, csv.find('\n') + 1), "address,tape_line,orders,time_us\n");
     // 15 units of 0.1 ms for each of these orders.
-    EXPECT_NE(csv.find("\n64," + loop + ":3,4,6000\n"
-                       "65," + loop + ":4,4,6000\n"
-                       "66," + loop + ":5,4,6000\n"
-                       "67," + loop + ":6,4,6000\n"
-                       "68," + loop + ":7,3,4500\n"
-                       "69," + loop + ":8,3,4500\n"
-                       "73," + loop + ":12,1,1500\n"),
+    EXPECT_NE(csv.find("\n64," + loop +
+                       ":3,4,6000\n"
+                       "65," +
+                       loop +
+                       ":4,4,6000\n"
+                       "66," +
+                       loop +
+                       ":5,4,6000\n"
+                       "67," +
+                       loop +
+                       ":6,4,6000\n"
+                       "68," +
+                       loop +
+                       ":7,3,4500\n"
+                       "69," +
+                       loop +
+                       ":8,3,4500\n"
+                       "73," +
+                       loop + ":12,1,1500\n"),
               std::string::npos)
         << csv;
     EXPECT_EQ(csv.substr(csv.size() - 11), ":12,1,1500\n") << "no cell past the Z ran";

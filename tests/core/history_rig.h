@@ -81,8 +81,8 @@ public:
     }
 
     Visible Now() const {
-        return {e.state, e.teleprinter.OutputText(), e.tape.TapePosition(), e.tape.TapeLine(),
-                e.console.OrdersObeyed(), e.machine.Map()};
+        return {e.state,           e.teleprinter.OutputText(), e.tape.TapePosition(),
+                e.tape.TapeLine(), e.console.OrdersObeyed(),   e.machine.Map()};
     }
 
     RecordingHost host;

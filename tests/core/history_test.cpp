@@ -32,15 +32,15 @@ std::string ReadTape(const std::string& name) {
 constexpr const char* kDialTape =
     "T 64 K\n"
     "G K\n"
-    "[0] O 16 @\n"      // H
-    "[1] O 17 @\n"      // I
-    "[2] Z F\n"         // stop: the dial adds 2n to the accumulator
-    "[3] T 20 @\n"      // keep 2n
-    "[4] O 18 @\n"      // print *
+    "[0] O 16 @\n"  // H
+    "[1] O 17 @\n"  // I
+    "[2] Z F\n"     // stop: the dial adds 2n to the accumulator
+    "[3] T 20 @\n"  // keep 2n
+    "[4] O 18 @\n"  // print *
     "[5] A 20 @\n"
-    "[6] S 19 @\n"      // 2n - 2
+    "[6] S 19 @\n"  // 2n - 2
     "[7] U 20 @\n"
-    "[8] E 4 @\n"       // while >= 0
+    "[8] E 4 @\n"  // while >= 0
     "[9] Z F\n"
     "[10] P F\n"
     "[11] P F\n"
@@ -51,7 +51,7 @@ constexpr const char* kDialTape =
     "[16] H F\n"
     "[17] I F\n"
     "[18] K F\n"
-    "[19] P 1 F\n"      // 2
+    "[19] P 1 F\n"  // 2
     "[20] P F\n"
     "E Z P F\n";
 
@@ -89,8 +89,8 @@ TEST(History, BackToAnyOrderIsTheFreshRunStoppedThere) {
         // (n, k): back from near the end, from the middle, to the first
         // orders of the load, to the very start, by one order.
         const std::vector<std::pair<std::uint64_t, std::uint64_t>> cases = {
-            {total, 1}, {total, total / 3}, {total / 2, total / 2 - 7}, {total, total}, {total / 2 + 1, 1},
-            {total - 1, total - 5},
+            {total, 1},     {total, total / 3}, {total / 2, total / 2 - 7},
+            {total, total}, {total / 2 + 1, 1}, {total - 1, total - 5},
         };
         for (const auto& [n, k] : cases) {
             HistoryRig rig(p.tape, p.initialOrders, p.dial, {}, 997);
@@ -241,8 +241,9 @@ TEST(History, ReplayIsUnseenAndUnheard) {
 // after the one at 5 (in round r, writing 100 + r + 1) 7r + 6.
 std::vector<std::pair<int, std::int32_t>> SelfModifyingLoop() {
     using enum FunctionCode;
-    return {{0, MakeOrder(A, 5, false)}, {1, MakeOrder(A, 31, false)}, {2, MakeOrder(T, 5, false)},
-            {3, MakeOrder(X, 0, false)}, {4, MakeOrder(X, 0, false)},  {5, MakeOrder(T, 100, false)},
+    return {{0, MakeOrder(A, 5, false)}, {1, MakeOrder(A, 31, false)},
+            {2, MakeOrder(T, 5, false)}, {3, MakeOrder(X, 0, false)},
+            {4, MakeOrder(X, 0, false)}, {5, MakeOrder(T, 100, false)},
             {6, MakeOrder(E, 0, false)}, {31, 2}};
 }
 

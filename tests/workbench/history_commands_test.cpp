@@ -226,8 +226,7 @@ TEST(HistoryCommands, NoShortcutIsClaimedTwice) {
         for (std::size_t i = 0; i < claims.size(); ++i)
             for (std::size_t j = i + 1; j < claims.size(); ++j)
                 EXPECT_TRUE(claims[i].window && claims[j].window && claims[i].window != claims[j].window)
-                    << key.toStdString() << ": " << claims[i].who.toStdString() << ", "
-                    << claims[j].who.toStdString();
+                    << key.toStdString() << ": " << claims[i].who.toStdString() << ", " << claims[j].who.toStdString();
     EXPECT_EQ(owners.count(QStringLiteral("Ctrl+Shift+B")), 1u);
     EXPECT_EQ(owners.count(QStringLiteral("Ctrl+Shift+K")), 1u);
     EXPECT_EQ(owners[QStringLiteral("Ctrl+G")].size(), 2u) << "the store view's and one editor window's";

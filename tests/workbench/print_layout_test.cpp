@@ -261,8 +261,7 @@ TEST(PrintLayout, LoadAddressesStandBesideTheLineNumbers) {
     const std::vector<PrintedLine> printed = PrintedLines(canvas);
     ASSERT_EQ(printed.size(), 4u);
     const QString expected[] = {
-        QStringLiteral("   1         ") + QStringLiteral("   "),
-        QStringLiteral("   2   64 θ+0   "),
+        QStringLiteral("   1         ") + QStringLiteral("   "), QStringLiteral("   2   64 θ+0   "),
         QStringLiteral("   3     1000   "),
         QStringLiteral("   4         ") + QStringLiteral("   "),  // past the list: no address
     };

@@ -42,16 +42,16 @@ QString StatusText(const WorkbenchRig& rig) {
 
 // A program with a routine before it, under Initial Orders 2.
 const QString kProgram = QStringLiteral(
-    "[routine]\n"  // 0
-    "T 56 K\n"     // 1
-    "G K\n"        // 2
-    "A 3 F\n"      // 3  56 θ+0
-    "T 3 @\n"      // 4  57 θ+1
-    "[master]\n"   // 5
-    "T 64 K\n"     // 6  θ stays 56: "A 3 @" here would mean 59
-    "A 100 F\n"    // 7  64 θ+8
-    "P 5 D\n"      // 8  65 θ+9
-    "Z F\n"        // 9  66 θ+10
+    "[routine]\n"   // 0
+    "T 56 K\n"      // 1
+    "G K\n"         // 2
+    "A 3 F\n"       // 3  56 θ+0
+    "T 3 @\n"       // 4  57 θ+1
+    "[master]\n"    // 5
+    "T 64 K\n"      // 6  θ stays 56: "A 3 @" here would mean 59
+    "A 100 F\n"     // 7  64 θ+8
+    "P 5 D\n"       // 8  65 θ+9
+    "Z F\n"         // 9  66 θ+10
     "E 64 K P F");  // 10
 
 TEST(TapeCheckView, EveryLineThatLoadsShowsItsAddress) {
@@ -152,8 +152,7 @@ TEST(TapeCheckView, AnErrorOnTheLineBeingTypedWaitsForTheCaretToLeaveOrForAPause
     w->EditMemo->insertPlainText(QStringLiteral(" "));
     Checked(w);
     EXPECT_TRUE(check.ShownError().isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !check.ShownError().isEmpty(); },
-                                EditorTapeCheck::kTypingPauseMs + 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !check.ShownError().isEmpty(); }, EditorTapeCheck::kTypingPauseMs + 1000));
     EXPECT_EQ(check.ShownError(), QStringLiteral("End of input tape encountered"));
 }
 
@@ -175,8 +174,8 @@ TEST(TapeCheckView, AHintSaysWhatTheLinesWordIsAndDoes) {
     SetText(w, QStringLiteral("T 64 K\n  A 64 F\nP 5 D\nE 64 K P F"));
     EditorTapeCheck& check = Checked(w);
     EXPECT_EQ(check.LineHint(1), QStringLiteral("Loads 64: A 64 F\n"
-                                                 "add the short number in 64 to the accumulator\n"
-                                                 "as a number: -16256 = -0.248047"));
+                                                "add the short number in 64 to the accumulator\n"
+                                                "as a number: -16256 = -0.248047"));
     EXPECT_EQ(check.LineHint(2).section(QLatin1Char('\n'), 2), QStringLiteral("as a number: 11 = 0.000168"));
     EXPECT_TRUE(check.LineHint(0).isEmpty()) << "T 64 K loads nothing";
     const QRect line = w->EditMemo->cursorRect(QTextCursor(w->EditMemo->document()->findBlockByNumber(1)));
