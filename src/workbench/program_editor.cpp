@@ -77,7 +77,13 @@ ProgramEditor::ProgramEditor(QWidget* parent)
 // The loader watches the whole application's events; it must stop before
 // the editor it asks about is half taken apart, not when Qt deletes the
 // children after the editor's own parts have gone.
-ProgramEditor::~ProgramEditor() { tail_->Cancel(); }
+// The gutter's marks likewise: a window closing as it goes sends events
+// to their filter after this editor's own parts have gone.
+ProgramEditor::~ProgramEditor() {
+    tail_->Cancel();
+    viewport()->removeEventFilter(marks_);
+    gutter_->removeEventFilter(marks_);
+}
 
 void ProgramEditor::SetEditorFont(const QString& family, int pointSize) {
     QFont font = TapeFont(family, pointSize);

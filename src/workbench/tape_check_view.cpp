@@ -285,8 +285,10 @@ bool EditorTapeCheck::GoToAddress(int address) {
     return true;
 }
 
+// The event's type first: a window and its editor closing as they are
+// destroyed still send events here (hiding, deactivating) after their own
+// members have gone, and only the two handled here may touch them.
 bool EditorTapeCheck::eventFilter(QObject* watched, QEvent* e) {
-    ProgramEditor& editor = *window_.EditMemo;
     if (watched == &window_ && e->type() == QEvent::WindowActivate) {
         if (Options() != checkedWith_ && latest_) {
             stale_ = true;
@@ -295,8 +297,9 @@ bool EditorTapeCheck::eventFilter(QObject* watched, QEvent* e) {
             SetErrorShown(true);
         }
     }
-    if (e->type() != QEvent::ToolTip || (watched != editor.viewport() && watched->parent() != &editor))
-        return QObject::eventFilter(watched, e);
+    if (e->type() != QEvent::ToolTip || !editor_) return QObject::eventFilter(watched, e);
+    ProgramEditor& editor = *editor_;
+    if (watched != editor.viewport() && watched->parent() != &editor) return QObject::eventFilter(watched, e);
     auto* help = static_cast<QHelpEvent*>(e);
     const QString hint = watched == editor.viewport()
                              ? HintAt(help->pos())

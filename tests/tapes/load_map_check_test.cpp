@@ -106,7 +106,8 @@ std::vector<TapeWord> Words(const std::vector<Symbol>& symbols) {
     for (std::size_t i = 0; i + 1 < symbols.size();) {
         TapeWord w{symbols[i].code, 0, 0, 0, symbols[i].column, 0, true};
         std::size_t j = i + 1;
-        for (; j < symbols.size() && symbols[j].code < 10; ++j) w.number = w.number * 10 + symbols[j].code;
+        // Only 2n modulo 2^17 reaches the word: the number is kept modulo 2^16.
+        for (; j < symbols.size() && symbols[j].code < 10; ++j) w.number = (w.number * 10 + symbols[j].code) & 0xFFFF;
         if (j == symbols.size()) break;
         w.terminator = symbols[j].code;
         w.line = symbols[j].line;
