@@ -58,6 +58,9 @@ void DesktopController::ConsoleCommand(void (Console::*command)()) {
     const bool moving = edsac_->state.Running || edsac_->console.Loading();
     // A step is taken from a machine at rest; the stop it leaves behind is
     // no longer the one told.
+    // Back in time, a step goes forward through the run as it was, and
+    // the orders after it stay to go on to.
+    if (command == &Console::SingleEP && !moving && history_->StepForward()) return;
     if (command == &Console::SingleEP && !moving) WithdrawStopMessage();
     (edsac_->console.*command)();
     if (edsac_->console.LoadedEditor() != loaded) {
@@ -111,6 +114,7 @@ void DesktopController::ShowHistoryMove(const QString& message, const StepChange
     rest_.Take(edsac_->state);
     changes_ = changes;
     stopRow_ = stopRow;
+    tape_->CameToRest();
     emit marksChanged();
     emit cameToRest();
     stopMessage_ = message;

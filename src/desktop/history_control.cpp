@@ -38,6 +38,11 @@ bool HistoryControl::StepBack() {
     return GoTo(Position() - 1);
 }
 
+bool HistoryControl::StepForward() {
+    if (!history_->CanMove() || Position() >= Last()) return false;
+    return GoTo(Position() + 1);
+}
+
 bool HistoryControl::GoTo(std::uint64_t order) {
     if (!CanMove() || !history_->Contains(order)) return false;
     StepChanges changes;

@@ -53,6 +53,10 @@ public:
     // The moves; each shows the machine where it went and says where.
     // One order back.
     bool StepBack();
+    // One order forward within the history, the future kept: Single E.P.
+    // while back in time. False at the present, where Single E.P. obeys an
+    // order anew.
+    bool StepForward();
     // Back to the last breakpoint or watch stop before the order shown, or
     // to the history's start.
     bool RunBack();

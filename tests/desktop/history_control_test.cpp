@@ -154,6 +154,9 @@ TEST(HistoryControl, StepBackAndAJumpLandOnTheMachineAndPaperOfAFreshRunStoppedT
     EXPECT_GE(heard.machine.count(), 1);
     EXPECT_EQ(heard.Told().toStdString(),
               "At order " + std::to_string(end - 1) + " of " + std::to_string(end) + "; next order at 76: Z 0 F");
+    // The editor's running line follows the move, as after a stop.
+    EXPECT_EQ(rig.controller.Tape().Running().address, 76);
+    EXPECT_TRUE(rig.controller.Tape().Running().Valid());
     // The order before it (E at 75) is marked as what changed: the next
     // order, the last order and the order tank.
     EXPECT_TRUE(rig.controller.Changes().Register(RegisterId::kNextOrder));
@@ -161,11 +164,18 @@ TEST(HistoryControl, StepBackAndAJumpLandOnTheMachineAndPaperOfAFreshRunStoppedT
 
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(rig.H().StepBack());
     ExpectSameMachine(Look(rig.M()), FreshAt(end - 5));
+    // Single E.P. back in time steps through the run as it was and keeps
+    // the orders after it.
+    rig.controller.ConsoleCommand(&Console::SingleEP);
+    ExpectSameMachine(Look(rig.M()), FreshAt(end - 4));
+    EXPECT_EQ(rig.H().Last(), end);
+    ASSERT_TRUE(rig.H().StepBack());
 
     const std::uint64_t middle = end - 20;
     ASSERT_TRUE(rig.H().GoTo(middle));
     ExpectSameMachine(Look(rig.M()), FreshAt(middle));
     EXPECT_LT(rig.M().teleprinter.OutputText().size(), 5u) << "the paper is cut back";
+    EXPECT_EQ(rig.controller.Tape().Running().address, rig.M().state.SequenceControlTank & (kStoreSize - 1));
 
     ASSERT_TRUE(rig.H().GoTo(rig.H().First() + 10));
     ExpectSameMachine(Look(rig.M()), FreshAt(rig.H().First() + 10));
