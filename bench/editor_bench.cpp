@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 
-#include "offscreen_application.h"
+#include "editor_rig.h"
 #include "workbench/program_editor.h"
 #include "workbench/text_file.h"
 
@@ -26,46 +26,12 @@
 namespace edsac {
 namespace {
 
-using bench::EnsureApplication;
+using bench::EditorTape;
+using bench::Press;
+using Rig = bench::EditorRig;
 
-// Orders of a few characters with a comment now and then: about ten bytes
-// a line, as in a real tape.
-QString Tape(int lines) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(lines) * 11);
-    for (int line = 0; line < lines; ++line) {
-        text += QStringLiteral("A %1 F").arg(line % 1024);
-        if (line % 10 == 0) text += QStringLiteral(" [%1]").arg(line);
-        text += QLatin1Char('\n');
-    }
-    text.chop(1);
-    return text;
-}
-
-struct Application {
-    Application() { EnsureApplication(); }
-};
-
-// An editor window's text pane as it first opens, in the default font.
-struct Rig {
-    Rig() {
-        editor.SetEditorFont(QStringLiteral("Courier New"), 9);
-        editor.resize(320, 355);
-        editor.show();
-        gutter = editor.findChild<QWidget*>(QStringLiteral("gutter"));
-    }
-    void Paint() {
-        editor.viewport()->repaint();
-        gutter->repaint();
-    }
-    Application application;  // before any widget
-    ProgramEditor editor;
-    QWidget* gutter = nullptr;
-};
-
-// A tape written to a file of its own.
 struct TapeFile {
-    explicit TapeFile(int lines) : text(Tape(lines)) {
+    explicit TapeFile(int lines) : text(EditorTape(lines)) {
         path = dir.filePath(QStringLiteral("long.txt"));
         written = WriteTextFile(path, text, TextFormat{}, error);
     }
@@ -76,19 +42,12 @@ struct TapeFile {
     bool written = false;
 };
 
-void Press(QWidget* target, Qt::Key key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &release);
-}
-
 // The caret at the end of the tape; keystrokes alternate between typing a
 // letter and taking it back with Backspace, so the text stays the same size.
 void BM_Keystroke(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     Rig rig;
-    rig.editor.LoadText(Tape(lines));
+    rig.editor.LoadText(EditorTape(lines));
     rig.editor.FinishLoading();
     rig.editor.moveCursor(QTextCursor::End);
     rig.editor.ensureCursorVisible();
@@ -147,7 +106,7 @@ BENCHMARK(BM_OpenTape)->Arg(10'000)->Arg(500'000)->Unit(benchmark::kMillisecond)
 // frozen.
 void BM_LoadTheRest(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
-    const QString text = Tape(lines);
+    const QString text = EditorTape(lines);
     double longest = 0;
     for (auto _ : state) {
         state.PauseTiming();

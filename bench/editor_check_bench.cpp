@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "offscreen_application.h"
+#include "editor_rig.h"
 #include "options/settings.h"
 #include "tape_check_tapes.h"
 #include "workbench/edit_window.h"
@@ -19,6 +19,8 @@
 namespace edsac {
 namespace {
 
+using bench::Press;
+
 class Owner final : public TfmEdit::Owner {
 public:
     bool EditorCloseQuery(TfmEdit&) override { return true; }
@@ -26,13 +28,6 @@ public:
     void EditorChanged(TfmEdit&) override {}
     void EditorContextMenu(TfmEdit&, const QPoint&) override {}
 };
-
-void Press(QWidget* target, Qt::Key key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &release);
-}
 
 // Typing a space and taking it back, or (newLine) breaking the line and
 // joining it again, which moves every address below the caret down a line

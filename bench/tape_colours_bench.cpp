@@ -17,7 +17,7 @@
 
 #include <memory>
 
-#include "offscreen_application.h"
+#include "editor_rig.h"
 #include "workbench/program_editor.h"
 #include "workbench/tape_highlighter.h"
 #include "workbench/text_search.h"
@@ -25,60 +25,20 @@
 namespace edsac {
 namespace {
 
-using bench::EnsureApplication;
+using bench::Press;
 
 const TapeColours kColours{QColor(0x00, 0x00, 0xc0), QColor(0x00, 0x6c, 0x6c), QColor(0x8b, 0x2f, 0xa6),
                            QColor(0x2e, 0x7d, 0x32), QColor(0xb3, 0x59, 0x00)};
 
-// Orders with a comment on every tenth line and a control combination on
-// every hundredth, about ten bytes a line.
-QString Tape(int lines) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(lines) * 12);
-    for (int line = 0; line < lines; ++line) {
-        if (line % 100 == 0)
-            text += QStringLiteral("T %1 K").arg(line % 1024);
-        else
-            text += QStringLiteral("A %1 F").arg(line % 1024);
-        if (line % 10 == 0) text += QStringLiteral(" [%1]").arg(line);
-        text += QLatin1Char('\n');
-    }
-    text.chop(1);
-    return text;
-}
-
-struct Application {
-    Application() { EnsureApplication(); }
-};
-
-struct Rig {
-    Rig() {
-        editor.SetEditorFont(QStringLiteral("Courier New"), 9);
-        editor.resize(320, 355);
-        editor.show();
-        gutter = editor.findChild<QWidget*>(QStringLiteral("gutter"));
-    }
-    void Paint() {
-        editor.viewport()->repaint();
-        gutter->repaint();
-    }
-    Application application;  // before any widget
-    ProgramEditor editor;
+// The pane with its colours, as an editor window holds it.
+struct Rig : bench::EditorRig {
     TapeHighlighter* highlighter = new TapeHighlighter(editor.document(), kColours);
-    QWidget* gutter = nullptr;
 };
-
-void Press(QWidget* target, Qt::Key key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &release);
-}
 
 bool Coloured(const QTextBlock& block) { return !block.layout()->formats().isEmpty(); }
 
 void BM_OpenColoured(benchmark::State& state) {
-    const QString text = Tape(static_cast<int>(state.range(0)));
+    const QString text = bench::EditorTape(static_cast<int>(state.range(0)), true);
     for (auto _ : state) {
         state.PauseTiming();
         auto rig = std::make_unique<Rig>();
@@ -100,7 +60,7 @@ BENCHMARK(BM_OpenColoured)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisec
 void BM_KeystrokeColoured(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     Rig rig;
-    rig.editor.LoadText(Tape(lines));
+    rig.editor.LoadText(bench::EditorTape(lines, true));
     rig.editor.FinishLoading();
     rig.editor.moveCursor(QTextCursor::End);
     rig.editor.ensureCursorVisible();
@@ -123,7 +83,7 @@ BENCHMARK(BM_KeystrokeColoured)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMic
 // recoloured each way.
 void BM_BracketAtTheTop(benchmark::State& state) {
     Rig rig;
-    rig.editor.LoadText(Tape(static_cast<int>(state.range(0))));
+    rig.editor.LoadText(bench::EditorTape(static_cast<int>(state.range(0)), true));
     rig.editor.FinishLoading();
     rig.editor.moveCursor(QTextCursor::Start);
     rig.Paint();
@@ -143,7 +103,7 @@ BENCHMARK(BM_BracketAtTheTop)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicro
 void BM_ReplaceAll(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     Rig rig;
-    rig.editor.LoadText(Tape(lines));
+    rig.editor.LoadText(bench::EditorTape(lines, true));
     rig.editor.FinishLoading();
     bool there = true;
     for (auto _ : state) {

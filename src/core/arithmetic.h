@@ -105,6 +105,12 @@ inline WideAccumulator AccumulatorFromValue(Int128 value) {
     return {static_cast<std::uint64_t>(bits >> 54) & kMask17, static_cast<std::uint64_t>(bits) & kLow54};
 }
 
+// The number of places a shift order moves: one, plus one for every 0 digit
+// below the lowest 1 of the order word. The function digits of R and L are
+// never zero, so the lowest 1 is always found: only R and L orders may be
+// asked about.
+constexpr int ShiftPlaces(std::int32_t order) { return 1 + __builtin_ctz(static_cast<unsigned>(order & kMask17)); }
+
 // Shifts the whole accumulator by `places` (arithmetic to the right,
 // truncating; modular to the left), as that many one-place shifts would.
 inline void ShiftAccumulatorRight(WideAccumulator& acc, int places) {

@@ -228,10 +228,22 @@ void History::ReplayTo(std::uint64_t order) {
     e_.machine.SetRunState(e_.machine.RunState(), LoadMap(e_.machine.Map()));
 }
 
-void History::MoveTo(std::uint64_t order) {
+void History::MoveTo(std::uint64_t order, MachineState* justBefore) {
     Silence silence(e_.gate);
     ProfileAside profile(e_.machine);
-    Restore(SnapshotBefore(order));
+    const std::size_t at = SnapshotBefore(order);
+    if (!justBefore || order <= Begin()) {
+        Restore(at);
+        ReplayTo(order);
+        return;
+    }
+    const std::size_t earlier = SnapshotBefore(order - 1);
+    Restore(earlier);
+    ReplayTo(order - 1);
+    *justBefore = e_.state;
+    // A snapshot at n itself holds what the user did at that count (a
+    // dial, a Reset): the machine at n is that, not the order obeyed on.
+    if (at != earlier) Restore(at);
     ReplayTo(order);
 }
 
@@ -258,10 +270,10 @@ void History::TellHost() {
     host.UpdateMenus();
 }
 
-bool History::GoTo(std::uint64_t order) {
+bool History::GoTo(std::uint64_t order, MachineState* justBefore) {
     if (!CanMove() || !Contains(order)) return false;
     KeepPresent();
-    MoveTo(order);
+    MoveTo(order, justBefore);
     LeaveStopped();
     TellHost();
     return true;

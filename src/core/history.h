@@ -132,8 +132,10 @@ public:
     bool CanMove() const;
 
     // Takes the machine to order n (within Begin()..End()); false, and
-    // nothing changed, when it cannot.
-    bool GoTo(std::uint64_t order);
+    // nothing changed, when it cannot. With `justBefore`, and n past
+    // Begin(), also the machine's state at order n - 1 as the same replay
+    // passed it: what the order before n changed, without a second replay.
+    bool GoTo(std::uint64_t order, MachineState* justBefore = nullptr);
     bool StepBack() { return Now() > Begin() && GoTo(Now() - 1); }
     bool StepForward() { return Now() < End() && GoTo(Now() + 1); }
 
@@ -183,8 +185,8 @@ private:
     // Obeys orders silently up to `order` (or a stop); the console's count
     // follows.
     void ReplayTo(std::uint64_t order);
-    // Restore and replay, unseen.
-    void MoveTo(std::uint64_t order);
+    // Restore and replay, unseen; `justBefore` as for GoTo.
+    void MoveTo(std::uint64_t order, MachineState* justBefore = nullptr);
     void LeaveStopped();
     void TellHost();
     // Runs the span from snapshot `index` to `limit` with `points`,

@@ -13,11 +13,6 @@ namespace edsac {
 
 namespace {
 
-// The number of places a shift order moves: one, plus one for every 0 digit
-// below the lowest 1 of the order word. The function digits of R and L are
-// never zero, so the lowest 1 is always found.
-int ShiftPlaces(std::int32_t order) { return 1 + __builtin_ctz(static_cast<unsigned>(order & kMask17)); }
-
 // Calls f with the order's width as a compile-time constant, so that the
 // store and accumulator operations inline without a loop over the parts.
 template <typename F>
@@ -384,11 +379,21 @@ bool Machine::StopsAfterOrder() {
     return true;
 }
 
+namespace {
+
+// The function codes of the orders that store a word from the registers (T,
+// U, F), and with them the input order, which stores what it reads.
+constexpr std::uint32_t kStoringOrders =
+    1u << Code(FunctionCode::T) | 1u << Code(FunctionCode::U) | 1u << Code(FunctionCode::F);
+constexpr std::uint32_t kWritingOrders = kStoringOrders | 1u << Code(FunctionCode::I);
+
+constexpr bool IsOneOf(std::uint32_t codes, std::int32_t order) { return (codes >> ((order >> 12) & 31)) & 1; }
+
+}  // namespace
+
 // The watched cell an order writes (T, U, F and a successful I), or -1.
 int Machine::WatchedCell(std::int32_t order) const {
-    constexpr std::uint32_t kWriters = 1u << Code(FunctionCode::T) | 1u << Code(FunctionCode::U) |
-                                       1u << Code(FunctionCode::F) | 1u << Code(FunctionCode::I);
-    if (!((kWriters >> ((order >> 12) & 31)) & 1)) return -1;
+    if (!IsOneOf(kWritingOrders, order)) return -1;
     const int n = (order >> 1) & 1023;
     if (!(order & 1)) return points_.Watch(n) ? n : -1;
     const int even = n & ~1;
@@ -417,9 +422,7 @@ void Machine::ForgetLoad() {
 }
 
 void Machine::RecordLoad(std::int32_t order) {
-    constexpr std::uint32_t kWriters =
-        1u << Code(FunctionCode::T) | 1u << Code(FunctionCode::U) | 1u << Code(FunctionCode::F);
-    if (!((kWriters >> ((order >> 12) & 31)) & 1) || state_.Halted) return;
+    if (!IsOneOf(kStoringOrders, order) || state_.Halted) return;
     const int n = (order >> 1) & 1023;
     const bool isLong = order & 1;
     // The initial orders' own cells are their working, not the tape's; a

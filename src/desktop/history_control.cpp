@@ -112,14 +112,13 @@ void HistoryControl::TellDropped(std::uint64_t at) {
 // would have marked them on coming there.
 bool HistoryControl::MoveTo(std::uint64_t order, StepChanges& changes) {
     changes = {};
-    if (order > First()) {
-        if (!history_->GoTo(order - 1)) return false;
+    const bool after = order > First();
+    MachineState justBefore;
+    if (!history_->GoTo(order, after ? &justBefore : nullptr)) return false;
+    if (after) {
         RestSnapshot before;
-        before.Take(e_.state);
-        if (!history_->GoTo(order)) return false;
+        before.Take(justBefore);
         changes = before.ChangesTo(e_.state);
-    } else if (!history_->GoTo(order)) {
-        return false;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "tape_check/order_meaning.h"
 
+#include "core/arithmetic.h"
 #include "core/function_code.h"
 
 namespace edsac {
@@ -13,12 +14,6 @@ std::string Number(std::int32_t word, int address) {
 std::string Size(std::int32_t word) { return word & 1 ? "a long number" : "a short number"; }
 
 }  // namespace
-
-int ShiftPlaces(std::int32_t word) {
-    int places = 1;
-    for (std::int32_t t = word & 0x1ffff; t != 0 && (t & 1) == 0; t >>= 1) ++places;
-    return places;
-}
 
 bool NamesAnOrder(std::int32_t word) {
     switch (static_cast<FunctionCode>((word >> 12) & 31)) {

@@ -14,8 +14,4 @@ std::string OrderMeaning(std::int32_t word);
 // Whether the function code names an order.
 bool NamesAnOrder(std::int32_t word);
 
-// The places R and L shift by: one more than the 0 digits below the lowest
-// 1 of the order word.
-int ShiftPlaces(std::int32_t word);
-
 }  // namespace edsac

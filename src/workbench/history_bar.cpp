@@ -8,22 +8,9 @@
 
 #include "desktop/desktop_controller.h"
 #include "desktop/history_control.h"
-#include "display/clock_time.h"
+#include "workbench/sim_time_text.h"
 
 namespace edsac {
-
-namespace {
-
-QString TimeText(std::int32_t simTime) {
-    const ClockTime t = SplitSimTime(simTime);
-    return QStringLiteral("%1:%2:%3.%4")
-        .arg(t.hours)
-        .arg(t.minutes, 2, 10, QLatin1Char('0'))
-        .arg(t.seconds, 2, 10, QLatin1Char('0'))
-        .arg(simTime % kSimTimeUnitsPerSecond, 4, 10, QLatin1Char('0'));
-}
-
-}  // namespace
 
 HistoryBar::HistoryBar(DesktopController& controller, QWidget* parent) : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("HistoryBar"));
@@ -58,7 +45,7 @@ void HistoryBar::Follow() {
     last_ = history.Last();
     const std::uint64_t at = history.Position();
     const QString place = QStringLiteral("Order %1 of %2   %3")
-                              .arg(Orders(at), Orders(last_), TimeText(controller_.Machine().state.SimTime));
+                              .arg(Orders(at), Orders(last_), SimTimeText(controller_.Machine().state.SimTime));
     if (position_->text() != place) position_->setText(place);
     const QString start =
         history.On() ? QStringLiteral("History from order %1").arg(Orders(first_)) : QStringLiteral("No history kept");

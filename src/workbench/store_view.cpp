@@ -18,11 +18,11 @@
 
 #include "core/word_text.h"
 #include "desktop/history_control.h"
-#include "display/clock_time.h"
 #include "fonts/tape_font.h"
 #include "workbench/history_bar.h"
 #include "workbench/history_menu.h"
 #include "workbench/screen_fit.h"
+#include "workbench/sim_time_text.h"
 #include "workbench/stop_point_list.h"
 #include "workbench/store_model.h"
 
@@ -43,15 +43,6 @@ const QString kStoppedOnly = QStringLiteral("The store can be changed only while
 QString Reading(std::int32_t top, const std::string& fraction) {
     return QStringLiteral("%1   fraction %2")
         .arg(QString::fromStdString(IntegerText(top)), QString::fromStdString(fraction));
-}
-
-QString TimeText(std::int32_t simTime) {
-    const ClockTime t = SplitSimTime(simTime);
-    return QStringLiteral("%1:%2:%3.%4")
-        .arg(t.hours)
-        .arg(t.minutes, 2, 10, QLatin1Char('0'))
-        .arg(t.seconds, 2, 10, QLatin1Char('0'))
-        .arg(simTime % kSimTimeUnitsPerSecond, 4, 10, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -226,7 +217,7 @@ void TfmStore::ShowRegisters() {
                                                kAccumulatorFractionDigits)),
         Reading(m.Multiplier[0], FractionText(m.Multiplier[0], m.Multiplier[1], 0, 0, kLongFractionDigits)),
         Reading(m.Multiplicand[0], FractionText(m.Multiplicand[0], m.Multiplicand[1], 0, 0, kLongFractionDigits)),
-        TimeText(m.SimTime),
+        SimTimeText(m.SimTime),
     };
     const StepChanges& changes = controller_.Changes();
     for (std::size_t i = 0; i < registers_.size(); ++i) {
