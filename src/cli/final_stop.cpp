@@ -4,6 +4,7 @@
 #include "cli/paper_writer.h"
 #include "cli/trace_buffer.h"
 #include "core/edsac.h"
+#include "session/debug_session.h"
 
 namespace edsac {
 
@@ -11,9 +12,10 @@ namespace {
 
 // Runs until the machine stops or the console has met the order limit
 // (the machine is then still running); false when standard output failed.
-bool RunUntilStopped(Edsac& e, PaperWriter& paper) {
+bool RunUntilStopped(DebugSession& session, PaperWriter& paper) {
+    Edsac& e = session.Machine();
     while (e.state.Running && e.machine.LastStop() != StopReason::OrderLimit) {
-        e.console.RunLoopTick();
+        session.RunLoopTick();
         if (!paper.WriteFinishedLines(e.teleprinter)) return false;
     }
     return true;
@@ -21,21 +23,22 @@ bool RunUntilStopped(Edsac& e, PaperWriter& paper) {
 
 }  // namespace
 
-StopReason RunToFinalStop(Edsac& e, CliHost& host, const std::vector<int>& dial, PaperWriter& paper,
+StopReason RunToFinalStop(DebugSession& session, CliHost& host, const std::vector<int>& dial, PaperWriter& paper,
                           TraceBuffer& trace) {
+    const Edsac& e = session.Machine();
     std::size_t dialled = 0;
     for (;;) {
-        const bool written = RunUntilStopped(e, paper);
+        const bool written = RunUntilStopped(session, paper);
         trace.Flush();
         if (!written) return StopReason::None;
         const StopReason stop = e.machine.LastStop();
         if (stop == StopReason::EndOfTape && e.state.Resumable && host.NextTapeRemains()) {
             host.AdvanceTape();
-            e.console.Reset();
+            session.Reset();
             continue;
         }
         if (stop == StopReason::StopOrder && dialled < dial.size()) {
-            e.console.Dial(dial[dialled++]);
+            session.Dial(dial[dialled++]);
             continue;
         }
         return stop;

@@ -7,7 +7,7 @@
 
 namespace edsac {
 
-struct Edsac;
+class DebugSession;
 class CliHost;
 class PaperWriter;
 class TraceBuffer;
@@ -18,7 +18,7 @@ class TraceBuffer;
 // other stop ends the run (a breakpoint and a watch among them, though the
 // machine could go on). Returns the stop, or StopReason::None when standard
 // output failed.
-StopReason RunToFinalStop(Edsac& e, CliHost& host, const std::vector<int>& dial, PaperWriter& paper,
+StopReason RunToFinalStop(DebugSession& session, CliHost& host, const std::vector<int>& dial, PaperWriter& paper,
                           TraceBuffer& trace);
 
 }  // namespace edsac

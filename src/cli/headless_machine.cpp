@@ -1,7 +1,5 @@
 #include "cli/headless_machine.h"
 
-#include "core/history.h"
-#include "core/power_on.h"
 #include "options/program_folders.h"
 #include "sound/sound_effects.h"
 #include "sound/sound_player.h"
@@ -19,32 +17,49 @@ Settings RunSettings(const RunOptions& o) {
     s.Teleprinter = o.sound;
     s.StopBell = o.sound;
     s.ShortTanks = false;
+    s.Profile = o.profileFile.has_value();
     return s;
 }
 
 void TraceOrder(void* context, const MachineState& m) { static_cast<TraceBuffer*>(context)->AddOrder(m); }
 
+// The session's notices (a breakpoint moved to the next line that loads a
+// word, say) are messages like the machine's own.
+class Notices final : public SessionListener {
+public:
+    explicit Notices(TraceBuffer& messages) : messages_(messages) {}
+    void Told(const std::string& notice) override { messages_.AddMessage("edsac-run: " + notice); }
+
+private:
+    TraceBuffer& messages_;
+};
+
 }  // namespace
 
-HeadlessMachine::HeadlessMachine(const RunOptions& o, RunInputs inputs, TraceBuffer& messages, WallClock& clock)
-    : settings_(RunSettings(o)), clock_(clock), host_(messages, std::move(inputs.tapes)) {
+HeadlessMachine::HeadlessMachine(const RunOptions& o, RunInputs inputs, TraceBuffer& messages, WallClock& clock,
+                                 bool withHistory)
+    : settings_(RunSettings(o)), clock_(clock), host_(messages, inputs.tapes), tapes_(inputs.tapes, o.tapes) {
     if (o.sound) SetUpSound(messages);
-    edsac_ = std::make_unique<Edsac>(settings_, host_, clock_);
-    Edsac& e = *edsac_;
+    session_ = std::make_unique<DebugSession>(settings_, host_, clock_);
+    DebugSession& session = *session_;
+    // One set of stop points serves every tape the run reads.
+    session.SetStopPointsPerProgram(false);
+    session.SetTapes(&tapes_);
+    Edsac& e = session.Machine();
     e.teleprinter.SetLiteralOutput(o.literal);
     e.console.SetOrderLimit(o.maxOrders);
     if (o.trace) e.console.SetOrderHook(&TraceOrder, &messages);
-    PowerOn(e);
-    if (o.history) {
-        history_ = std::make_unique<History>(e);
-        history_->Enable(true);
+    session.PowerOn(o.history || withHistory);
+    {
+        Notices notices(messages);
+        session.SetListener(&notices);
+        SetStopPoints(o);
+        session.SetListener(nullptr);
     }
-    SetStopPoints(o);
-    // Attached only when asked for: without one the run loop counts nothing.
-    if (o.profileFile) {
-        profile_ = std::make_unique<Profile>();
-        e.machine.SetProfile(profile_.get());
-    }
+    // Counted only when asked for: without a profile the run loop counts
+    // nothing.
+    profiling_ = o.profileFile.has_value();
+    if (profiling_) session.SetProfiling(true);
     if (o.image)
         LoadImage(inputs.image, o.start);
     else
@@ -68,32 +83,32 @@ void HeadlessMachine::SetUpSound(TraceBuffer& messages) {
 }
 
 void HeadlessMachine::SetStopPoints(const RunOptions& o) {
-    StopPoints& points = edsac_->machine.Points();
-    for (const int address : o.breakpoints) points.SetBreakpoint(address, true);
-    for (const int address : o.watches) points.SetWatch(address, true);
-    for (const TapeLine& line : o.lineBreakpoints) edsac_->machine.SetLineBreakpoint(line, true);
+    DebugSession& session = *session_;
+    for (const int address : o.breakpoints) session.SetStopPoint(address, UserStopPoints::kBreakpoint, true);
+    for (const int address : o.watches) session.SetStopPoint(address, UserStopPoints::kWatch, true);
+    for (const TapeLine& line : o.lineBreakpoints) session.SetLineBreakpoint(line.tape, line.line, true);
 }
 
 void HeadlessMachine::LoadInitialOrders() {
-    Edsac& e = *edsac_;
-    e.console.Start();
-    while (e.console.Loading()) {
-        if (settings_.RealTime) clock_.SleepMs(e.console.LoaderIntervalMs());
-        e.console.LoaderTick();
+    DebugSession& session = *session_;
+    session.Start();
+    while (session.Loading()) {
+        if (settings_.RealTime) clock_.SleepMs(session.Machine().console.LoaderIntervalMs());
+        session.LoaderTick();
     }
 }
 
 // As if the initial orders had left the image in the store: the first tape
 // is in the reader and the machine runs from `start`.
 void HeadlessMachine::LoadImage(const StoreImage& image, int start) {
-    Edsac& e = *edsac_;
+    Edsac& e = session_->Machine();
     for (const auto& [address, value] : image.cells) e.state.Store[address] = value;
     e.tape.SetTape(TapeFromText(host_.CurrentProgramText()));
     e.tape.RewindTape();
     e.state.SequenceControlTank = start;
     e.state.Running = true;
     e.state.Halted = false;
-    if (history_) history_->Changed(OutsideChange::StoreEdited);
+    session_->StoreEdited();
 }
 
 }  // namespace edsac

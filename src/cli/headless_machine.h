@@ -1,43 +1,51 @@
 // The machine edsac-run drives, as the options make it: settings, host,
 // sounds, trace and stop points set up, switched on, and loaded, either by
 // the initial orders (which go on to read the first tape) or from a store
-// image.
+// image. It runs in a debugging session (session/debug_session.h), so that
+// its stops, its history and its sentences are the desktop's.
 #pragma once
 
 #include <memory>
 
 #include "cli/cli_host.h"
+#include "cli/cli_tapes.h"
 #include "cli/run_inputs.h"
 #include "cli/run_options.h"
 #include "cli/trace_buffer.h"
 #include "core/edsac.h"
 #include "core/wall_clock.h"
 #include "options/settings.h"
+#include "session/debug_session.h"
 
 namespace edsac {
 
-class History;
 class SoundPlayer;
 class SoundEffects;
 
 class HeadlessMachine {
 public:
-    // Messages (and --trace lines) go to `messages`, which must outlive this.
-    // The machine keeps time by `clock`, and so does the loading of the
-    // initial orders in real time; the clock must outlive this.
-    HeadlessMachine(const RunOptions& o, RunInputs inputs, TraceBuffer& messages, WallClock& clock = SystemWallClock());
+    // Messages (and --trace lines, and the session's notices) go to
+    // `messages`, which must outlive this. The machine keeps time by
+    // `clock`, and so does the loading of the initial orders in real time;
+    // the clock must outlive this. A debugger (`withHistory`) keeps the
+    // history whatever the options say.
+    HeadlessMachine(const RunOptions& o, RunInputs inputs, TraceBuffer& messages, WallClock& clock = SystemWallClock(),
+                    bool withHistory = false);
     ~HeadlessMachine();
     HeadlessMachine(const HeadlessMachine&) = delete;
     HeadlessMachine& operator=(const HeadlessMachine&) = delete;
 
-    Edsac& Machine() { return *edsac_; }
-    const Edsac& Machine() const { return *edsac_; }
+    Edsac& Machine() { return session_->Machine(); }
+    const Edsac& Machine() const { return session_->Machine(); }
+    DebugSession& Session() { return *session_; }
     CliHost& Host() { return host_; }
+    CliTapes& Tapes() { return tapes_; }
     // The profile the run keeps, with --profile; null without.
-    const Profile* RunProfile() const { return profile_.get(); }
-    // The run's history (--history), kept from before the load; null
-    // without it.
-    History* Past() { return history_.get(); }
+    const Profile* RunProfile() const { return profiling_ ? &session_->Counts() : nullptr; }
+    // The run keeps its history (--history), from before the load.
+    bool HistoryKept() const { return session_->HistoryOn(); }
+    // The session's notices, said on standard error.
+    void SetNotices(SessionListener* listener) { session_->SetListener(listener); }
 
 private:
     void SetUpSound(TraceBuffer& messages);
@@ -48,11 +56,11 @@ private:
     Settings settings_;
     WallClock& clock_;
     CliHost host_;
+    CliTapes tapes_;
     std::unique_ptr<SoundPlayer> player_;
     std::unique_ptr<SoundEffects> sounds_;
-    std::unique_ptr<Edsac> edsac_;
-    std::unique_ptr<Profile> profile_;
-    std::unique_ptr<History> history_;  // after the machine: goes before it
+    std::unique_ptr<DebugSession> session_;
+    bool profiling_ = false;
 };
 
 }  // namespace edsac

@@ -76,13 +76,13 @@ int HeadlessRun(const std::vector<std::string>& args, std::istream& in, std::ost
     std::ostringstream held;
     PaperWriter heldPaper(held);
     PaperWriter& runPaper = o.back ? heldPaper : paper;
-    const StopReason stop = RunToFinalStop(machine.Machine(), machine.Host(), o.dial, runPaper, messages);
+    const StopReason stop = RunToFinalStop(machine.Session(), machine.Host(), o.dial, runPaper, messages);
     if (!runPaper.WriteRest(machine.Machine().teleprinter)) return OutputFailed(paper, messages);
     // The stop told as the workbench tells it, after the messages the run
     // made on its way there.
     if (stop != StopReason::None) messages.AddMessage(StopAnnouncement(machine.Machine(), stop));
     StopReason stateStop = stop;
-    if (machine.Past() && !FinishHistory(o, machine.Machine(), *machine.Past(), held.str(), paper, messages, stateStop))
+    if (machine.HistoryKept() && !FinishHistory(o, machine.Session(), held.str(), paper, messages, stateStop))
         return OutputFailed(paper, messages);
     if (!results.Write(machine.Machine(), stateStop, messages, error) ||
         !tapeResults.Write(machine.Machine(), machine.RunProfile(), messages, error))

@@ -307,8 +307,8 @@ void History::Scan(std::size_t index, std::uint64_t limit, const StopPoints& poi
     }
 }
 
-template <typename Hit>
-void History::ScanBack(std::uint64_t atOrBefore, const StopPoints& points, bool forceArmed, Hit&& hit) {
+template <typename Body>
+void History::KeepingMachine(Body&& scan) {
     const std::uint64_t back = Now();
     KeepPresent();
     // The replay back gives all but how the machine stands stopped.
@@ -319,6 +319,19 @@ void History::ScanBack(std::uint64_t atOrBefore, const StopPoints& points, bool 
     {
         Silence silence(e_.gate);
         ProfileAside profile(e_.machine);
+        scan();
+        e_.machine.Points() = saved;
+        MoveTo(back);
+        e_.state = state;
+        e_.machine.SetRunState(run, LoadMap(e_.machine.Map()));
+        e_.gate.SetStopLamp(lamp);
+    }
+    e_.console.ResetRealTimeBase();
+}
+
+template <typename Hit>
+void History::ScanBack(std::uint64_t atOrBefore, const StopPoints& points, bool forceArmed, Hit&& hit) {
+    KeepingMachine([&] {
         bool found = false;
         for (std::size_t i = SnapshotBefore(atOrBefore) + 1; i-- > 0 && !found;) {
             const std::uint64_t from = snapshots_[i].snapshot.orders;
@@ -328,13 +341,22 @@ void History::ScanBack(std::uint64_t atOrBefore, const StopPoints& points, bool 
             Scan(i, limit, points, forceArmed,
                  [&](const HistoryStop& stop, const MachineState& m) { found = hit(stop, m) || found; });
         }
-        e_.machine.Points() = saved;
-        MoveTo(back);
-        e_.state = state;
-        e_.machine.SetRunState(run, LoadMap(e_.machine.Map()));
-        e_.gate.SetStopLamp(lamp);
-    }
-    e_.console.ResetRealTimeBase();
+    });
+}
+
+template <typename Hit>
+void History::ScanForward(std::uint64_t after, const StopPoints& points, bool forceArmed, Hit&& hit) {
+    KeepingMachine([&] {
+        bool found = false;
+        for (std::size_t i = SnapshotBefore(after); i < snapshots_.size() && !found; ++i) {
+            const std::uint64_t from = snapshots_[i].snapshot.orders;
+            const std::uint64_t limit = i + 1 < snapshots_.size() ? snapshots_[i + 1].snapshot.orders : End();
+            if (limit <= from) continue;
+            Scan(i, limit, points, forceArmed, [&](const HistoryStop& stop, const MachineState& m) {
+                if (stop.order > after) found = hit(stop, m) || found;
+            });
+        }
+    });
 }
 
 std::optional<HistoryStop> History::PreviousStop() {
@@ -373,6 +395,18 @@ std::optional<CellWrite> History::LastWriter(int cell, std::uint64_t atOrBefore)
         return true;
     });
     return last;
+}
+
+std::optional<CellWrite> History::NextWriter(int cell, std::uint64_t after) {
+    if (!CanMove() || cell < 0 || cell >= kStoreSize || after >= End()) return std::nullopt;
+    StopPoints watch;
+    watch.SetWatch(cell, true);
+    std::optional<CellWrite> first;
+    ScanForward(after, watch, true, [&](const HistoryStop& stop, const MachineState& m) {
+        if (!first || stop.order < first->order) first = CellWrite{stop.order, stop.hit.writer, m.OrderTank};
+        return true;
+    });
+    return first;
 }
 
 }  // namespace edsac

@@ -153,6 +153,10 @@ public:
     // A write by a long order counts for both cells of its pair. The loading
     // of the tape is searched too.
     std::optional<CellWrite> LastWriter(int cell, std::uint64_t atOrBefore);
+    // The first write to `cell` by an order counted after `after` (its
+    // CellWrite::order > after), up to End(): the answer, when the machine
+    // stands back in time, that lies in the future kept.
+    std::optional<CellWrite> NextWriter(int cell, std::uint64_t after);
 
     // The owner's notice of a change from outside, made just now. Returns
     // true when the machine was back in time and the future was dropped.
@@ -197,6 +201,12 @@ private:
     // puts the machine back exactly as it was.
     template <typename Hit>
     void ScanBack(std::uint64_t atOrBefore, const StopPoints& points, bool forceArmed, Hit&& hit);
+    // Scans the spans forward from `after` until one has a hit past it.
+    template <typename Hit>
+    void ScanForward(std::uint64_t after, const StopPoints& points, bool forceArmed, Hit&& hit);
+    // Runs `scan` unseen and then puts the machine back exactly as it was.
+    template <typename Body>
+    void KeepingMachine(Body&& scan);
 
     Edsac& e_;
     bool enabled_ = false;

@@ -1,11 +1,14 @@
-// The desktop program's one owner of the machine. Who owns what:
-// - DesktopController (this file) owns the machine (`Edsac`), the one
-//   desktop `Host` (DesktopHost), the run loop's and the loader's timers,
-//   and the program state: the current program's caption, whether a
-//   program is present, the run state and the last stop message.
+// The desktop program's adapter over the debugging session
+// (session/debug_session.h). Who owns what:
+// - DesktopController (this file) owns the session, the one desktop `Host`
+//   (DesktopHost), the run loop's and the loader's timers, and what the
+//   program is: its caption and whether one is present. It holds no
+//   debugger state: the breakpoints, the history, the marks, the running
+//   line and the stop's sentence are the session's, and every notice the
+//   session gives becomes one of the signals below.
 // - The machine window (TEdsacForm) and the main window (TfmMain) own no
-//   machine state: they show what the controller's signals tell them and
-//   command the machine through its methods. The store view likewise.
+//   machine state: they show what the signals tell them and command the
+//   machine through the session. The store view likewise.
 // - main() (and each test) creates the controller before the windows and
 //   ends it after them.
 // It has no widgets: error boxes, sounds and the output pane belong to
@@ -19,32 +22,32 @@
 
 #include "core/edsac.h"
 #include "desktop/program_source.h"
-#include "desktop/program_stop_points.h"
-#include "desktop/step_changes.h"
-#include "desktop/tape_trace.h"
-#include "desktop/user_stop_points.h"
+#include "session/debug_session.h"
 
 class QTimer;
 
 namespace edsac {
 
 class DesktopHost;
-class HistoryControl;
 
-class DesktopController : public QObject {
+class DesktopController : public QObject, private SessionListener {
     Q_OBJECT
 
 public:
     explicit DesktopController(Settings& settings, QObject* parent = nullptr);
     ~DesktopController() override;
 
-    Edsac& Machine() { return *edsac_; }
-    const Edsac& Machine() const { return *edsac_; }
+    DebugSession& Session() { return *session_; }
+    const DebugSession& Session() const { return *session_; }
+    Edsac& Machine() { return session_->Machine(); }
+    const Edsac& Machine() const { return session_->Machine(); }
     Settings& Options() { return settings_; }
 
     // The program whose text Start copies onto the tape.
     void SetProgramSource(ProgramSource* source) { programSource_ = source; }
     ProgramSource* Source() const { return programSource_; }
+    // The tapes' texts and names, for the session (the editor windows').
+    void SetTapes(TapeBook* tapes) { session_->SetTapes(tapes); }
     // A program is present under `caption`; an empty caption is still a
     // program (a file named with four characters or fewer).
     void SetProgram(const QString& caption);
@@ -53,63 +56,23 @@ public:
     bool ProgramPresent() const { return programPresent_; }
     QString ProgramCaption() const { return caption_; }
 
-    // The last stop's announcement (the step's, after Single E.P.), until
-    // the machine runs again, steps, loads or is cleared.
-    QString StopMessage() const { return stopMessage_; }
-    bool Running() const { return edsac_->state.Running; }
+    // The session's last stop sentence and notice, as the windows show them.
+    QString StopMessage() const { return QString::fromStdString(session_->StopMessage()); }
+    QString Notice() const { return QString::fromStdString(session_->Notice()); }
+    bool Running() const { return session_->Running(); }
 
     // Commands.
-    // Brings the machine to its starting state (the machine window's first
-    // show).
+    // Brings the machine to its starting state, the history kept from
+    // there (the machine window's first show).
     void PowerOn();
     // A console button or its menu command.
     void ConsoleCommand(void (Console::*command)());
-    // The program's window closed: the stop points kept for it go.
-    void ProgramClosed(ProgramId program) {
-        programStopPoints_.Forget(program);
-        tape_->ForgetProgram(program);
-    }
-    void Dial(int pulses);
-    void SetRealTime(bool on);
-    // The store was changed from outside the machine (the store view).
-    void StoreEdited();
+    void Dial(int pulses) { session_->Dial(pulses); }
     // Full Speed and not Real Time: the run timer fires again at once, and
     // the output pane and the menus follow the machine once a tick.
     bool FullSpeedActive() const { return settings_.FullSpeed && !settings_.RealTime; }
-
-    // The debugger's marks: the state of the machine, kept whether or not a
-    // window shows them, and set and cleared by the stops, the steps,
-    // Reset, Clear and Start.
-    // The breakpoints and watches, in force or turned off.
-    UserStopPoints& StopPointMarks() { return stopPoints_; }
-    const UserStopPoints& StopPointMarks() const { return stopPoints_; }
-    // Every change to the marks goes through here, so that whoever shows
-    // them hears of it.
-    void SetStopPoint(int address, UserStopPoints::Kind kind, bool on);
-    void ToggleStopPoint(int address, UserStopPoints::Kind kind);
-    void SetStopPointEnabled(int address, UserStopPoints::Kind kind, bool enabled);
-    void ClearStopPoints();
-    // Goes on from a stop until the next order is at `address` (or any
-    // other stop comes first), without touching the user's breakpoints.
-    void RunToHere(int address);
-    // The row of the last breakpoint or watch stop, until the machine
-    // moves on; -1 for none.
-    int StopRow() const { return stopRow_; }
-    // What the last step, or the run that last stopped, changed; empty
-    // while the machine runs.
-    const StepChanges& Changes() const { return changes_; }
-    // The load map's consumers: line breakpoints, the running line and the
-    // profile (desktop/tape_trace.h).
-    TapeTrace& Tape() { return *tape_; }
-    const TapeTrace& Tape() const { return *tape_; }
-
-    // The machine's history, kept from power-on (desktop/history_control.h).
-    HistoryControl& History() { return *history_; }
-    const HistoryControl& History() const { return *history_; }
-    // The history moved the machine: it is at rest there, as after a stop,
-    // with `message` told, the changes of the order before marked and, for
-    // a breakpoint's or watch's stop, its row.
-    void ShowHistoryMove(const QString& message, const StepChanges& changes, int stopRow);
+    // Somebody asked to see a tape line (the store view's double-click).
+    void RequestLine(ProgramId program, int line) { emit lineRequested(program, line); }
 
     // The two timers' work; each timer calls these, tests may too.
     void RunLoopTick();
@@ -129,11 +92,11 @@ signals:
     // full-speed tick this comes once, at its end.
     void paperChanged();
     void stopLampChanged(bool on);
-    // Every stop, once, in the words of core/stop_announcement.h: a Z, a
-    // code that names no order, the end of the tape, an illegal character,
-    // a breakpoint, a watch, Stop pressed, and each Single E.P. After the
-    // paper and before machineChanged; the sounds and boxes of the stop
-    // come before it.
+    // Every stop, once, in the words of core/stop_announcement.h, and every
+    // move through the history in its own: a Z, a code that names no
+    // order, the end of the tape, an illegal character, a breakpoint, a
+    // watch, Stop pressed, and each Single E.P. After the paper and before
+    // machineChanged; the sounds and boxes of the stop come before it.
     void stopAnnounced(const QString& sentence);
     // The machine stopped at a breakpoint or a watch; once per stop, with
     // the same sentence, just before stopAnnounced.
@@ -141,6 +104,8 @@ signals:
     // The machine runs again, loads or is cleared: a stop message shown is
     // out of date.
     void stopMessageWithdrawn(const QString& message);
+    // A notice to read beside the stop (session's Notice()).
+    void told(const QString& notice);
     // The machine stopped on an illegal character or at the end of the
     // tape, after the message about it was shown; once per stop.
     void tapeStopped();
@@ -168,48 +133,55 @@ signals:
     void cameToRest();
     // The stop row or the changes were set or cleared.
     void marksChanged();
-    // A breakpoint or watch was set, taken off, turned off or on.
+    // A breakpoint or watch by address was set, taken off, turned off or on.
     void stopPointsChanged();
+    // A program's tape-line breakpoints changed.
+    void lineBreakpointsChanged(edsac::ProgramId program);
+    void runningLineChanged();
+    void profileChanged();
+    // The history's extent or the order shown changed.
+    void historyChanged();
+    // "Who wrote this?" found the order: the tape line that gave it.
+    void writerLine(const edsac::TapeSpan& span);
+    // A tape line asked to be shown (RequestLine).
+    void lineRequested(edsac::ProgramId program, int line);
 
 private:
     friend class DesktopHost;
 
-    void MachineStepped(bool cleared = false);
-    void AnnounceStop();
+    // SessionListener.
+    void RunStateChanged(bool running) override { emit runStateChanged(running); }
+    void StopAnnounced(const std::string& sentence, bool atStopPoint) override;
+    void StopWithdrawn(const std::string& sentence) override {
+        emit stopMessageWithdrawn(QString::fromStdString(sentence));
+    }
+    void Told(const std::string& notice) override { emit told(QString::fromStdString(notice)); }
+    void TapeStopped() override { emit tapeStopped(); }
+    void CameToRest() override { emit cameToRest(); }
+    void MarksChanged() override { emit marksChanged(); }
+    void RunningLineChanged() override { emit runningLineChanged(); }
+    void TickEnded() override;
+    void StoreEdited() override { emit storeEdited(); }
+    void StopPointsChanged() override { emit stopPointsChanged(); }
+    void LineBreakpointsChanged(ProgramId program) override { emit lineBreakpointsChanged(program); }
+    void ProfileChanged() override { emit profileChanged(); }
+    void HistoryChanged() override;
+    void WriterFound(const TapeSpan& span) override { emit writerLine(span); }
+    void MachineChanged() override { emit machineChanged(); }
+
     void SyncPaper();
     void PaperChanged();
     void LoaderTimerChanged(bool enabled, int intervalMs);
-    void WithdrawStopMessage();
-    void FollowRest();
-    void ClearMarks();
 
     Settings& settings_;
     std::unique_ptr<DesktopHost> host_;
-    std::unique_ptr<Edsac> edsac_;
-    std::unique_ptr<TapeTrace> tape_;
-    // Made after the machine and ended before it.
-    std::unique_ptr<HistoryControl> history_;
+    std::unique_ptr<DebugSession> session_;
     ProgramSource* programSource_ = nullptr;
     QString caption_;
     bool programPresent_ = false;
-    QString stopMessage_;
-    ProgramStopPoints programStopPoints_;
-    bool running_ = false;
     // Within a full-speed tick the paper is synced once, at its end.
     bool fullSpeedTick_ = false;
     bool paperStale_ = false;
-    // Orders obeyed when the machine was last looked at after a step.
-    std::uint64_t ordersSeen_ = 0;
-    UserStopPoints stopPoints_;
-    RestSnapshot rest_;
-    StepChanges changes_;
-    int stopRow_ = -1;
-    // Moving (running or loading) since the machine was last at rest, and
-    // the orders obeyed then.
-    bool moving_ = false;
-    bool ranToHere_ = false;    // the rest just seen is Run to Here's one-shot stop
-    bool loadingSeen_ = false;  // the console was placing the initial orders when last looked at
-    std::uint64_t ordersAtRest_ = 0;
     QTimer* runTimer_ = nullptr;
     QTimer* loaderTimer_ = nullptr;
 };

@@ -17,8 +17,7 @@ void DesktopHost::ShowError(std::string_view message) {
     if (c_.paperStale_) c_.SyncPaper();
     // The windows behind the box show the machine as it stands while the
     // box is up, not as the last tick left it.
-    c_.FollowRest();
-    emit c_.machineChanged();
+    c_.session_->CatchUp();
     emit c_.errorRaised(Latin1(message));
 }
 

@@ -8,6 +8,7 @@
 #include "workbench/editor_windows.h"
 #include "workbench/gutter_marks.h"
 #include "workbench/program_editor.h"
+#include "workbench/tape_check_view.h"
 
 namespace edsac {
 
@@ -47,38 +48,69 @@ void ToFront(TfmEdit& window) {
 
 EditorTrace::EditorTrace(DesktopController& controller, EditorWindows& editors, QObject* parent)
     : QObject(parent), controller_(controller), editors_(editors) {
-    TapeTrace& tape = controller_.Tape();
-    tape.SetTapeNamer([this](ProgramId program) {
-        const TfmEdit* window = editors_.OfProgram(program);
-        return window ? window->Caption() : QString();
-    });
-    connect(&tape, &TapeTrace::lineBreakpointsChanged, this,
+    controller_.SetTapes(this);
+    connect(&controller_, &DesktopController::lineBreakpointsChanged, this,
             [this](ProgramId program) { LineBreakpointsChanged(program); });
-    connect(&tape, &TapeTrace::runningLineChanged, this, [this] { RunningLineChanged(); });
-    connect(&tape, &TapeTrace::profileChanged, this, [this] { ProfileChanged(); });
-    connect(&tape, &TapeTrace::lineRequested, this, [this](ProgramId program, int line) { ShowLine(program, line); });
+    connect(&controller_, &DesktopController::runningLineChanged, this, [this] { RunningLineChanged(); });
+    connect(&controller_, &DesktopController::profileChanged, this, [this] { ProfileChanged(); });
+    connect(&controller_, &DesktopController::lineRequested, this,
+            [this](ProgramId program, int line) { ShowLine(program, line); });
 }
 
-EditorTrace::~EditorTrace() { controller_.Tape().SetTapeNamer({}); }
+EditorTrace::~EditorTrace() { controller_.SetTapes(nullptr); }
+
+std::string EditorTrace::TapeText(ProgramId program) {
+    const TfmEdit* window = editors_.OfProgram(program);
+    return window ? window->TapeText() : std::string();
+}
+
+std::string EditorTrace::TapeName(ProgramId program) {
+    const TfmEdit* window = editors_.OfProgram(program);
+    return window ? window->Caption().toStdString() : std::string();
+}
+
+// The window's own check knows which lines load words; it is brought up
+// to date first, so that a dot just set on a new line is judged by it.
+std::optional<int> EditorTrace::WordLineAtOrAfter(ProgramId program, int line, const TapeCheckOptions& options) {
+    const TfmEdit* window = editors_.OfProgram(program);
+    EditorTapeCheck* check = window ? TapeCheckOf(*window) : nullptr;
+    if (!check) return TapeBook::WordLineAtOrAfter(program, line, options);
+    check->CheckNow();
+    const TapeCheck* latest = check->Latest();
+    if (!latest) return TapeBook::WordLineAtOrAfter(program, line, options);
+    return edsac::WordLineAtOrAfter(*latest, line);
+}
 
 void EditorTrace::Attach(TfmEdit& window) {
     GutterMarks& marks = window.EditMemo->Marks();
     const auto program = reinterpret_cast<ProgramId>(&window);
-    marks.toggleRequested = [this, program](int line) { controller_.Tape().ToggleLineBreakpoint(program, line); };
-    marks.breakpointsMoved = [this, program](const std::vector<int>& lines) {
-        controller_.Tape().MoveLineBreakpoints(program, lines);
+    DebugSession& session = controller_.Session();
+    marks.toggleRequested = [&session, program](int line) { session.ToggleLineBreakpoint(program, line); };
+    marks.enableToggleRequested = [&session, program](int line) {
+        const std::vector<LineBreakpoint> lines = session.LineBreakpointsOf(program);
+        for (const LineBreakpoint& mark : lines)
+            if (mark.line == line) session.SetLineBreakpointEnabled(program, line, !mark.enabled);
+    };
+    marks.breakpointsMoved = [&session, program](const std::vector<LineMove>& moves) {
+        session.MoveLineBreakpoints(program, moves);
     };
 }
 
 void EditorTrace::LineBreakpointsChanged(ProgramId program) {
-    if (TfmEdit* window = editors_.OfProgram(program))
-        window->EditMemo->Marks().SetBreakpointLines(controller_.Tape().LineBreakpoints(program));
+    TfmEdit* window = editors_.OfProgram(program);
+    if (!window) return;
+    std::vector<int> lines, off;
+    for (const LineBreakpoint& mark : controller_.Session().LineBreakpointsOf(program)) {
+        lines.push_back(mark.line);
+        if (!mark.enabled) off.push_back(mark.line);
+    }
+    window->EditMemo->Marks().SetBreakpointLines(lines, off);
 }
 
 // The line is shown only while the window's text still has it as the tape
 // was read: a line edited since would point at the wrong word.
 void EditorTrace::RunningLineChanged() {
-    const TapeTrace::RunningLine& running = controller_.Tape().Running();
+    const RunningLine& running = controller_.Session().RunningLineNow();
     if (TfmEdit* before = editors_.OfProgram(shownIn_)) before->EditMemo->Marks().ClearRunningLine();
     shownIn_ = 0;
     if (!running.Valid()) return;
@@ -104,10 +136,10 @@ void EditorTrace::RunningLineChanged() {
 }
 
 void EditorTrace::ProfileChanged() {
-    const TapeTrace& tape = controller_.Tape();
+    const DebugSession& session = controller_.Session();
     for (TfmEdit* window : editors_.All()) {
         if (window->Closed()) continue;
-        window->EditMemo->Marks().SetHeat(tape.LineCounts(reinterpret_cast<ProgramId>(window)));
+        window->EditMemo->Marks().SetHeat(session.LineCounts(reinterpret_cast<ProgramId>(window)));
     }
 }
 

@@ -1,5 +1,6 @@
-// The editor windows' side of the debugger at the tape: each window's
-// gutter breakpoints bound through the controller (desktop/tape_trace.h),
+// The editor windows' side of the debugger at the tape: the session's
+// book of tapes (their texts, names and lines that load words), each
+// window's gutter breakpoints bound through the session,
 // the running line shown in the window whose tape gave it, the profile's
 // heat marks, and a tape line asked for from elsewhere (the store view)
 // brought into sight.
@@ -8,13 +9,14 @@
 #include <QObject>
 
 #include "desktop/desktop_controller.h"
+#include "session/tape_book.h"
 
 namespace edsac {
 
 class EditorWindows;
 class TfmEdit;
 
-class EditorTrace : public QObject {
+class EditorTrace : public QObject, public TapeBook {
 public:
     EditorTrace(DesktopController& controller, EditorWindows& editors, QObject* parent = nullptr);
     ~EditorTrace() override;
@@ -25,6 +27,11 @@ public:
     // Brings the program's window to the front with the caret at the
     // start of `line` (from 0).
     void ShowLine(ProgramId program, int line);
+
+    // TapeBook.
+    std::string TapeText(ProgramId program) override;
+    std::string TapeName(ProgramId program) override;
+    std::optional<int> WordLineAtOrAfter(ProgramId program, int line, const TapeCheckOptions& options) override;
 
 private:
     void LineBreakpointsChanged(ProgramId program);

@@ -48,14 +48,20 @@ void GutterMarks::PaintLine(QPainter& painter, const QTextBlock& block, const QR
     const int heat = HeatLevel(line);
     if (heat > 0) painter.fillRect(QRectF(strip.left(), strip.top(), kHeatWidth, strip.height()), HeatColour(heat));
     if (!HasBreakpoint(line)) return;
+    const bool off = BreakpointOff(line);
     const qreal size = std::min(strip.width() - kHeatWidth, qreal(editor_.fontMetrics().height())) * 0.7;
     const QRectF dot(strip.left() + kHeatWidth + (strip.width() - kHeatWidth - size) / 2,
                      strip.top() + (std::min(strip.height(), qreal(editor_.fontMetrics().height())) - size) / 2, size,
                      size);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kBreakpointRed);
+    if (off) {
+        painter.setPen(QPen(kBreakpointRed, std::max<qreal>(1.0, size / 6)));
+        painter.setBrush(Qt::NoBrush);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kBreakpointRed);
+    }
     painter.drawEllipse(dot);
     painter.restore();
 }
@@ -70,9 +76,12 @@ void GutterMarks::Place(Anchor& anchor, int line) {
     anchor.start.setPosition(block.position());
     anchor.end = QTextCursor(editor_.document());
     anchor.end.setPosition(block.position() + block.length() - 1);
+    anchor.line = line;
 }
 
-void GutterMarks::SetBreakpointLines(const std::vector<int>& lines) {
+void GutterMarks::SetBreakpointLines(const std::vector<int>& lines, const std::vector<int>& off) {
+    off_ = off;
+    std::sort(off_.begin(), off_.end());
     std::vector<Anchor> kept;
     std::vector<int> now;
     for (int line : lines) {
@@ -81,10 +90,12 @@ void GutterMarks::SetBreakpointLines(const std::vector<int>& lines) {
         const auto found = std::find_if(anchors_.begin(), anchors_.end(),
                                         [line](const Anchor& a) { return a.start.blockNumber() == line; });
         Anchor anchor;
-        if (found != anchors_.end())
+        if (found != anchors_.end()) {
             anchor = *found;
-        else
+            anchor.line = line;
+        } else {
             Place(anchor, line);
+        }
         kept.push_back(anchor);
         now.push_back(line);
     }
@@ -101,11 +112,16 @@ void GutterMarks::Follow() {
     if (anchors_.empty()) return;
     std::vector<Anchor> kept;
     std::vector<int> now;
+    std::vector<LineMove> moves;
     for (Anchor& anchor : anchors_) {
-        if (anchor.start.position() >= anchor.end.position()) continue;
+        const int was = anchor.line;
         const int line = anchor.start.block().blockNumber();
-        if (std::find(now.begin(), now.end(), line) != now.end()) continue;
+        if (anchor.start.position() >= anchor.end.position() || std::find(now.begin(), now.end(), line) != now.end()) {
+            moves.push_back({was, -1});
+            continue;
+        }
         Place(anchor, line);
+        if (line != was) moves.push_back({was, line});
         kept.push_back(anchor);
         now.push_back(line);
     }
@@ -113,8 +129,16 @@ void GutterMarks::Follow() {
     std::sort(now.begin(), now.end());
     if (now == lines_) return;
     lines_ = std::move(now);
+    for (int& line : off_)
+        for (const LineMove& move : moves)
+            if (move.from == line) {
+                line = move.to;
+                break;
+            }
+    std::erase(off_, -1);
+    std::sort(off_.begin(), off_.end());
     editor_.MarksChanged();
-    if (breakpointsMoved) breakpointsMoved(lines_);
+    if (breakpointsMoved) breakpointsMoved(moves);
 }
 
 void GutterMarks::SetHeat(std::map<int, std::uint64_t> counts) {
@@ -183,8 +207,10 @@ int GutterMarks::LineAtY(int y) const {
 }
 
 QString GutterMarks::GutterHint(int line) const {
-    QString hint = HasBreakpoint(line) ? QStringLiteral("Breakpoint: click to take it off")
-                                       : QStringLiteral("Click: breakpoint on this line");
+    QString hint = !HasBreakpoint(line) ? QStringLiteral("Click: breakpoint on this line")
+                   : BreakpointOff(line)
+                       ? QStringLiteral("Breakpoint turned off: right-click to turn it on, click to take it off")
+                       : QStringLiteral("Breakpoint: click to take it off, right-click to turn it off");
     const auto it = heat_.find(line);
     if (it != heat_.end() && it->second > 0) hint += QStringLiteral("\n%1 orders obeyed on this line").arg(it->second);
     return hint;
@@ -195,8 +221,13 @@ bool GutterMarks::eventFilter(QObject* watched, QEvent* event) {
     QWidget* gutter = editor_.GutterWidget();
     if (watched == gutter && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton || mouse->position().x() >= StripWidth()) return false;
+        if (mouse->position().x() >= StripWidth()) return false;
         const int line = LineAtY(static_cast<int>(mouse->position().y()));
+        if (mouse->button() == Qt::RightButton && line >= 0 && HasBreakpoint(line)) {
+            if (enableToggleRequested) enableToggleRequested(line);
+            return true;
+        }
+        if (mouse->button() != Qt::LeftButton) return false;
         if (line < 0 || editor_.document()->findBlockByNumber(line).text().trimmed().isEmpty()) return true;
         if (toggleRequested) toggleRequested(line);
         return true;

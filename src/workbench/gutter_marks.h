@@ -1,7 +1,8 @@
 // The debugger's marks in a program editor: breakpoint dots and heat marks
 // in a strip at the gutter's left, and the running line's highlight over
 // the text. The marks are only shown here; what they mean is the desktop
-// controller's (desktop/tape_trace.h), which the workbench ties them to.
+// debugging session's (session/debug_session.h), which the workbench ties
+// them to.
 //
 // A breakpoint belongs to its line, not to its number: it is held by two
 // cursors at the line's start and end, which the document moves as text is
@@ -15,10 +16,13 @@
 #include <QString>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
+
+#include "session/line_breakpoints.h"
 
 class QPainter;
 class QRectF;
@@ -40,13 +44,18 @@ public:
     // Breakpoints, lines from 0, in increasing order.
     std::vector<int> BreakpointLines() const;
     bool HasBreakpoint(int line) const;
-    // The dots become these, as the controller holds them; no news is told.
-    void SetBreakpointLines(const std::vector<int>& lines);
+    // The dots become these, as the session holds them, those of `off`
+    // drawn hollow (turned off); no news is told.
+    void SetBreakpointLines(const std::vector<int>& lines, const std::vector<int>& off = {});
+    bool BreakpointOff(int line) const { return std::binary_search(off_.begin(), off_.end(), line); }
     // A click in the strip on a line with something on it; blank lines
     // take no breakpoint, as they give no word.
     std::function<void(int line)> toggleRequested;
-    // An edit moved or dropped dots: the lines they are on now.
-    std::function<void(const std::vector<int>& lines)> breakpointsMoved;
+    // A right-click on a dot: turn it off, or on again.
+    std::function<void(int line)> enableToggleRequested;
+    // An edit moved or dropped dots: each dot's line before and after
+    // (-1 after: the dot went with its line's text).
+    std::function<void(const std::vector<LineMove>& moves)> breakpointsMoved;
 
     // Heat: orders obeyed per line; the heaviest line has the strongest
     // mark, the others by the logarithm of their counts. Empty: no marks.
@@ -76,6 +85,7 @@ private:
     struct Anchor {
         QTextCursor start;
         QTextCursor end;
+        int line = -1;  // the line it was on when last placed
     };
     void Follow();
     void Place(Anchor& anchor, int line);
@@ -85,6 +95,7 @@ private:
     ProgramEditor& editor_;
     std::vector<Anchor> anchors_;
     std::vector<int> lines_;  // the anchors' lines when last looked at
+    std::vector<int> off_;    // the lines whose breakpoints are turned off
     std::map<int, std::uint64_t> heat_;
     std::uint64_t hottest_ = 0;
     int runningLine_ = -1;

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "desktop/desktop_controller.h"
-#include "desktop/history_control.h"
+#include "session/debug_sentences.h"
 #include "workbench/sim_time_text.h"
 
 namespace edsac {
@@ -31,24 +31,23 @@ HistoryBar::HistoryBar(DesktopController& controller, QWidget* parent) : QWidget
     // Every move of the slider by the user, by drag, click or key, takes
     // the machine there; the bar's own settings are blocked from it.
     connect(slider_, &QSlider::valueChanged, this, [this](int step) { Dragged(step); });
-    HistoryControl& history = controller_.History();
-    connect(&history, &HistoryControl::changed, this, [this] { Follow(); });
+    connect(&controller_, &DesktopController::historyChanged, this, [this] { Follow(); });
     connect(&controller_, &DesktopController::machineChanged, this, [this] { Follow(); });
     Follow();
 }
 
-QString HistoryBar::Orders(std::uint64_t count) { return OrderCountText(count); }
+QString HistoryBar::Orders(std::uint64_t count) { return QString::fromStdString(OrderCountText(count)); }
 
 void HistoryBar::Follow() {
-    const HistoryControl& history = controller_.History();
+    const DebugSession& history = controller_.Session();
     first_ = history.First();
     last_ = history.Last();
     const std::uint64_t at = history.Position();
     const QString place = QStringLiteral("Order %1 of %2   %3")
                               .arg(Orders(at), Orders(last_), SimTimeText(controller_.Machine().state.SimTime));
     if (position_->text() != place) position_->setText(place);
-    const QString start =
-        history.On() ? QStringLiteral("History from order %1").arg(Orders(first_)) : QStringLiteral("No history kept");
+    const QString start = history.HistoryOn() ? QStringLiteral("History from order %1").arg(Orders(first_))
+                                              : QStringLiteral("No history kept");
     if (start_->text() != start) start_->setText(start);
     const QSignalBlocker quiet(slider_);
     const int steps = last_ > first_ ? StepOf(last_) : 0;
@@ -79,7 +78,7 @@ std::uint64_t HistoryBar::OrderOf(int step) const {
 }
 
 void HistoryBar::Dragged(int step) {
-    HistoryControl& history = controller_.History();
+    DebugSession& history = controller_.Session();
     if (!history.CanMove()) {
         Follow();
         return;

@@ -4,16 +4,15 @@
 #include <QMenu>
 
 #include "desktop/desktop_controller.h"
-#include "desktop/history_control.h"
 
 namespace edsac {
 
 void AddWhoWroteThis(QMenu& menu, DesktopController& controller, int address) {
     QAction* who = menu.addAction(QStringLiteral("Who wrote this?"));
     who->setObjectName(QStringLiteral("piWhoWroteThis"));
-    who->setEnabled(controller.History().CanGoBack());
+    who->setEnabled(controller.Session().CanGoBack());
     QObject::connect(who, &QAction::triggered, &controller,
-                     [&controller, address] { controller.History().WhoWrote(address); });
+                     [&controller, address] { controller.Session().WhoWrote(address); });
 }
 
 }  // namespace edsac

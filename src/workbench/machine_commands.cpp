@@ -3,7 +3,6 @@
 #include <QFileInfo>
 
 #include "desktop/desktop_controller.h"
-#include "desktop/history_control.h"
 #include "machine_window/edsac_form.h"
 #include "workbench/dialogs.h"
 #include "workbench/store_view.h"
@@ -56,8 +55,7 @@ void MachineCommands::OpenStore() {
 }
 
 void MachineCommands::ZeroizeClock() {
-    p_.controller.Machine().console.ZeroizeClock();
-    p_.controller.History().CommandDone();
+    p_.controller.Session().ZeroizeClock();
     p_.updateMenus();
 }
 
@@ -65,14 +63,14 @@ void MachineCommands::ZeroizeClock() {
 // drops the future.
 void MachineCommands::DiscardOutput() {
     p_.controller.Machine().teleprinter.DiscardOutput();
-    p_.controller.History().Changed(OutsideChange::PaperChanged);
+    p_.controller.Session().PaperChanged();
 }
 
 void MachineCommands::SetLiteralOutput(bool on) { p_.controller.Machine().teleprinter.SetLiteralOutput(on); }
 
 void MachineCommands::Feed() {
     p_.controller.Machine().teleprinter.PrintCode(kLineFeed);
-    p_.controller.History().Changed(OutsideChange::PaperChanged);
+    p_.controller.Session().PaperChanged();
 }
 
 void MachineCommands::PrintOutput() { p_.print(OutputText(p_.controller), QStringLiteral("Edsac Output")); }
@@ -89,8 +87,8 @@ void MachineCommands::SaveOutputAs() {
     p_.updateMenus();
 }
 
-void MachineCommands::StepBack() { p_.controller.History().StepBack(); }
+void MachineCommands::StepBack() { p_.controller.Session().StepBack(); }
 
-void MachineCommands::RunBack() { p_.controller.History().RunBack(); }
+void MachineCommands::RunBack() { p_.controller.Session().RunBack(); }
 
 }  // namespace edsac

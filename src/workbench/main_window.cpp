@@ -13,7 +13,6 @@
 #include <QToolButton>
 
 #include "desktop/desktop_controller.h"
-#include "desktop/history_control.h"
 #include "machine_window/edsac_form.h"
 #include "peripherals/tape_reader.h"
 #include "workbench/about_window.h"
@@ -96,7 +95,7 @@ void TfmMain::CreateParts() {
                                        FileCommands::Hooks{programWindow, showProgram, updateMenus, env_.playSound});
     const auto setInputTape = [this](std::string_view bytes) {
         controller_.Machine().tape.SetTape(TapeFromText(bytes));
-        controller_.History().Changed(OutsideChange::TapeChanged);
+        controller_.Session().TapeChanged();
     };
     library_ = std::make_unique<LibraryMenus>(
         tapes, *dialogs_, *editors_, this, LibraryMenus::Hooks{programWindow, showProgram, updateMenus, setInputTape});
@@ -139,7 +138,7 @@ void TfmMain::CreateSecondRow(QWidget* central) {
     switches_ = new OptionSwitches(row, settings_,
                                    {{&Settings::RealTime,
                                      [this](bool on) {
-                                         controller_.SetRealTime(on);
+                                         controller_.Session().SetRealTime(on);
                                          UpdateMenus();  // Full Speed's switch follows
                                      }},
                                     {&Settings::Hints,

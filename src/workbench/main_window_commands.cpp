@@ -77,7 +77,7 @@ void TfmMain::Refuse(const QString& reason) {
 bool TfmMain::EditorCloseQuery(TfmEdit& window) { return files_->QueryClose(window); }
 
 void TfmMain::EditorClosed(TfmEdit& window) {
-    controller_.ProgramClosed(reinterpret_cast<ProgramId>(&window));
+    controller_.Session().ProgramClosed(reinterpret_cast<ProgramId>(&window));
     editors_->Closed(window);
 }
 

@@ -9,7 +9,6 @@
 #include <QToolButton>
 
 #include "desktop/desktop_controller.h"
-#include "desktop/history_control.h"
 #include "machine_window/edsac_form.h"
 #include "workbench/clear_place.h"
 #include "workbench/dialogs.h"
@@ -90,13 +89,11 @@ void TfmMain::ObserveController() {
         if (StatusBar_->currentMessage() == message) StatusBar_->clearMessage();
     });
     connect(c, &DesktopController::tapeStopped, this, [this] { ShowTapeStop(); });
-    // The history's notices (a future dropped) and the line of the order
-    // "Who wrote this?" found.
-    HistoryControl* history = &controller_.History();
-    connect(history, &HistoryControl::told, StatusBar_, [this](const QString& text) { StatusBar_->showMessage(text); });
-    connect(history, &HistoryControl::writerLine, this,
-            [this](const TapeSpan& span) { ShowWriterLine(*editors_, span); });
-    connect(history, &HistoryControl::changed, this, [this] { UpdateMenus(); });
+    // The session's notices (a future dropped, a question unanswered) and
+    // the line of the order "Who wrote this?" found.
+    connect(c, &DesktopController::told, StatusBar_, [this](const QString& text) { StatusBar_->showMessage(text); });
+    connect(c, &DesktopController::writerLine, this, [this](const TapeSpan& span) { ShowWriterLine(*editors_, span); });
+    connect(c, &DesktopController::historyChanged, this, [this] { UpdateMenus(); });
 }
 
 void TfmMain::ShowTapeStop() {

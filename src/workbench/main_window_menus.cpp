@@ -5,7 +5,6 @@
 #include <QMenu>
 
 #include "desktop/desktop_controller.h"
-#include "desktop/history_control.h"
 #include "workbench/about_window.h"
 #include "workbench/find_bar.h"
 #include "workbench/machine_commands.h"
@@ -131,7 +130,7 @@ TfmMain::Conditions TfmMain::MakeConditions() {
     // cannot be changed, while the option keeps its value.
     when.realTimeOff = [this] { return !settings_.RealTime; };
     when.fullSpeed = [this] { return settings_.FullSpeed && !settings_.RealTime; };
-    when.historyBack = [this] { return controller_.History().CanGoBack(); };
+    when.historyBack = [this] { return controller_.Session().CanGoBack(); };
     when.fullSpeedHint = [this] {
         return settings_.RealTime
                    ? OptionCaption(&Settings::FullSpeed) + QStringLiteral(": not in effect while Real Time is on")
@@ -230,8 +229,8 @@ MenuRow TfmMain::EdsacMenu(const Conditions& when) {
          Separator(), Command(QStringLiteral("&Store"), Key(kStoreKey), [this] { machineCommands_->OpenStore(); }),
          std::move(fullSpeed),
          Toggle(
-             Mnemonic(OptionCaption(&Settings::Profile), 1), [this](bool on) { controller_.Tape().SetProfiling(on); },
-             [this] { return settings_.Profile; }),
+             Mnemonic(OptionCaption(&Settings::Profile), 1),
+             [this](bool on) { controller_.Session().SetProfiling(on); }, [this] { return settings_.Profile; }),
          Separator(),
          Command(
              QStringLiteral("Step &Back"), Key(kStepBackKey), [this] { machineCommands_->StepBack(); },

@@ -19,12 +19,12 @@ constexpr int kTapeRole = Qt::UserRole + 2;
 
 // "Breakpoint on line 107 of Squares (cell 126)": the line from 1, and the
 // cells the load gave it, or none before the load.
-QString LineEntryText(const TapeTrace& tape, const Edsac& machine, const TapeLine& line) {
-    QString text = QStringLiteral("Breakpoint on line %1").arg(line.line + 1);
-    const QString name = tape.TapeName(line.tape);
+QString LineEntryText(const DebugSession& session, ProgramId program, const LineBreakpoint& mark) {
+    QString text = QStringLiteral("Breakpoint on line %1").arg(mark.line + 1);
+    const QString name = QString::fromStdString(session.TapeNameOf(program));
     if (!name.isEmpty()) text += QStringLiteral(" of ") + name;
     QStringList cells;
-    for (int a : machine.machine.Map().CellsOf(line)) cells << QString::number(a);
+    for (int a : session.CellsOf(program, mark)) cells << QString::number(a);
     if (cells.isEmpty()) return text + QStringLiteral(" (not loaded)");
     return text + QStringLiteral(" (%1 %2)")
                       .arg(cells.size() == 1 ? QStringLiteral("cell") : QStringLiteral("cells"),
@@ -58,17 +58,17 @@ StopPointList::StopPointList(DesktopController& controller, std::function<void(i
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
     connect(remove_, &QPushButton::clicked, this, [this] { RemoveSelected(); });
-    connect(clear_, &QPushButton::clicked, this, [this] { controller_.ClearStopPoints(); });
+    connect(clear_, &QPushButton::clicked, this, [this] { controller_.Session().ClearStopPoints(); });
     connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { ItemChanged(item); });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (item->data(kKindRole).toInt() == kLineKind)
-            controller_.Tape().RequestLine(item->data(kTapeRole).value<ProgramId>(), item->data(kAddressRole).toInt());
+            controller_.RequestLine(item->data(kTapeRole).value<ProgramId>(), item->data(kAddressRole).toInt());
         else
             goTo_(item->data(kAddressRole).toInt());
     });
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { remove_->setEnabled(row >= 0); });
     connect(&controller_, &DesktopController::stopPointsChanged, this, [this] { Refill(); });
-    connect(&controller_.Tape(), &TapeTrace::lineBreakpointsChanged, this, [this] { Refill(); });
+    connect(&controller_, &DesktopController::lineBreakpointsChanged, this, [this] { Refill(); });
     // A load binds the lines to their cells.
     connect(&controller_, &DesktopController::cameToRest, this, [this] { Refill(); });
     Refill();
@@ -86,23 +86,24 @@ void StopPointList::Refill() {
     const int row = list_->currentRow();
     refilling_ = true;
     list_->clear();
-    for (const UserStopPoints::Entry& e : controller_.StopPointMarks().List()) {
+    for (const UserStopPoints::Entry& e : controller_.Session().StopPointMarks().List()) {
         auto* item = new QListWidgetItem(EntryText(e), list_);
         item->setData(kAddressRole, e.address);
         item->setData(kKindRole, static_cast<int>(e.kind));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(e.enabled ? Qt::Checked : Qt::Unchecked);
     }
-    // A line's breakpoint is in force while its dot is in the editor: it
-    // has no tick of its own.
-    const Edsac& machine = controller_.Machine();
-    for (const TapeLine& line : machine.machine.LineBreakpoints()) {
-        auto* item = new QListWidgetItem(LineEntryText(controller_.Tape(), machine, line), list_);
-        item->setData(kAddressRole, line.line);
-        item->setData(kKindRole, kLineKind);
-        item->setData(kTapeRole, QVariant::fromValue<ProgramId>(line.tape));
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    }
+    // A line's breakpoint, like the others, may be turned off and kept.
+    const DebugSession& session = controller_.Session();
+    for (const auto& [program, marks] : session.AllLineBreakpoints())
+        for (const LineBreakpoint& mark : marks) {
+            auto* item = new QListWidgetItem(LineEntryText(session, program, mark), list_);
+            item->setData(kAddressRole, mark.line);
+            item->setData(kKindRole, kLineKind);
+            item->setData(kTapeRole, QVariant::fromValue<ProgramId>(program));
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(mark.enabled ? Qt::Checked : Qt::Unchecked);
+        }
     refilling_ = false;
     list_->setCurrentRow(std::min(row, list_->count() - 1));
     remove_->setEnabled(list_->currentRow() >= 0);
@@ -111,18 +112,25 @@ void StopPointList::Refill() {
 
 void StopPointList::ItemChanged(QListWidgetItem* item) {
     if (refilling_) return;
-    controller_.SetStopPointEnabled(item->data(kAddressRole).toInt(), KindOf(item), item->checkState() == Qt::Checked);
+    const bool enabled = item->checkState() == Qt::Checked;
+    if (item->data(kKindRole).toInt() == kLineKind) {
+        controller_.Session().SetLineBreakpointEnabled(item->data(kTapeRole).value<ProgramId>(),
+                                                       item->data(kAddressRole).toInt(), enabled);
+        return;
+    }
+    controller_.Session().SetStopPointEnabled(item->data(kAddressRole).toInt(), KindOf(item),
+                                              item->checkState() == Qt::Checked);
 }
 
 void StopPointList::RemoveSelected() {
     const QListWidgetItem* item = list_->currentItem();
     if (!item) return;
     if (item->data(kKindRole).toInt() == kLineKind) {
-        controller_.Tape().SetLineBreakpoint(item->data(kTapeRole).value<ProgramId>(), item->data(kAddressRole).toInt(),
-                                             false);
+        controller_.Session().SetLineBreakpoint(item->data(kTapeRole).value<ProgramId>(),
+                                                item->data(kAddressRole).toInt(), false);
         return;
     }
-    controller_.SetStopPoint(item->data(kAddressRole).toInt(), KindOf(item), false);
+    controller_.Session().SetStopPoint(item->data(kAddressRole).toInt(), KindOf(item), false);
 }
 
 }  // namespace edsac

@@ -70,24 +70,24 @@ StoreModel::StoreModel(DesktopController& controller, const Settings& settings,
     for (std::size_t f = 0; f < markIcons_.size(); ++f) markIcons_[f] = MarkIcon(static_cast<std::uint8_t>(f));
     shown_ = machine_.state.Store;
     for (int a = 0; a < kStoreSize; ++a)
-        shownFlags_[static_cast<std::size_t>(a)] = controller_.StopPointMarks().Flags(a);
+        shownFlags_[static_cast<std::size_t>(a)] = controller_.Session().StopPointMarks().Flags(a);
     shownInitialOrders_ = settings_.InitialOrders;
     nextOrder_ = machine_.state.SequenceControlTank & (kStoreSize - 1);
-    stopRow_ = controller_.StopRow();
-    shownChanges_ = controller_.Changes();
+    stopRow_ = controller_.Session().StopRow();
+    shownChanges_ = controller_.Session().Changes();
     TakeTrace();
 }
 
 // The tape lines and the counts, as they are to be shown.
 void StoreModel::TakeTrace() {
     const LoadMap& map = machine_.machine.Map();
-    const TapeTrace& tape = controller_.Tape();
-    const bool profiling = tape.Profiling();
+    const DebugSession& session = controller_.Session();
+    const bool profiling = session.Profiling();
     for (int a = 0; a < kStoreSize; ++a) {
         const auto i = static_cast<std::size_t>(a);
         const TapeSpan& span = map.At(a).span;
         shownLines_[i] = TapeLine{span.tape, span.line};
-        shownCounts_[i] = profiling ? tape.Counts().At(a).orders : 0;
+        shownCounts_[i] = profiling ? session.Counts().At(a).orders : 0;
     }
 }
 
@@ -111,7 +111,7 @@ QString StoreModel::CellText(int address, int column) const {
             if (address % 2 == 0) return {};
             return FromStd(
                 FractionText(word, shown_[static_cast<std::size_t>(address - 1)], 0, 0, kLongFractionDigits));
-        case kTapeLineColumn: return controller_.Tape().CellLineText(address);
+        case kTapeLineColumn: return QString::fromStdString(controller_.Session().CellLineText(address));
         case kCountColumn: {
             const std::uint64_t orders = shownCounts_[static_cast<std::size_t>(address)];
             return orders ? QString::number(orders) : QString();
@@ -146,14 +146,14 @@ QVariant StoreModel::data(const QModelIndex& index, int role) const {
             if (column == kMarkColumn &&
                 (shownFlags_[static_cast<std::size_t>(address)] & UserStopPoints::kLineBreakpoint))
                 return QStringLiteral("Breakpoint of tape line %1. Click: take it off, here and in the editor.")
-                    .arg(controller_.Tape().CellLineText(address));
+                    .arg(QString::fromStdString(controller_.Session().CellLineText(address)));
             if (column == kMarkColumn) return QStringLiteral("Click: breakpoint. Right-click: watch, Run to Here.");
             if (column == kTapeLineColumn && shownLines_[static_cast<std::size_t>(address)].line >= 0)
                 return QStringLiteral("Double-click: this line in its editor");
             if (column == kCountColumn && shownCounts_[static_cast<std::size_t>(address)] > 0)
                 return QStringLiteral("%1 orders obeyed here, %2 ms of simulated time")
                     .arg(shownCounts_[static_cast<std::size_t>(address)])
-                    .arg(static_cast<double>(controller_.Tape().Counts().At(address).time) / 10.0);
+                    .arg(static_cast<double>(controller_.Session().Counts().At(address).time) / 10.0);
             if (Editable(column))
                 return QStringLiteral("Double-click or Return: type an order (A 5 F) or a number (-3, 0.25)");
             return {};
@@ -210,7 +210,7 @@ bool StoreModel::setData(const QModelIndex& index, const QVariant& value, int ro
     std::int32_t& cell = machine_.state.Store[static_cast<std::size_t>(address)];
     cell = (cell & kSandwichDigit) | entry.word;
     message_(QString());
-    controller_.StoreEdited();
+    controller_.Session().StoreEdited();
     Follow();
     return true;
 }
@@ -221,7 +221,7 @@ void StoreModel::RowsChanged(int first, int last) { emit dataChanged(index(first
 // reading a row as soon as it hears of it reads the new word.
 void StoreModel::Follow() {
     const MachineState& m = machine_.state;
-    const UserStopPoints& points = controller_.StopPointMarks();
+    const UserStopPoints& points = controller_.Session().StopPointMarks();
     const std::array<std::int32_t, kStoreSize> before = shown_;
     const std::array<std::uint8_t, kStoreSize> flagsBefore = shownFlags_;
     const int nextBefore = nextOrder_;
@@ -233,8 +233,8 @@ void StoreModel::Follow() {
     shown_ = m.Store;
     for (int a = 0; a < kStoreSize; ++a) shownFlags_[static_cast<std::size_t>(a)] = points.Flags(a);
     nextOrder_ = m.SequenceControlTank & (kStoreSize - 1);
-    stopRow_ = controller_.StopRow();
-    shownChanges_ = controller_.Changes();
+    stopRow_ = controller_.Session().StopRow();
+    shownChanges_ = controller_.Session().Changes();
     if (shownInitialOrders_ != settings_.InitialOrders) {
         // Every order reads differently.
         shownInitialOrders_ = settings_.InitialOrders;
@@ -262,18 +262,18 @@ void StoreModel::Follow() {
 // A tape line's breakpoint is the line's: taking it off here takes it off
 // the line, in its editor and at every cell the line gave.
 void StoreModel::ToggleBreakpoint(int address) {
-    if (!controller_.Tape().TakeOffLineBreakpointAt(address))
-        controller_.ToggleStopPoint(address, UserStopPoints::kBreakpoint);
+    if (!controller_.Session().TakeOffLineBreakpointAt(address))
+        controller_.Session().ToggleStopPoint(address, UserStopPoints::kBreakpoint);
     Follow();
 }
 
 void StoreModel::ToggleWatch(int address) {
-    controller_.ToggleStopPoint(address, UserStopPoints::kWatch);
+    controller_.Session().ToggleStopPoint(address, UserStopPoints::kWatch);
     Follow();
 }
 
 void StoreModel::ClearStopPoints() {
-    controller_.ClearStopPoints();
+    controller_.Session().ClearStopPoints();
     Follow();
 }
 

@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 
 #include "core/word_text.h"
-#include "desktop/history_control.h"
 #include "fonts/tape_font.h"
 #include "workbench/history_bar.h"
 #include "workbench/history_menu.h"
@@ -136,9 +135,9 @@ TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWid
     connect(&controller_, &DesktopController::marksChanged, this, [this] { MarksChanged(); });
     connect(&controller_, &DesktopController::cameToRest, this, [this] { CameToRest(); });
     connect(&controller_, &DesktopController::stopPointsChanged, this, [this] { MarksChanged(); });
-    connect(&controller_.Tape(), &TapeTrace::lineBreakpointsChanged, this, [this] { MarksChanged(); });
-    connect(&controller_.Tape(), &TapeTrace::profileChanged, this, [this] { Follow(); });
-    connect(&controller_.History(), &HistoryControl::told, this, [this](const QString& m) { ShowMessage(m); });
+    connect(&controller_, &DesktopController::lineBreakpointsChanged, this, [this] { MarksChanged(); });
+    connect(&controller_, &DesktopController::profileChanged, this, [this] { Follow(); });
+    connect(&controller_, &DesktopController::told, this, [this](const QString& m) { ShowMessage(m); });
 
     auto* goTo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+G")), this);
     goTo->setContext(Qt::WidgetWithChildrenShortcut);
@@ -219,7 +218,7 @@ void TfmStore::ShowRegisters() {
         Reading(m.Multiplicand[0], FractionText(m.Multiplicand[0], m.Multiplicand[1], 0, 0, kLongFractionDigits)),
         SimTimeText(m.SimTime),
     };
-    const StepChanges& changes = controller_.Changes();
+    const StepChanges& changes = controller_.Session().Changes();
     for (std::size_t i = 0; i < registers_.size(); ++i) {
         if (registers_[i]->text() != texts[i]) registers_[i]->setText(texts[i]);
         const bool changed =
@@ -249,11 +248,18 @@ void TfmStore::MarksChanged() {
 // The tape lines' breakpoints are counted apart: they are the lines', one
 // for each line however many cells it gave.
 QString TfmStore::StopPointCount() const {
-    const QString marks = controller_.StopPointMarks().CountText();
-    const auto lines = static_cast<int>(machine_.machine.LineBreakpoints().size());
+    const DebugSession& session = controller_.Session();
+    const QString marks = QString::fromStdString(session.StopPointMarks().CountText());
+    int lines = 0, off = 0;
+    for (const auto& [program, marksOfTape] : session.AllLineBreakpoints())
+        for (const LineBreakpoint& mark : marksOfTape) {
+            ++lines;
+            if (!mark.enabled) ++off;
+        }
     if (lines == 0) return marks;
-    const QString onLines = QStringLiteral("%1 line breakpoint%2").arg(lines).arg(lines == 1 ? "" : "s");
-    return controller_.StopPointMarks().List().empty() ? onLines : marks + QStringLiteral(", ") + onLines;
+    QString onLines = QStringLiteral("%1 line breakpoint%2").arg(lines).arg(lines == 1 ? "" : "s");
+    if (off > 0) onLines += QStringLiteral(" (%1 off)").arg(off);
+    return controller_.Session().StopPointMarks().List().empty() ? onLines : marks + QStringLiteral(", ") + onLines;
 }
 
 // A step or a stop: the rows show where the machine is, and the next order
@@ -262,8 +268,8 @@ void TfmStore::CameToRest() {
     ShowMessage(controller_.StopMessage());
     if (!isVisible()) return;
     Follow();
-    if (controller_.StopRow() >= 0)
-        BringIntoSight(controller_.StopRow());
+    if (controller_.Session().StopRow() >= 0)
+        BringIntoSight(controller_.Session().StopRow());
     else if (Following())
         BringIntoSight(model_->NextOrderRow());
 }
@@ -375,19 +381,19 @@ void TfmStore::MarginClicked(const QModelIndex& index) {
 void TfmStore::TapeLineClicked(const QModelIndex& index) {
     if (!index.isValid() || index.column() != StoreModel::kTapeLineColumn) return;
     const TapeSpan& span = machine_.machine.Map().At(index.row()).span;
-    if (span.Valid()) controller_.Tape().RequestLine(span.tape, span.line);
+    if (span.Valid()) controller_.RequestLine(span.tape, span.line);
 }
 
 void TfmStore::RowMenu(const QPoint& pos) {
     const QModelIndex index = table_->indexAt(pos);
     if (!index.isValid()) return;
     const int address = index.row();
-    const UserStopPoints& points = controller_.StopPointMarks();
+    const UserStopPoints& points = controller_.Session().StopPointMarks();
     QMenu menu(this);
     QAction* breakpoint = menu.addAction(QStringLiteral("Breakpoint at %1").arg(address));
     breakpoint->setCheckable(true);
     breakpoint->setChecked(points.Has(address, UserStopPoints::kBreakpoint) ||
-                           controller_.Tape().LineBreakpointAt(address).has_value());
+                           controller_.Session().LineBreakpointAt(address).has_value());
     QAction* watch = menu.addAction(QStringLiteral("Watch Cell %1").arg(address));
     watch->setCheckable(true);
     watch->setChecked(points.Has(address, UserStopPoints::kWatch));
@@ -402,12 +408,12 @@ void TfmStore::RowMenu(const QPoint& pos) {
         QAction* turn =
             menu.addAction(enabled ? QStringLiteral("Turn %1 Off").arg(what) : QStringLiteral("Turn %1 On").arg(what));
         connect(turn, &QAction::triggered, this,
-                [this, address, kind, enabled] { controller_.SetStopPointEnabled(address, kind, !enabled); });
+                [this, address, kind, enabled] { controller_.Session().SetStopPointEnabled(address, kind, !enabled); });
     }
     menu.addSeparator();
     QAction* runToHere = menu.addAction(QStringLiteral("Run to Here"));
     runToHere->setEnabled(!machine_.state.Running && !machine_.console.Loading() && machine_.state.Resumable);
-    connect(runToHere, &QAction::triggered, this, [this, address] { controller_.RunToHere(address); });
+    connect(runToHere, &QAction::triggered, this, [this, address] { controller_.Session().RunToHere(address); });
     AddWhoWroteThis(menu, controller_, address);
     menu.addSeparator();
     QAction* listAll = menu.addAction(QStringLiteral("Breakpoints and Watches..."));

@@ -150,15 +150,15 @@ TEST_F(HistoryBack, LastWriterTellsTheOrderItsCountAndItsTapeLine) {
     const Result r = Run({"--history", "--last-writer", "80,81,65", tape});
     EXPECT_EQ(r.status, 0);
     const std::uint64_t total = OrdersOf(r.state);
-    EXPECT_NE(r.messages.find("Cell 80 last written at order " + std::to_string(total - 1) +
-                              " by the order at 67: T 80 F (tape line 6)"),
+    EXPECT_NE(r.messages.find("Cell 80 was written at order " + std::to_string(total - 1) +
+                              " by the order at 67: T 80 F (tape line 6)\n"),
               std::string::npos)
         << r.messages;
-    EXPECT_NE(r.messages.find("Cell 81 not written in the run"), std::string::npos) << r.messages;
+    EXPECT_NE(r.messages.find("No order in the history wrote cell 81\n"), std::string::npos) << r.messages;
     // Cell 65 was written by the initial orders loading the tape: their
-    // cells are no tape line's.
-    EXPECT_TRUE(std::regex_search(r.messages, std::regex("Cell 65 last written at order [0-9]+ by the order at "
-                                                         "[0-9]+: [A-Z] [0-9]+ F\n")))
+    // cells are no tape line's, and the line told is the one being loaded.
+    EXPECT_TRUE(std::regex_search(r.messages, std::regex("Cell 65 was written at order [0-9]+ by the order at "
+                                                         "[0-9]+: [A-Z] [0-9]+ F \\(loading tape line 4\\)\n")))
         << r.messages;
 }
 

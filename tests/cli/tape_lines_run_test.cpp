@@ -175,7 +175,8 @@ TEST_F(TapeLinesRunTest, ABreakpointOnATapeLineStopsAtTheCellItGave) {
          kExitStopPoint,
          "Breakpoint at 64: A 70 F"},
         {"the stop order's line", {"--break-line", tapeB + ":9"}, kExitStopPoint, "Breakpoint at 73: Z 0 F"},
-        {"a line that gives no cell", {"--break-line", "part one.txt:1"}, kExitStopOrder, "Stopped at 73: Z 0 F"},
+        // Moved to the next line that does, and said so.
+        {"a line that gives no cell", {"--break-line", "part one.txt:1"}, kExitStopPoint, "Breakpoint at 64: A 70 F"},
         {"a line whose cell is never obeyed", {"--break-line", tapeB + ":6"}, kExitStopOrder, "Stopped at 73: Z 0 F"},
     };
     for (const Case& c : cases) {
@@ -188,6 +189,12 @@ TEST_F(TapeLinesRunTest, ABreakpointOnATapeLineStopsAtTheCellItGave) {
         EXPECT_EQ(Run(args), c.status);
         const std::string lastLine = err.substr(err.rfind('\n', err.size() - 2) + 1);
         EXPECT_EQ(lastLine.substr(0, c.stop.size()), c.stop) << err;
+        if (std::string(c.what) == "a line that gives no cell") {
+            EXPECT_NE(
+                err.find("edsac-run: Line 1 loads no word: the breakpoint is on line 3, the next line that does\n"),
+                std::string::npos)
+                << err;
+        }
         const std::string state = Read("state.json");
         if (c.status == kExitStopPoint) {
             EXPECT_NE(state.find("\"stop\": \"breakpoint\""), std::string::npos);

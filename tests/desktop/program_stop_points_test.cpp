@@ -1,7 +1,7 @@
 // Stop points per program: a Start with another program puts the machine's
 // breakpoints and watches away for the program that leaves and gives the
 // newcomer its own; the same program keeps them.
-#include "desktop/program_stop_points.h"
+#include "session/program_stop_points.h"
 
 #include <gtest/gtest.h>
 

@@ -89,7 +89,7 @@ struct TraceRig {
 TEST(EditorTrace, AGutterBreakpointStopsTheRunWithItsLineShownAndTheStoreViewAgrees) {
     TraceRig t;
     ClickGutter(t.loop, 4);
-    EXPECT_EQ(t.rig.Controller().Tape().LineBreakpoints(Id(t.loop)), std::vector<int>{4});
+    EXPECT_EQ(t.rig.Controller().Session().LineBreakpointLines(Id(t.loop)), std::vector<int>{4});
     EXPECT_EQ(MarksOf(t.loop).BreakpointLines(), std::vector<int>{4});
 
     test::StartAndRun(t.rig);
@@ -106,7 +106,7 @@ TEST(EditorTrace, AGutterBreakpointStopsTheRunWithItsLineShownAndTheStoreViewAgr
     EXPECT_EQ(StoreCell(t.rig, 70, StoreModel::kTapeLineColumn), caption + QStringLiteral(":9"));
     EXPECT_EQ(StoreCell(t.rig, 100, StoreModel::kTapeLineColumn), QString());
     EXPECT_EQ(StoreCell(t.rig, 20, StoreModel::kTapeLineColumn), QString()) << "the initial orders' own cells";
-    EXPECT_TRUE(t.rig.Controller().StopPointMarks().Flags(66) & UserStopPoints::kLineBreakpoint);
+    EXPECT_TRUE(t.rig.Controller().Session().StopPointMarks().Flags(66) & UserStopPoints::kLineBreakpoint);
     EXPECT_FALSE(t.rig.main->StoreView().Model().index(66, StoreModel::kMarkColumn).data(Qt::DecorationRole).isNull());
     EXPECT_EQ(t.rig.main->StoreView().StopPointCount(), QStringLiteral("1 line breakpoint"));
     QListWidget* list = t.rig.main->StoreView().StopPoints().List();
@@ -134,8 +134,8 @@ TEST(EditorTrace, AGutterBreakpointStopsTheRunWithItsLineShownAndTheStoreViewAgr
     model.ToggleBreakpoint(66);
     EXPECT_TRUE(MarksOf(t.loop).BreakpointLines().empty());
     EXPECT_TRUE(m.machine.LineBreakpoints().empty());
-    EXPECT_FALSE(t.rig.Controller().StopPointMarks().Flags(66) & UserStopPoints::kLineBreakpoint);
-    EXPECT_FALSE(t.rig.Controller().StopPointMarks().Has(66, UserStopPoints::kBreakpoint))
+    EXPECT_FALSE(t.rig.Controller().Session().StopPointMarks().Flags(66) & UserStopPoints::kLineBreakpoint);
+    EXPECT_FALSE(t.rig.Controller().Session().StopPointMarks().Has(66, UserStopPoints::kBreakpoint))
         << "and no address one put in";
 }
 
@@ -145,10 +145,10 @@ TEST(EditorTrace, EditsCarryTheLinesBreakpointToTheControllerAndDeletingTheLineD
     ClickGutter(t.loop, 8);
     Edit(t.loop, 0, 0, QStringLiteral("[a comment]\n"));
     EXPECT_EQ(MarksOf(t.loop).BreakpointLines(), (std::vector<int>{5, 9}));
-    EXPECT_EQ(t.rig.Controller().Tape().LineBreakpoints(Id(t.loop)), (std::vector<int>{5, 9}));
+    EXPECT_EQ(t.rig.Controller().Session().LineBreakpointLines(Id(t.loop)), (std::vector<int>{5, 9}));
     Edit(t.loop, LineStart(t.loop, 5), LineStart(t.loop, 6), QString());
     EXPECT_EQ(MarksOf(t.loop).BreakpointLines(), std::vector<int>{8});
-    EXPECT_EQ(t.rig.Controller().Tape().LineBreakpoints(Id(t.loop)), std::vector<int>{8});
+    EXPECT_EQ(t.rig.Controller().Session().LineBreakpointLines(Id(t.loop)), std::vector<int>{8});
     // Removed from the store view's list: the dot goes.
     StopPointList& list = t.rig.main->StoreView().StopPoints();
     ASSERT_EQ(list.List()->count(), 1);

@@ -66,7 +66,16 @@ TEST(GutterMarks, ABreakpointFollowsItsLineAndGoesWithIt) {
         editor.LoadText(kTape);
         GutterMarks& marks = editor.Marks();
         std::vector<std::vector<int>> moves;
-        marks.breakpointsMoved = [&](const std::vector<int>& lines) { moves.push_back(lines); };
+        // Each move names the dot's line before it, so that the breakpoint
+        // it stands for can go with it.
+        marks.breakpointsMoved = [&](const std::vector<LineMove>& told) {
+            std::vector<int> lines;
+            for (const LineMove& m : told) {
+                EXPECT_EQ(m.from, 3);
+                if (m.to >= 0) lines.push_back(m.to);
+            }
+            moves.push_back(lines);
+        };
         marks.SetBreakpointLines({3});
         ASSERT_EQ(marks.BreakpointLines(), std::vector<int>{3});
         EXPECT_TRUE(moves.empty()) << "the controller's own lines are not told back";

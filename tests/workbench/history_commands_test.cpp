@@ -19,7 +19,6 @@
 #include <map>
 #include <vector>
 
-#include "desktop/history_control.h"
 #include "machine_run_rig.h"
 #include "main_window_rig.h"
 #include "workbench/history_bar.h"
@@ -138,7 +137,7 @@ TEST(HistoryCommands, StepBackAndRunBackAreOfferedOnlyWhenStoppedWithHistoryAndM
     EXPECT_EQ(rig.store->Message(), told);
 
     // Run Back with a breakpoint on the loop's top: the time round before.
-    c.SetStopPoint(65, UserStopPoints::kBreakpoint, true);
+    c.Session().SetStopPoint(65, UserStopPoints::kBreakpoint, true);
     rig.Button("sbRunBack")->click();
     rig.w.Settle();
     EXPECT_EQ(rig.M().state.SequenceControlTank, 65);

@@ -48,7 +48,7 @@ struct StoreRig {
         : view(rig.main->StoreView()), controller(rig.Controller()), machine(rig.Controller().Machine()) {
         controller.RunTimer()->stop();  // the test ticks the machine itself
         WriteCountingLoop(machine.state);
-        controller.StoreEdited();
+        controller.Session().StoreEdited();
         if (open) Open();
     }
     void Open() {
@@ -217,24 +217,24 @@ TEST(StoreViewFollows, MarksAndMessagesAreClearedWithTheViewHidden) {
         SCOPED_TRACE(c.name);
         StoreRig r;
         // Once round the loop: the run writes the counter at 70.
-        r.controller.SetStopPoint(64, UserStopPoints::kBreakpoint, true);
+        r.controller.Session().SetStopPoint(64, UserStopPoints::kBreakpoint, true);
         r.GoOn();
         r.GoOn();
         ASSERT_EQ(r.machine.machine.LastStop(), StopReason::Breakpoint);
         ASSERT_EQ(r.view.Model().StopRow(), 64);
         ASSERT_TRUE(r.view.Model().ChangedRow(70));
         ASSERT_FALSE(r.view.Message().isEmpty());
-        r.controller.ClearStopPoints();
+        r.controller.Session().ClearStopPoints();
         r.view.hide();
         r.rig.Settle();
 
         c.act(r);
-        EXPECT_EQ(r.controller.StopRow(), -1);
+        EXPECT_EQ(r.controller.Session().StopRow(), -1);
         const QString expected = QString::fromLatin1(c.messageAfter);
         EXPECT_TRUE(expected.isEmpty() ? r.controller.StopMessage().isEmpty()
                                        : r.controller.StopMessage().startsWith(expected))
             << r.controller.StopMessage().toStdString();
-        EXPECT_FALSE(r.controller.Changes().Cell(70)) << "the run's change to the counter";
+        EXPECT_FALSE(r.controller.Session().Changes().Cell(70)) << "the run's change to the counter";
 
         r.Open();
         EXPECT_EQ(r.view.Model().StopRow(), -1);
@@ -368,8 +368,8 @@ TEST(StoreViewNavigation, TypingNeverEditsAndNoEditorOpensWhileRunning) {
 // stops the run there.
 TEST(StoreViewNavigation, RunToHereStopsOnceWithoutTouchingTheUsersBreakpoints) {
     StoreRig r;
-    const UserStopPoints& marks = r.controller.StopPointMarks();
-    r.controller.SetStopPoint(900, UserStopPoints::kBreakpoint, true);
+    const UserStopPoints& marks = r.controller.Session().StopPointMarks();
+    r.controller.Session().SetStopPoint(900, UserStopPoints::kBreakpoint, true);
     r.controller.ConsoleCommand(&Console::SingleEP);  // at rest at 65
     r.ChooseFromRowMenu(67, QStringLiteral("Run to Here"));
     r.RunUntilStopped();
@@ -390,15 +390,15 @@ TEST(StoreViewNavigation, RunToHereStopsOnceWithoutTouchingTheUsersBreakpoints) 
     r.controller.ConsoleCommand(&Console::Stop);
 
     // A user's breakpoint on the way stops first; the one-shot goes too.
-    r.controller.SetStopPoint(64, UserStopPoints::kBreakpoint, true);
-    r.controller.RunToHere(68);  // never reached
+    r.controller.Session().SetStopPoint(64, UserStopPoints::kBreakpoint, true);
+    r.controller.Session().RunToHere(68);  // never reached
     r.RunUntilStopped();
     EXPECT_EQ(r.machine.state.SequenceControlTank, 64);
     EXPECT_TRUE(r.controller.StopMessage().startsWith(QStringLiteral("Breakpoint at 64: ")))
         << "the user's breakpoint stopped it: " << r.controller.StopMessage().toStdString();
     EXPECT_FALSE(r.machine.machine.Points().Breakpoint(68));
     // Run to Here at a user's breakpoint keeps it.
-    r.controller.RunToHere(64);
+    r.controller.Session().RunToHere(64);
     r.RunUntilStopped();
     EXPECT_EQ(r.machine.state.SequenceControlTank, 64);
     EXPECT_TRUE(r.controller.StopMessage().startsWith(QStringLiteral("Breakpoint at 64: ")))
@@ -412,7 +412,7 @@ TEST(StoreViewNavigation, RunToHereStopsOnceWithoutTouchingTheUsersBreakpoints) 
 // status line counts them.
 TEST(StoreViewNavigation, ABreakpointTurnedOffIsKeptAndTurnsOnAgain) {
     StoreRig r;
-    const UserStopPoints& marks = r.controller.StopPointMarks();
+    const UserStopPoints& marks = r.controller.Session().StopPointMarks();
     auto* count = r.view.findChild<QLabel*>(QStringLiteral("laStopPointCount"));
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->text(), QStringLiteral("No breakpoints or watches"));
@@ -473,7 +473,7 @@ TEST(StoreViewFollows, TheViewIsUpToDateBeforeAMessageBox) {
     m.Store[901] = MakeOrder(FunctionCode::I, 702, false);  // the tape is empty
     m.Accumulator = {5, 0, 0, 0};
     m.SequenceControlTank = 900;
-    r.controller.StoreEdited();
+    r.controller.Session().StoreEdited();
     QString shown;
     QObject::connect(&r.controller, &DesktopController::errorRaised, &r.view,
                      [&] { shown = r.view.Model().index(700, StoreModel::kIntegerColumn).data().toString(); });

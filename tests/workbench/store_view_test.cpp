@@ -144,7 +144,7 @@ TEST(StoreView, FollowsARunRowForRowAndReportsOnlyTheRowsThatChanged) {
     m.Accumulator = {0x4000, 0, 0, 0};
     m.SequenceControlTank = 899;
     m.Resumable = true;
-    rig.Controller().StoreEdited();  // as a user's edit would
+    rig.Controller().Session().StoreEdited();  // as a user's edit would
     rig.Controller().ConsoleCommand(&Console::SingleEP);
     ASSERT_FALSE(view.Model().ChangedRow(899));
     QSignalSpy spy(&view.Model(), &QAbstractItemModel::dataChanged);

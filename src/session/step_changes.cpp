@@ -1,4 +1,4 @@
-#include "desktop/step_changes.h"
+#include "session/step_changes.h"
 
 namespace edsac {
 

@@ -9,8 +9,8 @@
 
 #include <unordered_map>
 
-#include "desktop/user_stop_points.h"
 #include "host/host.h"
+#include "session/user_stop_points.h"
 
 namespace edsac {
 

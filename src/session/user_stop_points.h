@@ -4,9 +4,9 @@
 // one-shot stop of Run to Here, which the user's marks never show.
 #pragma once
 
-#include <QString>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/stop_points.h"
@@ -46,7 +46,7 @@ public:
     // Breakpoints first, then watches, each by address.
     std::vector<Entry> List() const;
     // "3 breakpoints, 1 watch", with those turned off counted apart.
-    QString CountText() const;
+    std::string CountText() const;
 
     // All the user's marks, those turned off among them, without the
     // one-shot stop: what a program keeps while another is in the machine.

@@ -4,7 +4,6 @@
 // last wrote a cell a loop keeps rewriting, and the write before it when
 // asked again; a change made back in time drops the future and says so;
 // the moves are offered only while the machine is stopped with history.
-#include "desktop/history_control.h"
 
 #include <gtest/gtest.h>
 
@@ -64,12 +63,12 @@ struct Rig {
         controller.PowerOn();
         // Snapshots a few dozen orders apart: every move restores one and
         // replays from it, as in a long run.
-        controller.History().Core().SetSnapshotInterval(37);
+        controller.Session().Past().SetSnapshotInterval(37);
         controller.SetProgramSource(&program);
         controller.SetProgram(QStringLiteral("countdown"));
     }
     Edsac& M() { return controller.Machine(); }
-    HistoryControl& H() { return controller.History(); }
+    DebugSession& H() { return controller.Session(); }
     void Start() {
         controller.ConsoleCommand(&Console::Start);
         for (int i = 0; i < 1000 && M().console.Loading(); ++i) controller.LoaderTick();
@@ -155,12 +154,12 @@ TEST(HistoryControl, StepBackAndAJumpLandOnTheMachineAndPaperOfAFreshRunStoppedT
     EXPECT_EQ(heard.Told().toStdString(),
               "At order " + std::to_string(end - 1) + " of " + std::to_string(end) + "; next order at 76: Z 0 F");
     // The editor's running line follows the move, as after a stop.
-    EXPECT_EQ(rig.controller.Tape().Running().address, 76);
-    EXPECT_TRUE(rig.controller.Tape().Running().Valid());
+    EXPECT_EQ(rig.controller.Session().RunningLineNow().address, 76);
+    EXPECT_TRUE(rig.controller.Session().RunningLineNow().Valid());
     // The order before it (E at 75) is marked as what changed: the next
     // order, the last order and the order tank.
-    EXPECT_TRUE(rig.controller.Changes().Register(RegisterId::kNextOrder));
-    EXPECT_FALSE(rig.controller.Changes().cells.any());
+    EXPECT_TRUE(rig.controller.Session().Changes().Register(RegisterId::kNextOrder));
+    EXPECT_FALSE(rig.controller.Session().Changes().cells.any());
 
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(rig.H().StepBack());
     ExpectSameMachine(Look(rig.M()), FreshAt(end - 5));
@@ -175,7 +174,7 @@ TEST(HistoryControl, StepBackAndAJumpLandOnTheMachineAndPaperOfAFreshRunStoppedT
     ASSERT_TRUE(rig.H().GoTo(middle));
     ExpectSameMachine(Look(rig.M()), FreshAt(middle));
     EXPECT_LT(rig.M().teleprinter.OutputText().size(), 5u) << "the paper is cut back";
-    EXPECT_EQ(rig.controller.Tape().Running().address, rig.M().state.SequenceControlTank & (kStoreSize - 1));
+    EXPECT_EQ(rig.controller.Session().RunningLineNow().address, rig.M().state.SequenceControlTank & (kStoreSize - 1));
 
     ASSERT_TRUE(rig.H().GoTo(rig.H().First() + 10));
     ExpectSameMachine(Look(rig.M()), FreshAt(rig.H().First() + 10));
@@ -195,14 +194,14 @@ TEST(HistoryControl, RunBackGoesToEachEarlierBreakpointStopThenToTheStart) {
     rig.Run();
     const std::uint64_t end = rig.M().console.OrdersObeyed();
     // Set after the run: Run Back finds where it would have stopped.
-    rig.controller.SetStopPoint(kLoopTop, UserStopPoints::kBreakpoint, true);
+    rig.controller.Session().SetStopPoint(kLoopTop, UserStopPoints::kBreakpoint, true);
 
     // A fresh run with the breakpoint stops at each time round in turn:
     // the order counts of those stops, the last one first.
     std::vector<std::uint64_t> stops;
     {
         Rig fresh;
-        fresh.controller.SetStopPoint(kLoopTop, UserStopPoints::kBreakpoint, true);
+        fresh.controller.Session().SetStopPoint(kLoopTop, UserStopPoints::kBreakpoint, true);
         fresh.Start();
         fresh.RunUntilStopped();
         while (fresh.M().machine.LastStop() == StopReason::Breakpoint) {
@@ -220,7 +219,7 @@ TEST(HistoryControl, RunBackGoesToEachEarlierBreakpointStopThenToTheStart) {
         EXPECT_EQ(rig.H().Position(), stop);
         ExpectSameMachine(Look(rig.M()), FreshAt(stop));
         EXPECT_EQ(rig.M().state.SequenceControlTank, kLoopTop);
-        EXPECT_EQ(rig.controller.StopRow(), kLoopTop);
+        EXPECT_EQ(rig.controller.Session().StopRow(), kLoopTop);
         EXPECT_TRUE(heard.Told().startsWith(QStringLiteral("Run Back to order %1: Breakpoint at 65: A 77 F").arg(stop)))
             << heard.Told().toStdString();
     }
@@ -235,7 +234,7 @@ TEST(HistoryControl, RunBackGoesToEachEarlierBreakpointStopThenToTheStart) {
     // Going on from a breakpoint reached back in time obeys its order.
     ASSERT_TRUE(rig.H().GoTo(end));
     ASSERT_TRUE(rig.H().RunBack());
-    rig.controller.SetStopPoint(kLoopTop, UserStopPoints::kBreakpoint, false);
+    rig.controller.Session().SetStopPoint(kLoopTop, UserStopPoints::kBreakpoint, false);
     rig.controller.ConsoleCommand(&Console::Reset);
     rig.RunUntilStopped();
     EXPECT_EQ(rig.M().machine.LastStop(), StopReason::StopOrder);
@@ -260,13 +259,14 @@ TEST(HistoryControl, WhoWroteThisGoesToTheLastWriteAndAskedAgainToTheOneBefore) 
         std::vector<std::int32_t> words;
         Heard heard(rig.controller);
         std::vector<TapeSpan> lines;
-        QObject::connect(&rig.H(), &HistoryControl::writerLine, [&lines](const TapeSpan& s) { lines.push_back(s); });
+        QObject::connect(&rig.controller, &DesktopController::writerLine,
+                         [&lines](const TapeSpan& s) { lines.push_back(s); });
         for (int time = 0; time < 5; ++time) {
             ASSERT_TRUE(rig.H().WhoWrote(c.cell)) << time;
             // Just after the writer: it is the last order obeyed, and the
             // cell holds what it wrote.
             EXPECT_EQ(rig.M().state.OrderAddress, c.writer);
-            EXPECT_TRUE(rig.controller.Changes().Cell(c.cell));
+            EXPECT_TRUE(rig.controller.Session().Changes().Cell(c.cell));
             writes.push_back(rig.H().Position());
             words.push_back(rig.M().state.Store[c.cell]);
             ExpectSameMachine(Look(rig.M()), FreshAt(writes.back()));
@@ -292,7 +292,7 @@ TEST(HistoryControl, WhoWroteThisGoesToTheLastWriteAndAskedAgainToTheOneBefore) 
         EXPECT_TRUE(heard.Told().endsWith(QStringLiteral("(loading tape line %1)").arg(c.cell - 64 + 3)))
             << heard.Told().toStdString();
         const std::uint64_t loaded = rig.H().Position();
-        QSignalSpy told(&rig.H(), &HistoryControl::told);
+        QSignalSpy told(&rig.controller, &DesktopController::told);
         EXPECT_FALSE(rig.H().WhoWrote(c.cell));
         EXPECT_EQ(rig.H().Position(), loaded) << "nothing found moves nothing";
         ASSERT_EQ(told.count(), 1);
@@ -310,7 +310,7 @@ TEST(HistoryControl, AChangeMadeBackInTimeDropsTheFutureAndSaysSo) {
         {"a cell edited",
          [](Rig& rig) {
              rig.M().state.Store[kCounter] = 0;
-             rig.controller.StoreEdited();
+             rig.controller.Session().StoreEdited();
          }},
         {"Reset", [](Rig& rig) { rig.controller.ConsoleCommand(&Console::Reset); }},
         {"a dial", [](Rig& rig) { rig.controller.Dial(3); }},
@@ -321,7 +321,7 @@ TEST(HistoryControl, AChangeMadeBackInTimeDropsTheFutureAndSaysSo) {
         rig.Run();
         const std::uint64_t end = rig.H().Last();
         ASSERT_TRUE(rig.H().GoTo(end - 30));
-        QSignalSpy told(&rig.H(), &HistoryControl::told);
+        QSignalSpy told(&rig.controller, &DesktopController::told);
         c.change(rig);
         ASSERT_EQ(told.count(), 1);
         EXPECT_EQ(told.last().at(0).toString(), QStringLiteral("History after order %1 discarded").arg(end - 30));
@@ -330,15 +330,15 @@ TEST(HistoryControl, AChangeMadeBackInTimeDropsTheFutureAndSaysSo) {
     // At the present a change drops nothing and tells nothing.
     Rig rig;
     rig.Run();
-    QSignalSpy told(&rig.H(), &HistoryControl::told);
+    QSignalSpy told(&rig.controller, &DesktopController::told);
     rig.M().state.Store[kCounter] = 0;
-    rig.controller.StoreEdited();
+    rig.controller.Session().StoreEdited();
     EXPECT_EQ(told.count(), 0);
 }
 
 TEST(HistoryControl, MovesAreOfferedOnlyWhileTheMachineIsStoppedWithHistory) {
     Rig rig;
-    EXPECT_TRUE(rig.H().On()) << "kept from power-on";
+    EXPECT_TRUE(rig.H().HistoryOn()) << "kept from power-on";
     EXPECT_FALSE(rig.H().CanGoBack()) << "nothing run yet";
     EXPECT_FALSE(rig.H().StepBack());
     rig.Start();

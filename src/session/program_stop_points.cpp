@@ -1,4 +1,4 @@
-#include "desktop/program_stop_points.h"
+#include "session/program_stop_points.h"
 
 #include <utility>
 

@@ -4,7 +4,6 @@
 // breakpoint taken off at one of its cells, or moved, is the line's; the
 // profile counts a loop whose counts are known by hand, and with the switch
 // off nothing is attached.
-#include "desktop/tape_trace.h"
 
 #include <gtest/gtest.h>
 
@@ -44,14 +43,14 @@ struct TraceRig {
         controller.SetProgram(QStringLiteral("loop"));
     }
     Edsac& M() { return controller.Machine(); }
-    TapeTrace& Tape() { return controller.Tape(); }
+    DebugSession& Tape() { return controller.Session(); }
     void Console(void (Console::*command)()) { controller.ConsoleCommand(command); }
     void RunUntilStopped() {
         for (int i = 0; i < 1000 && M().console.Loading(); ++i) controller.LoaderTick();
         for (int tick = 0; tick < 1000 && M().state.Running; ++tick) controller.RunLoopTick();
         controller.RunTimer()->stop();
     }
-    int RunningLine() const { return controller.Tape().Running().span.line; }
+    int RunningLine() const { return controller.Session().RunningLineNow().span.line; }
 
     Settings settings;
     DesktopController controller;
@@ -61,7 +60,7 @@ struct TraceRig {
 TEST(TapeTrace, ALineBreakpointSetBeforeLoadingBindsStopsAndTheRunningLineFollows) {
     TraceRig rig;
     int runningNews = 0;
-    QObject::connect(&rig.Tape(), &TapeTrace::runningLineChanged, [&] { ++runningNews; });
+    QObject::connect(&rig.controller, &DesktopController::runningLineChanged, [&] { ++runningNews; });
     rig.Tape().SetLineBreakpoint(kProgram, 4, true);
     EXPECT_TRUE(rig.M().machine.Points().LineBreakpoints().empty()) << "nothing loaded: nothing bound yet";
 
@@ -71,12 +70,13 @@ TEST(TapeTrace, ALineBreakpointSetBeforeLoadingBindsStopsAndTheRunningLineFollow
     EXPECT_EQ(rig.M().machine.LastHit().address, 66);
     EXPECT_EQ(rig.M().machine.Points().LineBreakpoints(), std::vector<int>{66});
     EXPECT_EQ(rig.RunningLine(), 4);
-    EXPECT_EQ(rig.Tape().Running().span.tape, kProgram);
-    EXPECT_EQ(rig.Tape().Running().span.first, 0);
-    EXPECT_EQ(rig.Tape().Running().span.last, 4);
-    EXPECT_FALSE(rig.Tape().Running().changed);
-    EXPECT_EQ(rig.Tape().CellLineText(66), QStringLiteral("line 5")) << "no namer: no tape name";
-    EXPECT_TRUE(rig.Tape().CellLineText(100).isEmpty());
+    EXPECT_EQ(rig.Tape().RunningLineNow().span.tape, kProgram);
+    EXPECT_EQ(rig.Tape().RunningLineNow().span.first, 0);
+    EXPECT_EQ(rig.Tape().RunningLineNow().span.last, 4);
+    EXPECT_FALSE(rig.Tape().RunningLineNow().changed);
+    EXPECT_EQ(QString::fromStdString(rig.Tape().CellLineText(66)), QStringLiteral("line 5"))
+        << "no namer: no tape name";
+    EXPECT_TRUE(QString::fromStdString(rig.Tape().CellLineText(100)).isEmpty());
 
     // A step moves the line to the order after; going on stops at the
     // breakpoint again, having shown no line while running.
@@ -84,7 +84,7 @@ TEST(TapeTrace, ALineBreakpointSetBeforeLoadingBindsStopsAndTheRunningLineFollow
     EXPECT_EQ(rig.RunningLine(), 5);
     rig.Console(&Console::Reset);
     EXPECT_TRUE(rig.M().state.Running);
-    EXPECT_FALSE(rig.Tape().Running().Valid()) << "running: no line";
+    EXPECT_FALSE(rig.Tape().RunningLineNow().Valid()) << "running: no line";
     rig.RunUntilStopped();
     EXPECT_EQ(rig.M().machine.LastStop(), StopReason::Breakpoint);
     EXPECT_EQ(rig.RunningLine(), 4);
@@ -92,48 +92,54 @@ TEST(TapeTrace, ALineBreakpointSetBeforeLoadingBindsStopsAndTheRunningLineFollow
 
     // A word the program changes is told as changed, with the word it holds.
     rig.M().state.Store[66] = rig.M().state.Store[65];
-    rig.controller.StoreEdited();
-    EXPECT_TRUE(rig.Tape().Running().changed);
-    EXPECT_EQ(rig.Tape().Running().word, rig.M().state.Store[65]);
+    rig.controller.Session().StoreEdited();
+    EXPECT_TRUE(rig.Tape().RunningLineNow().changed);
+    EXPECT_EQ(rig.Tape().RunningLineNow().word, rig.M().state.Store[65]);
 
     // Clear forgets the load: no line.
     rig.Console(&Console::Clear);
-    EXPECT_FALSE(rig.Tape().Running().Valid());
+    EXPECT_FALSE(rig.Tape().RunningLineNow().Valid());
 }
 
 TEST(TapeTrace, ALinesBreakpointIsTheLinesWhereverItIsTakenOffOrMoved) {
     TraceRig rig;
     std::vector<ProgramId> news;
-    QObject::connect(&rig.Tape(), &TapeTrace::lineBreakpointsChanged, [&](ProgramId p) { news.push_back(p); });
+    QObject::connect(&rig.controller, &DesktopController::lineBreakpointsChanged,
+                     [&](ProgramId p) { news.push_back(p); });
     rig.Tape().SetLineBreakpoint(kProgram, 4, true);
     rig.Tape().SetLineBreakpoint(kProgram, 8, true);  // a number's line binds too: 70
     rig.Console(&Console::Start);
     rig.RunUntilStopped();
     ASSERT_EQ(rig.M().machine.LastStop(), StopReason::Breakpoint);
     EXPECT_EQ(rig.M().machine.Points().LineBreakpoints(), (std::vector<int>{66, 70}));
-    EXPECT_EQ(rig.controller.StopPointMarks().Flags(66), UserStopPoints::kLineBreakpoint)
+    EXPECT_EQ(rig.controller.Session().StopPointMarks().Flags(66), UserStopPoints::kLineBreakpoint)
         << "shown among the marks, as the line's and no address breakpoint";
-    EXPECT_TRUE(rig.controller.StopPointMarks().List().empty()) << "not the user's address marks";
+    EXPECT_TRUE(rig.controller.Session().StopPointMarks().List().empty()) << "not the user's address marks";
 
-    // An edit moved line 4 to 5: it binds to 67 instead of 66.
-    rig.Tape().MoveLineBreakpoints(kProgram, {5, 8});
-    EXPECT_EQ(rig.Tape().LineBreakpoints(kProgram), (std::vector<int>{5, 8}));
-    EXPECT_EQ(rig.M().machine.Points().LineBreakpoints(), (std::vector<int>{67, 70}));
+    // An edit put a line above line 4, which is now line 5: its
+    // breakpoint goes with it, and still stops at the cell its text gave
+    // (66), not at the cell the load gave line 5 (67), until the next load.
+    rig.Tape().MoveLineBreakpoints(kProgram, {{4, 5}, {8, 9}});
+    EXPECT_EQ(rig.Tape().LineBreakpointLines(kProgram), (std::vector<int>{5, 9}));
+    EXPECT_EQ(rig.M().machine.Points().LineBreakpoints(), (std::vector<int>{66, 70}));
+    const std::optional<TapeLine> at66 = rig.Tape().LineBreakpointAt(66);
+    ASSERT_TRUE(at66.has_value());
+    EXPECT_EQ(at66->line, 5) << "named by the line it is on now";
 
     // Taken off at a cell: the line goes, and an address with no line's
     // breakpoint is refused.
-    EXPECT_FALSE(rig.Tape().TakeOffLineBreakpointAt(66));
-    EXPECT_TRUE(rig.Tape().TakeOffLineBreakpointAt(67));
-    EXPECT_EQ(rig.Tape().LineBreakpoints(kProgram), std::vector<int>{8});
+    EXPECT_FALSE(rig.Tape().TakeOffLineBreakpointAt(67));
+    EXPECT_TRUE(rig.Tape().TakeOffLineBreakpointAt(66));
+    EXPECT_EQ(rig.Tape().LineBreakpointLines(kProgram), std::vector<int>{9});
     EXPECT_EQ(rig.M().machine.Points().LineBreakpoints(), std::vector<int>{70});
 
     // Clearing all the breakpoints clears the lines too; and closing the
     // program's window forgets its lines.
-    rig.controller.ClearStopPoints();
-    EXPECT_TRUE(rig.Tape().LineBreakpoints(kProgram).empty());
+    rig.controller.Session().ClearStopPoints();
+    EXPECT_TRUE(rig.Tape().LineBreakpointLines(kProgram).empty());
     EXPECT_TRUE(rig.M().machine.LineBreakpoints().empty());
     rig.Tape().SetLineBreakpoint(kProgram, 3, true);
-    rig.controller.ProgramClosed(kProgram);
+    rig.controller.Session().ProgramClosed(kProgram);
     EXPECT_TRUE(rig.M().machine.LineBreakpoints().empty());
     EXPECT_TRUE(rig.M().machine.Points().LineBreakpoints().empty());
     EXPECT_FALSE(news.empty());

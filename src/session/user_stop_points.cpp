@@ -1,6 +1,5 @@
-#include "desktop/user_stop_points.h"
+#include "session/user_stop_points.h"
 
-#include <QStringList>
 #include <algorithm>
 
 namespace edsac {
@@ -69,23 +68,23 @@ std::vector<UserStopPoints::Entry> UserStopPoints::List() const {
     return entries;
 }
 
-QString UserStopPoints::CountText() const {
+std::string UserStopPoints::CountText() const {
     int counts[2] = {0, 0}, off[2] = {0, 0};
     for (const Entry& e : List()) {
         const int k = e.kind == kBreakpoint ? 0 : 1;
         ++counts[k];
         if (!e.enabled) ++off[k];
     }
-    if (counts[0] + counts[1] == 0) return QStringLiteral("No breakpoints or watches");
+    if (counts[0] + counts[1] == 0) return "No breakpoints or watches";
     auto part = [](int n, int nOff, const char* one, const char* many) {
-        QString text = QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : many));
-        if (nOff > 0) text += QStringLiteral(" (%1 off)").arg(nOff);
+        std::string text = std::to_string(n) + " " + (n == 1 ? one : many);
+        if (nOff > 0) text += " (" + std::to_string(nOff) + " off)";
         return text;
     };
-    QStringList parts;
-    if (counts[0] > 0) parts << part(counts[0], off[0], "breakpoint", "breakpoints");
-    if (counts[1] > 0) parts << part(counts[1], off[1], "watch", "watches");
-    return parts.join(QStringLiteral(", "));
+    std::string text;
+    if (counts[0] > 0) text = part(counts[0], off[0], "breakpoint", "breakpoints");
+    if (counts[1] > 0) text += (text.empty() ? "" : ", ") + part(counts[1], off[1], "watch", "watches");
+    return text;
 }
 
 void UserStopPoints::SetOneShot(int address) {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "desktop/user_stop_points.h"
+#include "session/user_stop_points.h"
 
 namespace edsac {
 namespace {
@@ -90,7 +90,7 @@ TEST(UserStopPoints, CountsAndListsBothKinds) {
         for (int a : c.breakpoints) marks.Set(a, kBreak, true);
         for (int a : c.watches) marks.Set(a, kWatch, true);
         for (int a : c.off) marks.SetEnabled(a, kBreak, false);
-        EXPECT_EQ(marks.CountText().toStdString(), c.count);
+        EXPECT_EQ(marks.CountText(), c.count);
         const std::vector<UserStopPoints::Entry> list = marks.List();
         ASSERT_EQ(list.size(), c.breakpoints.size() + c.watches.size());
         for (std::size_t i = 1; i < list.size(); ++i) {

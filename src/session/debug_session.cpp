@@ -1,0 +1,655 @@
+#include "session/debug_session.h"
+
+#include <string_view>
+#include <utility>
+
+#include "core/arithmetic.h"
+#include "core/power_on.h"
+#include "core/stop_announcement.h"
+#include "session/debug_sentences.h"
+
+namespace edsac {
+
+namespace {
+
+// Line `line` (from 0) of a tape whose lines are joined by CR LF.
+std::string_view LineOf(std::string_view tape, int line) {
+    std::size_t start = 0;
+    for (int n = 0; n < line; ++n) {
+        const std::size_t end = tape.find("\r\n", start);
+        if (end == std::string_view::npos) return {};
+        start = end + 2;
+    }
+    const std::size_t end = tape.find("\r\n", start);
+    return tape.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+bool AtStopPoint(StopReason stop) { return stop == StopReason::Breakpoint || stop == StopReason::Watch; }
+
+}  // namespace
+
+DebugSession::DebugSession(Settings& settings, Host& host, WallClock& clock)
+    : settings_(settings), edsac_(std::make_unique<Edsac>(settings, host, clock)),
+      history_(std::make_unique<History>(*edsac_)), stopPoints_(edsac_->machine.Points()) {
+    rest_.Take(edsac_->state);
+}
+
+DebugSession::~DebugSession() = default;
+
+void DebugSession::PowerOn(bool history) {
+    edsac::PowerOn(*edsac_);
+    history_->Enable(history);
+    rest_.Take(edsac_->state);
+    listener_->HistoryChanged();
+}
+
+// ---------------------------------------------------------------------------
+// The console.
+
+void DebugSession::Command(void (Console::*command)()) {
+    notice_.clear();
+    const ProgramId loaded = edsac_->console.LoadedEditor();
+    (edsac_->console.*command)();
+    ProgramMayHaveChanged(loaded);
+    TrackTape();
+    AfterMachineMoved();
+    HistoryCommandDone();
+}
+
+void DebugSession::Start() {
+    notice_.clear();
+    const ProgramId loaded = edsac_->console.LoadedEditor();
+    edsac_->console.Start();
+    ProgramMayHaveChanged(loaded);
+    if (Loading()) {
+        WithdrawStopMessage();
+        stopPoints_.DropOneShot();
+        Started();
+    }
+    AfterMachineMoved();
+    HistoryCommandDone();
+}
+
+void DebugSession::Stop() { Command(&Console::Stop); }
+
+void DebugSession::Reset() { Command(&Console::Reset); }
+
+void DebugSession::Clear() {
+    notice_.clear();
+    const bool moving = Running() || Loading();
+    edsac_->console.Clear();
+    // Clear changes every cell, but it is no order's doing: the marks go.
+    if (!moving) {
+        WithdrawStopMessage();
+        rest_.Take(edsac_->state);
+        ClearMarks();
+        UpdateRunningLine();
+        listener_->CameToRest();
+    }
+    AfterMachineMoved(true);
+    HistoryCommandDone();
+}
+
+void DebugSession::SingleEP() {
+    const bool moving = Running() || Loading();
+    // Back in time, a step goes forward through the run as it was, and
+    // the orders after it stay to go on to.
+    if (!moving && history_->CanMove() && Position() < Last()) {
+        StepForward();
+        return;
+    }
+    // A step is taken from a machine at rest; the stop it leaves behind is
+    // no longer the one told.
+    if (!moving) WithdrawStopMessage();
+    Command(&Console::SingleEP);
+}
+
+void DebugSession::Dial(int pulses) {
+    notice_.clear();
+    edsac_->console.Dial(pulses);
+    AfterMachineMoved();
+    HistoryCommandDone();
+}
+
+void DebugSession::ZeroizeClock() {
+    notice_.clear();
+    edsac_->console.ZeroizeClock();
+    HistoryCommandDone();
+    listener_->MachineChanged();
+}
+
+// Reset goes on from the stop; the one-shot breakpoint is dropped at the
+// next rest, whatever stop that is.
+void DebugSession::RunToHere(int address) {
+    if (Running() || Loading()) {
+        Reset();  // refused, and told why
+        return;
+    }
+    stopPoints_.SetOneShot(address);
+    Reset();
+    if (!Running()) stopPoints_.DropOneShot();
+}
+
+void DebugSession::RunLoopTick() {
+    edsac_->console.RunLoopTick();
+    TrackTape();
+    listener_->TickEnded();
+    AfterMachineMoved();
+}
+
+void DebugSession::LoaderTick() {
+    edsac_->console.LoaderTick();
+    AfterMachineMoved();
+}
+
+void DebugSession::CatchUp() {
+    FollowRest();
+    listener_->MachineChanged();
+}
+
+void DebugSession::ProgramMayHaveChanged(ProgramId before) {
+    const ProgramId now = edsac_->console.LoadedEditor();
+    if (now == before || !perProgram_) return;
+    programStopPoints_.ProgramChanged(stopPoints_, before, now);
+    RebindFlags();
+    listener_->StopPointsChanged();
+}
+
+// Start: the counts begin again, the switch is looked at, and the
+// program's line breakpoints bind to its lines as the tape now has them.
+void DebugSession::Started() {
+    profile_.Clear();
+    edsac_->machine.SetProfile(settings_.Profile ? &profile_ : nullptr);
+    const ProgramId program = edsac_->console.LoadedEditor();
+    lines_.BindToText(program);
+    BindLines();
+    readerTapeId_ = ~std::uint64_t{0};
+    TrackTape();
+    listener_->ProfileChanged();
+    listener_->LineBreakpointsChanged(program);
+}
+
+void DebugSession::TrackTape() {
+    const TapeReader& reader = edsac_->tape;
+    if (reader.TapeId() == readerTapeId_) return;
+    readerTapeId_ = reader.TapeId();
+    if (readerTapeId_ != 0) loadedTapes_[readerTapeId_] = reader.InputTape();
+}
+
+// A stop on the tape is told once, after the orders that led to it: a
+// later look at a machine that has obeyed nothing since finds it told.
+// Likewise every stop is announced once: the machine stands stopped having
+// run or obeyed an order since it was last looked at.
+void DebugSession::AfterMachineMoved(bool cleared) {
+    const std::uint64_t obeyed = edsac_->console.OrdersObeyed();
+    const bool ran = obeyed != ordersSeen_;
+    ordersSeen_ = obeyed;
+    const bool running = edsac_->state.Running;
+    const bool stopped = !running && (wasRunning_ || ran);
+    if (running || stopped || cleared || Loading()) WithdrawStopMessage();
+    FollowRest();
+    if (running != wasRunning_) {
+        wasRunning_ = running;
+        listener_->RunStateChanged(running);
+    }
+    if (stopped) AnnounceStop();
+    const StopReason stop = edsac_->machine.LastStop();
+    if (ran && !running && (stop == StopReason::IllegalCharacter || stop == StopReason::EndOfTape))
+        listener_->TapeStopped();
+    listener_->MachineChanged();
+}
+
+// Rest is where the marks are set: a run that stopped, a step, a load that
+// ended without a run. Moving clears them, since they tell of a stop that
+// is over.
+void DebugSession::FollowRest() {
+    const bool moving = Running() || Loading();
+    const std::uint64_t obeyed = edsac_->console.OrdersObeyed();
+    const bool loading = Loading();
+    // The initial orders placed by Start are no order's doing: a run's
+    // changes are counted from the store as the load left it.
+    if (loadingSeen_ && !loading) rest_.Take(edsac_->state);
+    loadingSeen_ = loading;
+    if (moving) {
+        if (!moving_) {
+            moving_ = true;
+            ClearMarks();
+            if (running_.Valid()) {
+                running_ = {};
+                listener_->RunningLineChanged();
+            }
+        }
+        return;
+    }
+    const bool ran = std::exchange(moving_, false);
+    if (!ran && obeyed == ordersAtRest_) return;
+    ordersAtRest_ = obeyed;
+    stopRow_ = -1;
+    const StopReason stop = edsac_->machine.LastStop();
+    // A step from a breakpoint leaves the reason as it was: only a run's
+    // stop marks a row.
+    if (ran && AtStopPoint(stop)) stopRow_ = edsac_->machine.LastHit().address;
+    // The one-shot stop is no user's breakpoint: its stop is told as Run
+    // to Here's before the stop goes.
+    ranToHere_ = ran && stop == StopReason::Breakpoint && stopPoints_.OneShot() >= 0 &&
+                 edsac_->machine.LastHit().address == stopPoints_.OneShot();
+    changes_ = rest_.ChangesTo(edsac_->state);
+    rest_.Take(edsac_->state);
+    stopPoints_.DropOneShot();
+    listener_->MarksChanged();
+    UpdateRunningLine();
+    listener_->CameToRest();
+}
+
+void DebugSession::AnnounceStop() {
+    const Edsac& e = *edsac_;
+    stopMessage_ = LatestStopAnnouncement(e);
+    const StopReason stop = e.machine.LastStop();
+    const std::string breakpointAt = "Breakpoint at ";
+    if (std::exchange(ranToHere_, false) && stop == StopReason::Breakpoint && stopMessage_.starts_with(breakpointAt))
+        stopMessage_ = "Run to Here: stopped at " + stopMessage_.substr(breakpointAt.size());
+    listener_->StopAnnounced(stopMessage_, e.state.Halted && AtStopPoint(stop));
+}
+
+void DebugSession::WithdrawStopMessage() {
+    if (!stopMessage_.empty()) listener_->StopWithdrawn(std::exchange(stopMessage_, std::string()));
+}
+
+void DebugSession::ClearMarks() {
+    const bool had = stopRow_ >= 0 || changes_.cells.any() || changes_.registers.any();
+    stopRow_ = -1;
+    changes_ = {};
+    if (had) listener_->MarksChanged();
+}
+
+void DebugSession::Tell(const std::string& notice) {
+    notice_ = notice;
+    listener_->Told(notice);
+}
+
+void DebugSession::HistoryCommandDone() {
+    if (history_->DroppedFuture()) {
+        answer_.reset();
+        Tell(DroppedText(Position()));
+    }
+    listener_->HistoryChanged();
+}
+
+void DebugSession::HistoryOutsideChange(OutsideChange what) {
+    if (history_->Changed(what)) {
+        answer_.reset();
+        Tell(DroppedText(Position()));
+    }
+    listener_->HistoryChanged();
+}
+
+// ---------------------------------------------------------------------------
+// The running line.
+
+// A stop made by an order (a Z, a letter that names no order, a write to
+// a watched cell) is that order's: its line is the one to look at. Every
+// other rest stands before the next order.
+void DebugSession::UpdateRunningLine() {
+    const MachineState& m = edsac_->state;
+    const StopReason stop = edsac_->machine.LastStop();
+    const bool byOrder =
+        m.Halted && (stop == StopReason::StopOrder || stop == StopReason::NoOrder || stop == StopReason::Watch);
+    const int address = (byOrder ? m.OrderAddress : m.SequenceControlTank) & (kStoreSize - 1);
+    const LoadMap& map = edsac_->machine.Map();
+    RunningLine now;
+    if (map.Has(address)) {
+        now.span = map.At(address).span;
+        now.address = address;
+        now.changed = map.ChangedSinceLoading(address, m);
+        now.word = m.Store[address];
+    }
+    running_ = now;
+    listener_->RunningLineChanged();
+    if (Profiling()) listener_->ProfileChanged();
+}
+
+// ---------------------------------------------------------------------------
+// The history.
+
+bool DebugSession::StepBack() {
+    if (!CanGoBack()) return false;
+    return GoTo(Position() - 1);
+}
+
+bool DebugSession::StepForward() {
+    if (!history_->CanMove() || Position() >= Last()) return false;
+    return GoTo(Position() + 1);
+}
+
+bool DebugSession::GoTo(std::uint64_t order) {
+    if (!CanMove() || !history_->Contains(order)) return false;
+    notice_.clear();
+    StepChanges changes;
+    if (!MoveTo(order, changes)) return false;
+    ShowMove(PlaceText(*edsac_, Position(), Last()), changes, -1);
+    return true;
+}
+
+std::string DebugSession::GoBack(std::uint64_t orders) {
+    const std::uint64_t now = Position();
+    const std::uint64_t target = now - std::min(orders, now - First());
+    if (target != now) GoTo(target);
+    return BackText(*edsac_, orders, now - Position(), Position());
+}
+
+bool DebugSession::RunBack() {
+    if (!CanGoBack()) return false;
+    notice_.clear();
+    answer_.reset();
+    if (!history_->RunBack()) return false;
+    TrackTape();
+    const StopReason stop = edsac_->machine.LastStop();
+    const bool atStopPoint = edsac_->state.Halted && AtStopPoint(stop);
+    ShowMove(RunBackText(*edsac_, Position(), atStopPoint), {}, atStopPoint ? edsac_->machine.LastHit().address : -1);
+    return true;
+}
+
+bool DebugSession::WhoWrote(int address) {
+    if (!history_->CanMove() || Last() <= First() || address < 0 || address >= kStoreSize) return false;
+    notice_.clear();
+    const std::uint64_t now = Position();
+    // Asked again where the last answer left the machine: the write before.
+    const bool again = answer_ && answer_->address == address && answer_->order == now;
+    std::optional<CellWrite> write =
+        now > First() ? history_->LastWriter(address, again ? now - 1 : now) : std::nullopt;
+    bool later = false;
+    // Back in time, the answer may lie in the future the history keeps.
+    if (!write && !again && InPast()) {
+        write = history_->NextWriter(address, now);
+        later = write.has_value();
+    }
+    if (!write) {
+        answer_.reset();
+        Tell(NoWriterText(address, again));
+        return false;
+    }
+    StepChanges changes;
+    if (!MoveTo(write->order, changes)) return false;
+    answer_ = Answer{address, write->order};
+    const LoadMap& map = edsac_->machine.Map();
+    const bool loading = !map.Has(write->address) && map.Has(address);
+    const std::string line = TapeLineOf(loading ? address : write->address);
+    ShowMove(later ? LaterWriterText(*edsac_, address, now, *write, line, loading)
+                   : WriterText(*edsac_, address, *write, line, loading),
+             changes, -1);
+    if (map.Has(write->address))
+        listener_->WriterFound(map.At(write->address).span);
+    else if (map.Has(address))
+        listener_->WriterFound(map.At(address).span);  // the loading of the cell
+    return true;
+}
+
+std::string DebugSession::LastWriterText(int address) {
+    const std::optional<CellWrite> write = history_->LastWriter(address, Position());
+    if (!write) return NoWriterText(address, false);
+    const LoadMap& map = edsac_->machine.Map();
+    const bool loading = !map.Has(write->address) && map.Has(address);
+    return WriterText(*edsac_, address, *write, TapeLineOf(loading ? address : write->address), loading);
+}
+
+// The changes are those of the order just before `order`, as Single E.P.
+// would have marked them on coming there; at the history's first order
+// there is no order before, and nothing is marked.
+bool DebugSession::MoveTo(std::uint64_t order, StepChanges& changes) {
+    changes = {};
+    const bool after = order > First();
+    MachineState justBefore;
+    if (!history_->GoTo(order, after ? &justBefore : nullptr)) return false;
+    TrackTape();
+    if (after) {
+        RestSnapshot before;
+        before.Take(justBefore);
+        changes = before.ChangesTo(edsac_->state);
+    }
+    return true;
+}
+
+// Told as a stop is told, without its sounds: the rest, its marks and
+// message, then the machine.
+void DebugSession::ShowMove(const std::string& message, const StepChanges& changes, int stopRow) {
+    WithdrawStopMessage();
+    ordersSeen_ = ordersAtRest_ = edsac_->console.OrdersObeyed();
+    moving_ = false;
+    ranToHere_ = false;
+    loadingSeen_ = Loading();
+    stopPoints_.DropOneShot();
+    rest_.Take(edsac_->state);
+    changes_ = changes;
+    stopRow_ = stopRow;
+    listener_->MarksChanged();
+    UpdateRunningLine();
+    listener_->CameToRest();
+    stopMessage_ = message;
+    listener_->StopAnnounced(message, stopRow >= 0);
+    listener_->MachineChanged();
+    listener_->HistoryChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Breakpoints and watches by address.
+
+void DebugSession::SetStopPoint(int address, UserStopPoints::Kind kind, bool on) {
+    stopPoints_.Set(address, kind, on);
+    listener_->StopPointsChanged();
+}
+
+void DebugSession::ToggleStopPoint(int address, UserStopPoints::Kind kind) {
+    stopPoints_.Toggle(address, kind);
+    listener_->StopPointsChanged();
+}
+
+void DebugSession::SetStopPointEnabled(int address, UserStopPoints::Kind kind, bool enabled) {
+    stopPoints_.SetEnabled(address, kind, enabled);
+    listener_->StopPointsChanged();
+}
+
+void DebugSession::ClearStopPoints() {
+    const auto programs = lines_.All();
+    lines_.Clear();
+    BindLines();
+    stopPoints_.Clear();
+    for (const auto& [program, marks] : programs) listener_->LineBreakpointsChanged(program);
+    listener_->StopPointsChanged();
+}
+
+bool DebugSession::AnyStopPoints() const { return !stopPoints_.List().empty() || lines_.Any(); }
+
+// ---------------------------------------------------------------------------
+// Breakpoints by tape line.
+
+std::optional<int> DebugSession::SetLineBreakpoint(ProgramId program, int line, bool on) {
+    if (program == 0 || line < 0) return std::nullopt;
+    if (!on) {
+        if (lines_.Remove(program, line)) {
+            BindLines();
+            listener_->LineBreakpointsChanged(program);
+        }
+        return std::nullopt;
+    }
+    if (lines_.Find(program, line)) return line;
+    const std::optional<int> at =
+        tapes_ ? tapes_->WordLineAtOrAfter(program, line, {settings_.InitialOrders, settings_.IgnoreCase, 0})
+               : std::optional<int>(line);
+    const std::string asked = "Line " + std::to_string(line + 1);
+    if (!at) {
+        Tell(asked + " loads no word, nor does any line after it: no breakpoint set");
+        return std::nullopt;
+    }
+    if (*at != line) {
+        const std::string there = "line " + std::to_string(*at + 1);
+        if (lines_.Find(program, *at)) {
+            Tell(asked + " loads no word; " + there + ", the next that does, has a breakpoint already");
+            return at;
+        }
+        Tell(asked + " loads no word: the breakpoint is on " + there + ", the next line that does");
+    }
+    const int bound = BoundLineFor(program, *at);
+    lines_.Add(program, *at, bound);
+    BindLines();
+    if (bound < 0)
+        Tell("Line " + std::to_string(*at + 1) +
+             " has changed since the tape was loaded: its breakpoint stops a run once the tape is loaded again");
+    listener_->LineBreakpointsChanged(program);
+    return at;
+}
+
+std::optional<int> DebugSession::ToggleLineBreakpoint(ProgramId program, int line) {
+    return SetLineBreakpoint(program, line, !HasLineBreakpoint(program, line));
+}
+
+void DebugSession::SetLineBreakpointEnabled(ProgramId program, int line, bool enabled) {
+    if (!lines_.SetEnabled(program, line, enabled)) return;
+    BindLines();
+    listener_->LineBreakpointsChanged(program);
+}
+
+void DebugSession::MoveLineBreakpoints(ProgramId program, const std::vector<LineMove>& moves) {
+    if (!lines_.Move(program, moves)) return;
+    BindLines();
+    listener_->LineBreakpointsChanged(program);
+}
+
+void DebugSession::LinesSpliced(ProgramId program, int first, int removed, int inserted) {
+    if (!lines_.Splice(program, first, removed, inserted)) return;
+    BindLines();
+    listener_->LineBreakpointsChanged(program);
+}
+
+std::optional<TapeLine> DebugSession::LineBreakpointAt(int address) const {
+    if (!edsac_->machine.Points().LineBreakpoint(address)) return std::nullopt;
+    const TapeSpan& span = edsac_->machine.Map().At(address).span;
+    if (!span.Valid()) return std::nullopt;
+    const LineBreakpoint* mark = lines_.BoundTo({span.tape, span.line});
+    if (!mark || !mark->enabled) return std::nullopt;
+    return TapeLine{span.tape, mark->line};
+}
+
+bool DebugSession::TakeOffLineBreakpointAt(int address) {
+    const std::optional<TapeLine> line = LineBreakpointAt(address);
+    if (!line) return false;
+    SetLineBreakpoint(line->tape, line->line, false);
+    return true;
+}
+
+void DebugSession::ProgramClosed(ProgramId program) {
+    programStopPoints_.Forget(program);
+    const bool had = !lines_.Of(program).empty();
+    lines_.Forget(program);
+    if (program != readerTapeId_) loadedTapes_.erase(program);
+    if (!had) return;
+    BindLines();
+    listener_->LineBreakpointsChanged(program);
+}
+
+void DebugSession::BindLines() {
+    edsac::Machine& machine = edsac_->machine;
+    machine.ClearLineBreakpoints();
+    for (const TapeLine& line : lines_.InForce()) machine.SetLineBreakpoint(line, true);
+}
+
+// The user's marks were taken away or given back wholesale: the bindings
+// of the lines are made again from the load map.
+void DebugSession::RebindFlags() {
+    StopPoints& points = edsac_->machine.Points();
+    for (int a : points.LineBreakpoints()) points.SetLineBreakpoint(a, false);
+    const LoadMap& map = edsac_->machine.Map();
+    for (const TapeLine& line : edsac_->machine.LineBreakpoints())
+        for (int a : map.CellsOf(line)) points.SetLineBreakpoint(a, true);
+}
+
+int DebugSession::BoundLineFor(ProgramId program, int line) const {
+    const auto loaded = loadedTapes_.find(program);
+    if (loaded == loadedTapes_.end() || !tapes_) return line;
+    const std::string now = TapeFromText(tapes_->TapeText(program));
+    return LineOf(now, line) == LineOf(loaded->second, line) ? line : -1;
+}
+
+// ---------------------------------------------------------------------------
+// Changes from outside.
+
+void DebugSession::EditCell(int address, std::int32_t word) {
+    if (address < 0 || address >= kStoreSize) return;
+    edsac_->state.Store[address] = word & static_cast<std::int32_t>(kMask17);
+    StoreEdited();
+}
+
+// An edit is the user's change, not the program's: the next step's
+// changes are counted from it.
+void DebugSession::StoreEdited() {
+    notice_.clear();
+    rest_.Take(edsac_->state);
+    UpdateRunningLine();
+    listener_->StoreEdited();
+    HistoryOutsideChange(OutsideChange::StoreEdited);
+}
+
+void DebugSession::TapeChanged() {
+    TrackTape();
+    HistoryOutsideChange(OutsideChange::TapeChanged);
+}
+
+void DebugSession::PaperChanged() { HistoryOutsideChange(OutsideChange::PaperChanged); }
+
+void DebugSession::SetInitialOrders(int initialOrders) { settings_.InitialOrders = initialOrders; }
+
+void DebugSession::SetRealTime(bool on) { edsac_->console.SetRealTime(on); }
+
+void DebugSession::SetProfiling(bool on) {
+    settings_.Profile = on;
+    if (on == Profiling()) return;
+    edsac_->machine.SetProfile(on ? &profile_ : nullptr);
+    listener_->ProfileChanged();
+}
+
+// ---------------------------------------------------------------------------
+// What is shown.
+
+std::map<int, std::uint64_t> DebugSession::LineCounts(ProgramId program) const {
+    std::map<int, std::uint64_t> counts;
+    if (!Profiling()) return counts;
+    const LoadMap& map = edsac_->machine.Map();
+    for (int a = 0; a < kStoreSize; ++a) {
+        const std::uint64_t orders = profile_.At(a).orders;
+        if (orders == 0 || !map.Has(a)) continue;
+        const TapeSpan& span = map.At(a).span;
+        if (span.tape == program) counts[span.line] += orders;
+    }
+    return counts;
+}
+
+std::vector<int> DebugSession::LineBreakpointLines(ProgramId program) const {
+    std::vector<int> lines;
+    for (const LineBreakpoint& mark : lines_.Of(program)) lines.push_back(mark.line);
+    return lines;
+}
+
+std::vector<int> DebugSession::CellsOf(ProgramId program, const LineBreakpoint& mark) const {
+    if (mark.bound < 0) return {};
+    return edsac_->machine.Map().CellsOf({program, mark.bound});
+}
+
+std::string DebugSession::TapeNameOf(ProgramId program) const {
+    return tapes_ ? tapes_->TapeName(program) : std::string();
+}
+
+std::string DebugSession::CellLineText(int address) const {
+    const LoadMap& map = edsac_->machine.Map();
+    if (!map.Has(address)) return {};
+    const TapeSpan& span = map.At(address).span;
+    const std::string name = TapeNameOf(span.tape);
+    const std::string line = std::to_string(span.line + 1);
+    return name.empty() ? "line " + line : name + ":" + line;
+}
+
+std::string DebugSession::TapeLineOf(int address) const {
+    const LoadMap& map = edsac_->machine.Map();
+    if (!map.Has(address)) return {};
+    return TapeLineText(map, address, TapeNameOf(map.At(address).span.tape));
+}
+
+}  // namespace edsac
