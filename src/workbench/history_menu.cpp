@@ -8,12 +8,12 @@
 
 namespace edsac {
 
-void AddWhoWroteThis(QMenu& menu, DesktopController& controller, int address) {
+void AddWhoWroteThis(QMenu& menu, DesktopController& controller, int address, std::function<void()> ask) {
     QAction* who = menu.addAction(QStringLiteral("Who wrote this?"));
     who->setObjectName(QStringLiteral("piWhoWroteThis"));
     who->setEnabled(controller.History().CanGoBack());
-    QObject::connect(who, &QAction::triggered, &controller,
-                     [&controller, address] { controller.History().WhoWrote(address); });
+    if (!ask) ask = [&controller, address] { controller.History().WhoWrote(address); };
+    QObject::connect(who, &QAction::triggered, &controller, std::move(ask));
 }
 
 }  // namespace edsac
