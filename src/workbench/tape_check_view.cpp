@@ -134,9 +134,14 @@ void EditorTapeCheck::Edited(int position, int charsRemoved, int charsAdded) {
     stale_ = true;
     sinceTyping_.start();
     const int blocks = document->blockCount();
-    const int line = document->findBlock(position).blockNumber();
+    const QTextBlock block = document->findBlock(position);
+    const int line = block.blockNumber();
     if (blocks != blocks_) {
-        column_->LinesMoved(line, blocks - blocks_);
+        // An edit that began at the start of a line (Enter typed there)
+        // put its lines in, or took them away, before what is left of the
+        // line's text, which keeps its label; one that began within the
+        // line, after it.
+        column_->LinesMoved(position == block.position() ? line - 1 : line, blocks - blocks_);
         blocks_ = blocks;
     }
     // An error on the line being typed no longer stands where it was found.

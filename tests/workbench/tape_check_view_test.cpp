@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QToolTip>
+#include <map>
 
 #include "main_window_rig.h"
 #include "workbench/go_to_address.h"
@@ -99,6 +100,45 @@ TEST(TapeCheckView, AKeystrokeOnlyStartsTheDelayAndLinesKeepTheirAddresses) {
     EXPECT_NE(check.Latest(), before);
     EXPECT_EQ(check.AddressLabel(8), QStringLiteral("64 θ+8"));
     EXPECT_EQ(check.AddressLabel(9), QStringLiteral("65 θ+9"));
+}
+
+// Enter typed at either end of a labelled line: until the next check, the
+// label stays with the line's text, and the new empty line has none.
+TEST(TapeCheckView, EnterAtEitherEndOfALabelledLineLeavesTheLabelWithItsText) {
+    struct Case {
+        const char* name;
+        int line;
+        QTextCursor::MoveOperation to;
+    };
+    const Case cases[] = {
+        {"at the start", 3, QTextCursor::StartOfBlock},
+        {"at the end", 3, QTextCursor::EndOfBlock},
+        {"at the start of the last labelled line", 9, QTextCursor::StartOfBlock},
+        {"at the end of the last labelled line", 9, QTextCursor::EndOfBlock},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkbenchRig rig;
+        TfmEdit* w = rig.New();
+        SetText(w, kProgram);
+        EditorTapeCheck& check = Checked(w);
+        ProgramEditor* editor = w->EditMemo;
+        std::map<QString, QString> labelOf;
+        for (QTextBlock b = editor->document()->begin(); b.isValid(); b = b.next())
+            labelOf[b.text()] = check.AddressLabel(b.blockNumber());
+        ASSERT_FALSE(labelOf[editor->document()->findBlockByNumber(c.line).text()].isEmpty());
+        ASSERT_EQ(labelOf.count(QString()), 0u) << "no empty line before the edit";
+
+        QTextCursor caret(editor->document()->findBlockByNumber(c.line));
+        caret.movePosition(c.to);
+        editor->setTextCursor(caret);
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_TRUE(check.Pending()) << "the labels as the edit left them, before the next check";
+        ASSERT_EQ(editor->blockCount(), kProgram.count(QLatin1Char('\n')) + 2);
+        for (QTextBlock b = editor->document()->begin(); b.isValid(); b = b.next())
+            EXPECT_EQ(check.AddressLabel(b.blockNumber()).toStdString(), labelOf[b.text()].toStdString())
+                << "line " << b.blockNumber() << ": " << b.text().toStdString();
+    }
 }
 
 TEST(TapeCheckView, AnIllegalCharacterIsMarkedAtOnceWithTheReadersMessage) {
