@@ -44,6 +44,14 @@ void ToFront(TfmEdit& window) {
     window.raise();
 }
 
+// The line can be read where it stands: its window shown and not
+// minimised, the line within the editor's view.
+bool LineInSight(const TfmEdit& window, const QTextBlock& block) {
+    if (!window.isVisible() || window.isMinimized()) return false;
+    const ProgramEditor& editor = *window.EditMemo;
+    return editor.viewport()->rect().contains(editor.cursorRect(QTextCursor(block)));
+}
+
 }  // namespace
 
 EditorTrace::EditorTrace(DesktopController& controller, EditorWindows& editors, QObject* parent)
@@ -129,7 +137,10 @@ void EditorTrace::RunningLineChanged() {
                    .arg(QString::fromStdString(OrderText(running.word, io)),
                         QString::fromStdString(IntegerText(running.word)));
     }
-    ToFront(*window);
+    // A step or a history move with the line in sight only moves the mark:
+    // the window brought forward each time would hide the store view the
+    // user steps from.
+    if (!LineInSight(*window, block)) ToFront(*window);
     window->EditMemo->Marks().ShowRunningLine(running.span.line, CharacterColumn(*window, text, running.span.first),
                                               CharacterColumn(*window, text, running.span.last), running.changed, hint);
     shownIn_ = running.span.tape;

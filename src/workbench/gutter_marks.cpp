@@ -216,6 +216,14 @@ QString GutterMarks::GutterHint(int line) const {
     return hint;
 }
 
+QString GutterMarks::HintAt(const QObject* watched, const QPoint& pos) const {
+    const int line = LineAtY(pos.y());
+    if (line < 0) return {};
+    if (watched == editor_.GutterWidget()) return pos.x() < StripWidth() ? GutterHint(line) : QString();
+    if (watched == editor_.viewport() && line == runningLine_) return runningHint_;
+    return {};
+}
+
 // The gutter's clicks and hints, and the running line's hint over the text.
 bool GutterMarks::eventFilter(QObject* watched, QEvent* event) {
     QWidget* gutter = editor_.GutterWidget();
@@ -234,17 +242,10 @@ bool GutterMarks::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() != QEvent::ToolTip) return false;
     const auto* help = static_cast<QHelpEvent*>(event);
-    const int line = LineAtY(help->pos().y());
-    if (watched == gutter) {
-        if (line < 0 || help->pos().x() >= StripWidth()) return false;
-        QToolTip::showText(help->globalPos(), GutterHint(line), gutter);
-        return true;
-    }
-    if (watched == editor_.viewport() && line >= 0 && line == runningLine_ && !runningHint_.isEmpty()) {
-        QToolTip::showText(help->globalPos(), runningHint_, editor_.viewport());
-        return true;
-    }
-    return false;
+    const QString hint = HintAt(watched, help->pos());
+    if (hint.isEmpty()) return false;
+    QToolTip::showText(help->globalPos(), hint, static_cast<QWidget*>(watched));
+    return true;
 }
 
 }  // namespace edsac

@@ -75,6 +75,12 @@ public:
     // The running line's highlight, for the editor's extra selections.
     QList<QTextEdit::ExtraSelection> Selections() const { return selections_; }
 
+    // The marks' own hint for a point of the gutter or the viewport: the
+    // strip's (a breakpoint, the heat) beside a line, the running line's
+    // over a changed word; empty elsewhere, where the tape check's hints
+    // are.
+    QString HintAt(const QObject* watched, const QPoint& pos) const;
+
     static QColor RunningColour();
     static QColor ChangedColour();
 

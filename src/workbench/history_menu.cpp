@@ -7,12 +7,12 @@
 
 namespace edsac {
 
-void AddWhoWroteThis(QMenu& menu, DesktopController& controller, int address) {
+void AddWhoWroteThis(QMenu& menu, DesktopController& controller, int address, std::function<void()> ask) {
     QAction* who = menu.addAction(QStringLiteral("Who wrote this?"));
     who->setObjectName(QStringLiteral("piWhoWroteThis"));
     who->setEnabled(controller.Session().CanGoBack());
-    QObject::connect(who, &QAction::triggered, &controller,
-                     [&controller, address] { controller.Session().WhoWrote(address); });
+    if (!ask) ask = [&controller, address] { controller.Session().WhoWrote(address); };
+    QObject::connect(who, &QAction::triggered, &controller, std::move(ask));
 }
 
 }  // namespace edsac

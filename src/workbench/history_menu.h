@@ -3,12 +3,16 @@
 // that last wrote it, and, asked again there, to the write before.
 #pragma once
 
+#include <functional>
+
 class QMenu;
 
 namespace edsac {
 
 class DesktopController;
 
-void AddWhoWroteThis(QMenu& menu, DesktopController& controller, int address);
+// `ask`, when given, puts the question in the history's stead, for a view
+// that places its rows about the answer.
+void AddWhoWroteThis(QMenu& menu, DesktopController& controller, int address, std::function<void()> ask = {});
 
 }  // namespace edsac

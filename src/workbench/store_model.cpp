@@ -131,7 +131,7 @@ QVariant StoreModel::data(const QModelIndex& index, int role) const {
             if (column != kMarkColumn) return {};
             const std::uint8_t f = shownFlags_[static_cast<std::size_t>(address)];
             if (f == 0) return {};
-            return markIcons_[f & (markIcons_.size() - 1)];
+            return markIcons_[f];
         }
         case Qt::BackgroundRole:
             if (address == stopRow_) return kStopColour;

@@ -88,8 +88,9 @@ private:
     StepChanges shownChanges_;
     void TakeTrace();
     // Indexed by the mark flags: a breakpoint, a watch, each in force or
-    // off, and a tape line's breakpoint.
-    std::array<QIcon, 64> markIcons_;
+    // off, and a tape line's breakpoint. One for every value of the flags'
+    // byte, so that no flag (the watch turned off is the highest) is lost.
+    std::array<QIcon, 256> markIcons_;
 };
 
 }  // namespace edsac

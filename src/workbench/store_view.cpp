@@ -270,6 +270,11 @@ void TfmStore::CameToRest() {
     Follow();
     if (controller_.Session().StopRow() >= 0)
         BringIntoSight(controller_.Session().StopRow());
+    else if (asked_ >= 0 && !machine_.machine.StopPointsArmed())
+        // The write was made while the tape was loading, by the initial
+        // orders: their next order is at the top of the store, far from
+        // the cell, and the line that gave the word is shown in its editor.
+        BringIntoSight(asked_);
     else if (Following())
         BringIntoSight(model_->NextOrderRow());
 }
@@ -384,6 +389,14 @@ void TfmStore::TapeLineClicked(const QModelIndex& index) {
     if (span.Valid()) controller_.RequestLine(span.tape, span.line);
 }
 
+// The answer comes to rest while the question is known: the cell asked
+// about stays in sight when the writer's row would tell nothing of it.
+void TfmStore::AskWhoWrote(int address) {
+    asked_ = address;
+    controller_.Session().WhoWrote(address);
+    asked_ = -1;
+}
+
 void TfmStore::RowMenu(const QPoint& pos) {
     const QModelIndex index = table_->indexAt(pos);
     if (!index.isValid()) return;
@@ -414,7 +427,7 @@ void TfmStore::RowMenu(const QPoint& pos) {
     QAction* runToHere = menu.addAction(QStringLiteral("Run to Here"));
     runToHere->setEnabled(!machine_.state.Running && !machine_.console.Loading() && machine_.state.Resumable);
     connect(runToHere, &QAction::triggered, this, [this, address] { controller_.Session().RunToHere(address); });
-    AddWhoWroteThis(menu, controller_, address);
+    AddWhoWroteThis(menu, controller_, address, [this, address] { AskWhoWrote(address); });
     menu.addSeparator();
     QAction* listAll = menu.addAction(QStringLiteral("Breakpoints and Watches..."));
     connect(listAll, &QAction::triggered, this, [this] { list_->Open(); });

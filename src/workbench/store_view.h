@@ -80,6 +80,7 @@ private:
     void MarginClicked(const QModelIndex& index);
     void TapeLineClicked(const QModelIndex& index);
     void RowMenu(const QPoint& pos);
+    void AskWhoWrote(int address);
     bool TableKey(QKeyEvent* key);
 
     DesktopController& controller_;
@@ -95,6 +96,7 @@ private:
     QLabel* count_ = nullptr;
     StopPointList* list_ = nullptr;
     bool fitted_ = false;  // to the screen, at the first showing
+    int asked_ = -1;       // the cell "Who wrote this?" is being answered for
 };
 
 }  // namespace edsac

@@ -15,6 +15,7 @@
 #include "tape_check/line_label.h"
 #include "workbench/edit_window.h"
 #include "workbench/go_to_address.h"
+#include "workbench/gutter_marks.h"
 #include "workbench/load_address_column.h"
 #include "workbench/program_editor.h"
 #include "workbench/tape_error_mark.h"
@@ -133,9 +134,14 @@ void EditorTapeCheck::Edited(int position, int charsRemoved, int charsAdded) {
     stale_ = true;
     sinceTyping_.start();
     const int blocks = document->blockCount();
-    const int line = document->findBlock(position).blockNumber();
+    const QTextBlock block = document->findBlock(position);
+    const int line = block.blockNumber();
     if (blocks != blocks_) {
-        column_->LinesMoved(line, blocks - blocks_);
+        // An edit that began at the start of a line (Enter typed there)
+        // put its lines in, or took them away, before what is left of the
+        // line's text, which keeps its label; one that began within the
+        // line, after it.
+        column_->LinesMoved(position == block.position() ? line - 1 : line, blocks - blocks_);
         blocks_ = blocks;
     }
     // An error on the line being typed no longer stands where it was found.
@@ -246,9 +252,12 @@ QString EditorTapeCheck::LineHint(int line) {
     return QString::fromStdString(edsac::LineHint(latest_->WordsOfLine(line), latest_->initialOrders));
 }
 
+bool EditorTapeCheck::OverErrorMark(const QPoint& viewportPos) const {
+    return mark_->Shown() && mark_->MarkRect().adjusted(-1, -2, 1, 2).contains(viewportPos);
+}
+
 QString EditorTapeCheck::HintAt(const QPoint& viewportPos) {
-    if (mark_->Shown() && mark_->MarkRect().adjusted(-1, -2, 1, 2).contains(viewportPos))
-        return HintText(errorMessage_);
+    if (OverErrorMark(viewportPos)) return HintText(errorMessage_);
     const ProgramEditor& editor = *window_.EditMemo;
     const QTextCursor at = editor.cursorForPosition(viewportPos);
     // Below the last line there is no line to tell of.
@@ -301,6 +310,10 @@ bool EditorTapeCheck::eventFilter(QObject* watched, QEvent* e) {
     ProgramEditor& editor = *editor_;
     if (watched != editor.viewport() && watched->parent() != &editor) return QObject::eventFilter(watched, e);
     auto* help = static_cast<QHelpEvent*>(e);
+    // The marks' hints (the gutter's strip, the running line's changed
+    // word) are theirs to show; the error's over its mark comes first.
+    const bool overError = watched == editor.viewport() && OverErrorMark(help->pos());
+    if (!overError && !editor.Marks().HintAt(watched, help->pos()).isEmpty()) return false;
     const QString hint = watched == editor.viewport()
                              ? HintAt(help->pos())
                              : LineHint(editor.cursorForPosition(QPoint(0, help->pos().y())).blockNumber());

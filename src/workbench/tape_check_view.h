@@ -71,6 +71,8 @@ public:
     QString AddressLabel(int line) const;
     // The hint for a point of the editor's viewport: the error's message
     // over its mark, else what the line there loads; empty for nothing.
+    // Where the debugger's marks have a hint of their own (the gutter's
+    // strip, the running line), the event filter leaves it to them.
     // Both bring the check up to date first.
     QString HintAt(const QPoint& viewportPos);
     QString LineHint(int line);
@@ -97,6 +99,7 @@ private:
     void SetErrorShown(bool shown);
     bool ErrorWaits() const;
     int CaretLine() const;
+    bool OverErrorMark(const QPoint& viewportPos) const;
 
     TfmEdit& window_;
     // The editor goes before this check when the window is taken apart.

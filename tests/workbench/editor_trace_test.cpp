@@ -10,9 +10,11 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTextBlock>
+#include <functional>
 #include <vector>
 
 #include "machine_run_rig.h"
@@ -137,6 +139,67 @@ TEST(EditorTrace, AGutterBreakpointStopsTheRunWithItsLineShownAndTheStoreViewAgr
     EXPECT_FALSE(t.rig.Controller().Session().StopPointMarks().Flags(66) & UserStopPoints::kLineBreakpoint);
     EXPECT_FALSE(t.rig.Controller().Session().StopPointMarks().Has(66, UserStopPoints::kBreakpoint))
         << "and no address one put in";
+}
+
+// Counts the times a window is raised.
+class Raises : public QObject {
+public:
+    explicit Raises(QWidget* window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ZOrderChange) ++count;
+        return false;
+    }
+};
+
+// A history move shows the running line in its window; the window comes
+// forward only when the line is not in sight there, so that the store
+// view stepped from stays in front.
+TEST(EditorTrace, AHistoryMoveBringsTheEditorForwardOnlyWhenItsLineIsOutOfSight) {
+    struct Case {
+        const char* name;
+        std::function<void(TfmEdit*)> before;
+        bool raised;
+    };
+    const Case cases[] = {
+        {"the line in sight", [](TfmEdit*) {}, false},
+        {"the window minimised", [](TfmEdit* w) { w->showMinimized(); }, true},
+        {"the window hidden", [](TfmEdit* w) { w->hide(); }, true},
+        {"the line scrolled away", [](TfmEdit* w) { w->EditMemo->verticalScrollBar()->setValue(0); }, true},
+    };
+    // The loop below many lines of comment, so that it can be out of sight.
+    QString tape;
+    const int comments = 80;
+    for (int i = 0; i < comments; ++i) tape += QStringLiteral("[%1]\n").arg(i);
+    tape += kLoop;
+    const auto inSight = [](TfmEdit* w, int line) {
+        ProgramEditor* editor = w->EditMemo;
+        return w->isVisible() && !w->isMinimized() &&
+               editor->viewport()->rect().contains(
+                   editor->cursorRect(QTextCursor(editor->document()->findBlockByNumber(line))));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TraceRig t;
+        t.loop->EditMemo->LoadText(tape);
+        t.rig.Settle();
+        t.rig.Controller().Session().ToggleLineBreakpoint(Id(t.loop), comments + 4);
+        test::StartAndRun(t.rig);
+        t.rig.Settle();
+        ASSERT_EQ(MarksOf(t.loop).RunningLine(), comments + 4);
+        ASSERT_TRUE(inSight(t.loop, comments + 4));
+        ASSERT_GT(t.loop->EditMemo->verticalScrollBar()->value(), 0) << "the line comes into sight by scrolling";
+        c.before(t.loop);
+        t.rig.Settle();
+        Raises raises(t.loop);
+        t.rig.Action(QStringLiteral("Step Back"))->trigger();
+        t.rig.Settle();
+        EXPECT_EQ(MarksOf(t.loop).RunningLine(), comments + 3) << "the mark moved";
+        EXPECT_EQ(raises.count > 0, c.raised);
+        EXPECT_TRUE(inSight(t.loop, comments + 3));
+    }
 }
 
 TEST(EditorTrace, EditsCarryTheLinesBreakpointToTheControllerAndDeletingTheLineDropsIt) {

@@ -198,6 +198,44 @@ TEST(HistoryCommands, WhoWroteThisFromTheRowMenuGoesToTheWriterAndSelectsItsTape
               QStringLiteral("History after order %1 discarded").arg(HistoryBar::Orders(previous)));
 }
 
+// The answer keeps the cell asked about in sight: beside the program's
+// next order, after the writer, when the program wrote it, and also when the initial orders wrote it as
+// they loaded the tape, their rows being far away at the top of the store.
+TEST(HistoryCommands, WhoWroteThisKeepsTheCellAskedAboutInSight) {
+    struct Case {
+        const char* name;
+        int cell;
+        int next;  // the program's next order, after its writer; -1 for none
+        const char* line;
+    };
+    const Case cases[] = {
+        {"written by the program", 77, 68, "(tape line 6)"},
+        {"written while the tape was loading", 79, -1, "(loading tape line 18)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        test::StartAndRun(rig.w);
+        rig.w.Settle();
+        QTableView* table = rig.store->Table();
+        const auto inSight = [&](int row) {
+            const QRect rect = table->visualRect(rig.store->Model().index(row, StoreModel::kAddressColumn));
+            return table->viewport()->rect().contains(rect);
+        };
+        table->scrollTo(rig.store->Model().index(c.cell, StoreModel::kAddressColumn),
+                        QAbstractItemView::PositionAtCenter);
+        ASSERT_TRUE(inSight(c.cell));
+        ASSERT_FALSE(inSight(0)) << "the window shows the top of the store with the cell";
+        rig.ChooseFromRowMenu(c.cell, QStringLiteral("Who wrote this?"));
+        EXPECT_TRUE(rig.w.main->HintText().endsWith(QLatin1String(c.line))) << rig.w.main->HintText().toStdString();
+        EXPECT_TRUE(inSight(c.cell));
+        if (c.next >= 0) {
+            EXPECT_EQ(rig.M().state.SequenceControlTank, c.next);
+            EXPECT_TRUE(inSight(c.next)) << "followed, as at every stop";
+        }
+    }
+}
+
 // Every key that a command or shortcut of the program claims is claimed
 // once where it acts: the menus', the tool buttons' (which share their
 // commands' keys and do not claim them again) and the windows' own

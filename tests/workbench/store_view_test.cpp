@@ -495,5 +495,56 @@ TEST(StoreView, TakingOneMarkOffARowKeepsTheOther) {
     }
 }
 
+// Every state of a row's marks reads apart in the margin, and a mark turned
+// off keeps its form, hollow and grey: the watch's ring as the breakpoint's
+// dot.
+TEST(StoreView, TheMarginShowsEachMarkInForceOrTurnedOff) {
+    WorkbenchRig rig;
+    rig.main->MachineMenu().OpenStore();
+    rig.Settle();
+    TfmStore& view = rig.main->StoreView();
+    DesktopController& controller = rig.Controller();
+    struct Case {
+        const char* name;
+        int row;
+        UserStopPoints::Kind kind;
+        bool set;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"none", 100, UserStopPoints::kWatch, false, true},
+        {"a watch", 101, UserStopPoints::kWatch, true, true},
+        {"a watch turned off", 102, UserStopPoints::kWatch, true, false},
+        {"a breakpoint", 103, UserStopPoints::kBreakpoint, true, true},
+        {"a breakpoint turned off", 104, UserStopPoints::kBreakpoint, true, false},
+    };
+    std::vector<QImage> margins;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.set) controller.Session().SetStopPoint(c.row, c.kind, true);
+        if (!c.enabled) controller.Session().SetStopPointEnabled(c.row, c.kind, false);
+        rig.Settle();
+        const QIcon icon =
+            qvariant_cast<QIcon>(view.Model().index(c.row, StoreModel::kMarkColumn).data(Qt::DecorationRole));
+        EXPECT_EQ(icon.isNull(), !c.set);
+        margins.push_back(icon.isNull() ? QImage() : icon.pixmap(12, 12).toImage());
+        for (std::size_t before = 0; before + 1 < margins.size(); ++before)
+            EXPECT_NE(margins.back(), margins[before]) << "reads as " << cases[before].name;
+        if (c.set && !c.enabled) {
+            // Drawn, and grey wherever it is drawn.
+            const QImage& image = margins.back();
+            int drawn = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    if (pixel.alpha() == 0) continue;
+                    ++drawn;
+                    EXPECT_TRUE(pixel.red() == pixel.green() && pixel.green() == pixel.blue()) << x << "," << y;
+                }
+            EXPECT_GT(drawn, 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace edsac

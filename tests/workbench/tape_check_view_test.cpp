@@ -6,15 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QHelpEvent>
 #include <QInputDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QToolTip>
+#include <map>
 
 #include "main_window_rig.h"
 #include "workbench/go_to_address.h"
+#include "workbench/gutter_marks.h"
 
 namespace edsac {
 namespace {
@@ -96,6 +100,45 @@ TEST(TapeCheckView, AKeystrokeOnlyStartsTheDelayAndLinesKeepTheirAddresses) {
     EXPECT_NE(check.Latest(), before);
     EXPECT_EQ(check.AddressLabel(8), QStringLiteral("64 θ+8"));
     EXPECT_EQ(check.AddressLabel(9), QStringLiteral("65 θ+9"));
+}
+
+// Enter typed at either end of a labelled line: until the next check, the
+// label stays with the line's text, and the new empty line has none.
+TEST(TapeCheckView, EnterAtEitherEndOfALabelledLineLeavesTheLabelWithItsText) {
+    struct Case {
+        const char* name;
+        int line;
+        QTextCursor::MoveOperation to;
+    };
+    const Case cases[] = {
+        {"at the start", 3, QTextCursor::StartOfBlock},
+        {"at the end", 3, QTextCursor::EndOfBlock},
+        {"at the start of the last labelled line", 9, QTextCursor::StartOfBlock},
+        {"at the end of the last labelled line", 9, QTextCursor::EndOfBlock},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkbenchRig rig;
+        TfmEdit* w = rig.New();
+        SetText(w, kProgram);
+        EditorTapeCheck& check = Checked(w);
+        ProgramEditor* editor = w->EditMemo;
+        std::map<QString, QString> labelOf;
+        for (QTextBlock b = editor->document()->begin(); b.isValid(); b = b.next())
+            labelOf[b.text()] = check.AddressLabel(b.blockNumber());
+        ASSERT_FALSE(labelOf[editor->document()->findBlockByNumber(c.line).text()].isEmpty());
+        ASSERT_EQ(labelOf.count(QString()), 0u) << "no empty line before the edit";
+
+        QTextCursor caret(editor->document()->findBlockByNumber(c.line));
+        caret.movePosition(c.to);
+        editor->setTextCursor(caret);
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_TRUE(check.Pending()) << "the labels as the edit left them, before the next check";
+        ASSERT_EQ(editor->blockCount(), kProgram.count(QLatin1Char('\n')) + 2);
+        for (QTextBlock b = editor->document()->begin(); b.isValid(); b = b.next())
+            EXPECT_EQ(check.AddressLabel(b.blockNumber()).toStdString(), labelOf[b.text()].toStdString())
+                << "line " << b.blockNumber() << ": " << b.text().toStdString();
+    }
 }
 
 TEST(TapeCheckView, AnIllegalCharacterIsMarkedAtOnceWithTheReadersMessage) {
@@ -180,6 +223,56 @@ TEST(TapeCheckView, AHintSaysWhatTheLinesWordIsAndDoes) {
     EXPECT_TRUE(check.LineHint(0).isEmpty()) << "T 64 K loads nothing";
     const QRect line = w->EditMemo->cursorRect(QTextCursor(w->EditMemo->document()->findBlockByNumber(1)));
     EXPECT_EQ(check.HintAt(line.center() + QPoint(30, 0)), check.LineHint(1));
+}
+
+// Hovered, each part of the window shows its own hint: the gutter's strip
+// the debugger's marks (a breakpoint, the heat), the rest of the gutter
+// and the text what the line loads, the running line its changed word.
+TEST(TapeCheckView, EachHintShowsWhereItsMarkIs) {
+    WorkbenchRig rig;
+    TfmEdit* w = rig.New();
+    SetText(w, QStringLiteral("T 64 K\nA 64 F\nP 5 D\nA 2 F\nE 64 K P F"));
+    EditorTapeCheck& check = Checked(w);
+    ProgramEditor* editor = w->EditMemo;
+    GutterMarks& marks = editor->Marks();
+    marks.SetHeat({{1, 7}, {2, 1}});
+    marks.SetBreakpointLines({3});
+    const QString changed = QStringLiteral("Changed by the program since loading");
+    marks.ShowRunningLine(2, 0, 4, true, changed);
+    WorkbenchRig::Settle();
+
+    const int strip = marks.StripWidth() / 2;
+    const int column = editor->GutterWidth() - 2;
+    const int text = 40;
+    struct Case {
+        const char* name;
+        QWidget* widget;
+        int x;
+        int line;
+        QString hint;
+    };
+    // Neighbours differ, so that a hint not shown cannot pass for the one
+    // before it.
+    const Case cases[] = {
+        {"the strip beside a line that ran", editor->GutterWidget(), strip, 1,
+         QStringLiteral("Click: breakpoint on this line\n7 orders obeyed on this line")},
+        {"the address column", editor->GutterWidget(), column, 1, check.LineHint(1)},
+        {"the strip beside a breakpoint", editor->GutterWidget(), strip, 3,
+         QStringLiteral("Breakpoint: click to take it off, right-click to turn it off")},
+        {"the running line's changed word", editor->viewport(), text, 2, changed},
+        {"a line of text", editor->viewport(), text, 1, check.LineHint(1)},
+        {"the strip beside the running line", editor->GutterWidget(), strip, 2,
+         QStringLiteral("Click: breakpoint on this line\n1 orders obeyed on this line")},
+        {"the address column beside the running line", editor->GutterWidget(), column, 2, check.LineHint(2)},
+    };
+    ASSERT_FALSE(check.LineHint(1).isEmpty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int y = editor->cursorRect(QTextCursor(editor->document()->findBlockByNumber(c.line))).center().y();
+        QHelpEvent hover(QEvent::ToolTip, QPoint(c.x, y), c.widget->mapToGlobal(QPoint(c.x, y)));
+        QApplication::sendEvent(c.widget, &hover);
+        EXPECT_EQ(QToolTip::text().toStdString(), c.hint.toStdString());
+    }
 }
 
 TEST(TapeCheckView, GoToAddressFindsTheLineThatLoadsTheCell) {
