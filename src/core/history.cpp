@@ -52,6 +52,25 @@ private:
     Profile* profile_;
 };
 
+// Takes the machine's tape-line breakpoints off for as long as it lives: a
+// replay through the load would bind them again as it maps the cells, and
+// stop there.
+class LinesAside {
+public:
+    explicit LinesAside(Machine& machine) : machine_(machine), lines_(machine.LineBreakpoints()) {
+        machine_.ClearLineBreakpoints();
+    }
+    ~LinesAside() {
+        for (const TapeLine& line : lines_) machine_.SetLineBreakpoint(line, true);
+    }
+    LinesAside(const LinesAside&) = delete;
+    LinesAside& operator=(const LinesAside&) = delete;
+
+private:
+    Machine& machine_;
+    std::vector<TapeLine> lines_;
+};
+
 }  // namespace
 
 History::History(Edsac& e) : e_(e) {}
@@ -216,12 +235,15 @@ void History::ReplayTo(std::uint64_t order) {
     // The stop points set now had no part in the run being replayed; the
     // line breakpoints bind again to the cells of the load replayed to.
     const StopPoints points = e_.machine.Points();
-    e_.machine.Points().Clear();
     std::uint64_t count = Now();
-    while (count < order && e_.state.Running) {
-        const int obeyed = e_.machine.RunOrders(BatchOf(order - count));
-        if (obeyed == 0) break;
-        count += static_cast<std::uint64_t>(obeyed);
+    {
+        LinesAside lines(e_.machine);
+        e_.machine.Points().Clear();
+        while (count < order && e_.state.Running) {
+            const int obeyed = e_.machine.RunOrders(BatchOf(order - count));
+            if (obeyed == 0) break;
+            count += static_cast<std::uint64_t>(obeyed);
+        }
     }
     e_.console.SetOrdersObeyed(count);
     e_.machine.Points() = points;
@@ -390,7 +412,11 @@ std::optional<CellWrite> History::LastWriter(int cell, std::uint64_t atOrBefore)
     StopPoints watch;
     watch.SetWatch(cell, true);
     std::optional<CellWrite> last;
+    // Only the watch stops: the user's line breakpoints, which the replay of
+    // a load would bind, have no part in the search.
+    LinesAside lines(e_.machine);
     ScanBack(atOrBefore, watch, true, [&](const HistoryStop& stop, const MachineState& m) {
+        if (stop.reason != StopReason::Watch) return false;
         if (!last || stop.order >= last->order) last = CellWrite{stop.order, stop.hit.writer, m.OrderTank};
         return true;
     });
@@ -402,7 +428,9 @@ std::optional<CellWrite> History::NextWriter(int cell, std::uint64_t after) {
     StopPoints watch;
     watch.SetWatch(cell, true);
     std::optional<CellWrite> first;
+    LinesAside lines(e_.machine);
     ScanForward(after, watch, true, [&](const HistoryStop& stop, const MachineState& m) {
+        if (stop.reason != StopReason::Watch) return false;
         if (!first || stop.order < first->order) first = CellWrite{stop.order, stop.hit.writer, m.OrderTank};
         return true;
     });
