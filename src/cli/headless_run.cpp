@@ -82,10 +82,12 @@ int HeadlessRun(const std::vector<std::string>& args, std::istream& in, std::ost
     // made on its way there.
     if (stop != StopReason::None) messages.AddMessage(StopAnnouncement(machine.Machine(), stop));
     StopReason stateStop = stop;
+    // Taken before the machine goes back: the profile's lines are the run's end's.
+    const LoadMap runMap = machine.Machine().machine.Map();
     if (machine.HistoryKept() && !FinishHistory(o, machine.Session(), held.str(), paper, messages, stateStop))
         return OutputFailed(paper, messages);
     if (!results.Write(machine.Machine(), stateStop, messages, error) ||
-        !tapeResults.Write(machine.Machine(), machine.RunProfile(), messages, error))
+        !tapeResults.Write(machine.Machine(), machine.RunProfile(), runMap, messages, error))
         return ExitWithError(error, messages);
     return ExitStatus(stop);
 }

@@ -27,14 +27,15 @@ bool TapeResults::Open(const RunOptions& o, std::string& error) {
     return OpenTarget(o.loadMapFile, loadMap_, error) && OpenTarget(o.profileFile, profile_, error);
 }
 
-bool TapeResults::Write(const Edsac& e, const Profile* profile, TraceBuffer& standardError, std::string& error) {
+bool TapeResults::Write(const Edsac& e, const Profile* profile, const LoadMap& runMap, TraceBuffer& standardError,
+                        std::string& error) {
     const LoadMap& map = e.machine.Map();
     if (loadMap_.wanted) {
         const std::string text = loadMapJson_ ? LoadMapJson(map, e.state, tapes_) : LoadMapCsv(map, e.state, tapes_);
         if (!WriteTarget(loadMap_, text, standardError, error)) return false;
     }
     if (profile_.wanted && profile)
-        return WriteTarget(profile_, ProfileCsv(*profile, map, tapes_), standardError, error);
+        return WriteTarget(profile_, ProfileCsv(*profile, runMap, tapes_), standardError, error);
     return true;
 }
 

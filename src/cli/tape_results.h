@@ -14,6 +14,7 @@
 namespace edsac {
 
 struct Edsac;
+class LoadMap;
 class Profile;
 class TraceBuffer;
 
@@ -21,9 +22,14 @@ class TapeResults {
 public:
     // False with an error naming the file and the reason.
     bool Open(const RunOptions& o, std::string& error);
-    // `profile`: the run's, when --profile asked for one. False with an
-    // error naming the file (or standard error) that could not be written.
-    bool Write(const Edsac& e, const Profile* profile, TraceBuffer& standardError, std::string& error);
+    // `profile`: the run's, when --profile asked for one, told by the lines
+    // of `runMap`, the load map as the run ended: the profile is of the
+    // whole run, though the machine may since have gone back (--back) to
+    // before the load gave some of its cells. The load map written is the
+    // machine's as it stands. False with an error naming the file (or
+    // standard error) that could not be written.
+    bool Write(const Edsac& e, const Profile* profile, const LoadMap& runMap, TraceBuffer& standardError,
+               std::string& error);
 
 private:
     // One result: a file, or standard error when `file` is empty.

@@ -127,6 +127,7 @@ void Console::Reset() {
         return;
     }
     host_.SetStopLamp(false);
+    machine_.PassOverNextOrder();
     state_.Running = true;
     state_.Halted = false;
     const ProgramId current = host_.CurrentProgram();
@@ -142,6 +143,7 @@ void Console::Dial(int n) {
     // The dialled number lands in the address field of the top short word.
     state_.Accumulator[0] = (state_.Accumulator[0] + 2 * n) & kMask17;
     host_.PlaySoundEffect(kSoundDial);
+    machine_.PassOverNextOrder();
     state_.Running = true;
     state_.Halted = false;
     host_.SetStopLamp(false);

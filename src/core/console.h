@@ -42,6 +42,10 @@ public:
 
     // The console buttons. Each either goes ahead or plays the refusal sound,
     // tells the host why (Host::CommandRefused) and changes nothing.
+    // Going on from a stop (Reset, the dial) obeys the next order even if a
+    // breakpoint is on it, however the machine came there (a breakpoint
+    // stop, Single E.P., a Z, a move in the history); Start looks at a
+    // breakpoint on its first order.
     void Start();
     void Clear();
     void Reset();

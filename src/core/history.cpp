@@ -257,6 +257,8 @@ void History::MoveTo(std::uint64_t order, MachineState* justBefore) {
     if (!justBefore || order <= Begin()) {
         Restore(at);
         ReplayTo(order);
+        // No order came before the first: nothing changed coming there.
+        if (justBefore) *justBefore = e_.state;
         return;
     }
     const std::size_t earlier = SnapshotBefore(order - 1);

@@ -132,9 +132,10 @@ public:
     bool CanMove() const;
 
     // Takes the machine to order n (within Begin()..End()); false, and
-    // nothing changed, when it cannot. With `justBefore`, and n past
-    // Begin(), also the machine's state at order n - 1 as the same replay
-    // passed it: what the order before n changed, without a second replay.
+    // nothing changed, when it cannot. With `justBefore`, also the
+    // machine's state at order n - 1 as the same replay passed it: what the
+    // order before n changed, without a second replay. At Begin(), where
+    // no order came before, it is the state at n itself: nothing changed.
     bool GoTo(std::uint64_t order, MachineState* justBefore = nullptr);
     bool StepBack() { return Now() > Begin() && GoTo(Now() - 1); }
     bool StepForward() { return Now() < End() && GoTo(Now() + 1); }

@@ -148,7 +148,13 @@ void Machine::ExecuteOrder() {
     using enum FunctionCode;
     switch (static_cast<FunctionCode>(function)) {
         case I:
-            if (!Input(width, n)) return;  // a failed read adds no time
+            if (!Input(width, n)) {
+                // A failed read is an order obeyed, as the console counts
+                // it, but adds no time.
+                if (profile_) [[unlikely]]
+                    profile_->Count(address, 0);
+                return;
+            }
             break;
         case O:
             ReadStore(m, width, n, m.Multiplicand);
@@ -490,7 +496,7 @@ void Machine::ArmStopPointsFrom(int address) {
 }
 
 bool Machine::Input(OrderWidth width, int address) {
-    const TapeRead read = tape_.ReadTapeCode();
+    const TapeRead read = tape_.ReadTapeCode(state_.OrderAddress);
     if (read.status == kTapeOk) {
         WriteStore(state_, width, address, {read.code, 0});
         return true;

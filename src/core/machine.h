@@ -100,7 +100,8 @@ public:
     // A new run (Start) looks at a breakpoint at its first order.
     void ForgetResumePoint() { resumeAt_ = -1; }
     // Going on from here obeys the order the sequence control names
-    // without stopping at a breakpoint on it, as after a breakpoint stop.
+    // without stopping at a breakpoint on it, as after a breakpoint stop;
+    // the console's Reset and dial go on so.
     void PassOverNextOrder() { resumeAt_ = state_.SequenceControlTank & (kStoreSize - 1); }
 
     MachineRunState RunState() const;

@@ -66,7 +66,7 @@ int TapeReader::NextTapeByte() {
     return byte;
 }
 
-TapeRead TapeReader::ReadTapeCode() {
+TapeRead TapeReader::ReadTapeCode(std::int32_t reader) {
     bool inComment = false;  // every read starts outside a comment
     for (;;) {
         const int next = NextTapeByte();
@@ -84,7 +84,7 @@ TapeRead TapeReader::ReadTapeCode() {
         if (settings_.IgnoreCase && byte >= 'a' && byte <= 'z') byte = static_cast<unsigned char>(byte - 'a' + 'A');
         const int code = kCodes[byte];
         if (code >= 0) {
-            Spanned();
+            Spanned(reader);
             return {kTapeOk, code};
         }
         ReportIllegal(byte);
@@ -92,9 +92,13 @@ TapeRead TapeReader::ReadTapeCode() {
     }
 }
 
-void TapeReader::Spanned() {
+void TapeReader::Spanned(std::int32_t reader) {
     const std::int32_t column = position_ - 1 - lineStart_;
-    if (span_.first < 0 || span_.line != line_) {
+    const bool readerAgain = reader >= 0 && reader == spanReader_;
+    if (span_.first < 0 || readerAgain) spanReader_ = reader;
+    // A word going on onto a later line keeps its reader: the next word's
+    // first character still ends it.
+    if (span_.first < 0 || readerAgain || span_.line != line_) {
         span_.line = line_;
         span_.first = column;
     }

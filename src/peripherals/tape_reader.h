@@ -35,6 +35,7 @@ struct TapePlace {
     std::int32_t line = 0;
     std::int32_t lineStart = 1;
     TapeSpan span;
+    std::int32_t spanReader = -1;
 };
 
 class TapeReader {
@@ -51,16 +52,24 @@ public:
         line_ = 0;
         lineStart_ = 1;
         span_ = {};
+        spanReader_ = -1;
     }
-    TapeRead ReadTapeCode();
+    // `reader`: the address of the input order that reads, or -1. A
+    // loader's loop comes back to the input order that read a word's first
+    // character to read the next word's, so a character that order reads
+    // begins a new span: a word the loader kept to itself (a control
+    // combination, a word into its own cells) ends there, and no span
+    // reaches back into it.
+    TapeRead ReadTapeCode(std::int32_t reader = -1);
 
     const std::string& InputTape() const { return tape_; }
     std::int32_t TapePosition() const { return position_; }
     std::int32_t TapeLine() const { return line_; }
 
-    // The characters read since the span was last taken (or since the line
-    // began, when the last one read is on a later line): the word a loader
-    // has just read. Invalid before the first character.
+    // The characters read since the span was last taken or its first
+    // character's reader read again (or since the line began, when the last
+    // one read is on a later line): the word a loader has just read.
+    // Invalid before the first character.
     TapeSpan ReadSpan() const {
         TapeSpan span = span_;
         span.tape = tapeId_;
@@ -69,12 +78,13 @@ public:
     // The next character read starts a new span.
     void TakeSpan() { span_.first = -1; }
 
-    TapePlace Place() const { return {position_, line_, lineStart_, span_}; }
+    TapePlace Place() const { return {position_, line_, lineStart_, span_, spanReader_}; }
     void SetPlace(const TapePlace& place) {
         position_ = place.position;
         line_ = place.line;
         lineStart_ = place.lineStart;
         span_ = place.span;
+        spanReader_ = place.spanReader;
     }
 
 private:
@@ -82,7 +92,7 @@ private:
     // user).
     int NextTapeByte();
     void ReportIllegal(unsigned char byte);
-    void Spanned();
+    void Spanned(std::int32_t reader);
 
     const Settings& settings_;
     Host& host_;
@@ -92,6 +102,7 @@ private:
     std::int32_t lineStart_ = 1;  // the position of the line's first byte
     std::uint64_t tapeId_ = 0;
     TapeSpan span_;
+    std::int32_t spanReader_ = -1;  // the input order that read the span's first character
 };
 
 }  // namespace edsac

@@ -162,6 +162,32 @@ TEST_F(HistoryBack, LastWriterTellsTheOrderItsCountAndItsTapeLine) {
         << r.messages;
 }
 
+// With more than one tape, the writer's line is named with its tape.
+TEST_F(HistoryBack, LastWriterNamesTheTapeOfTheLineWithSeveralTapes) {
+    // θ = 64: 64 T 20 @ (from line 3 of a.txt) writes 84; 65 A 21 @, 66
+    // T 22 @ (line 2 of b.txt) writes 86; 67 Z F.
+    const fs::path a = dir_ / "a.txt";
+    const fs::path b = dir_ / "b.txt";
+    std::ofstream(a, std::ios::binary) << "T 64 K\nG K\nT 20 @\n";
+    std::ofstream(b, std::ios::binary) << "A 21 @\nT 22 @\nZ F\nE 64 K P F\n";
+    const Result r = Run({"--history", "--last-writer", "84,86", a.string(), b.string()});
+    ASSERT_EQ(r.status, 0) << r.messages;
+    struct Case {
+        const char* cell;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"Cell 84 ", "line 3 of " + a.string()},
+        {"Cell 86 ", "line 2 of " + b.string()},
+    };
+    for (const Case& c : cases) {
+        const std::size_t at = r.messages.find(c.cell);
+        ASSERT_NE(at, std::string::npos) << r.messages;
+        const std::string line = r.messages.substr(at, r.messages.find('\n', at) - at);
+        EXPECT_NE(line.find(c.line), std::string::npos) << line;
+    }
+}
+
 TEST_F(HistoryBack, OptionsGoWithHistory) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--back", "5"},

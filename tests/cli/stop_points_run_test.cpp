@@ -26,6 +26,8 @@ constexpr char kReadOne[] = "0 32972\n1 53248\n";
 constexpr char kStoreLong[] = "0 20681\n1 53248\n100 5\n101 6\n";
 // 0: Z F   1: Z F
 constexpr char kTwoStops[] = "0 53248\n1 53248\n";
+// 0: Z F   1: X F   2: Z F
+constexpr char kStopsApart[] = "0 53248\n1 106496\n2 53248\n";
 // 0: I 100 F   1: I 101 F   2: Z F
 constexpr char kReadTwo[] = "0 32968\n1 32970\n2 53248\n";
 
@@ -186,16 +188,25 @@ TEST_F(StopPointRunTest, StopPointsNeverReachedLeaveTheStateAsWithoutThem) {
 TEST_F(StopPointRunTest, TheDialDoesNotCarryTheRunPastAStopPoint) {
     // The first Z takes the first number dialled (3, adding 6 to the
     // accumulator); the breakpoint at the second ends the run there.
-    ASSERT_EQ(Run({"--break", "1", "--dial", "3,3", "--image", File("p.img", kTwoStops)}), kExitStopPoint);
+    ASSERT_EQ(Run({"--break", "2", "--dial", "3,3", "--image", File("p.img", kStopsApart)}), kExitStopPoint);
     EXPECT_EQ(Text("stop"), "breakpoint");
-    EXPECT_EQ(Number("orders"), 1);
+    EXPECT_EQ(Number("orders"), 2);
     EXPECT_NE(json.find("\"accumulator\": [6, 0, 0, 0],"), std::string::npos) << json.substr(0, 300);
-    EXPECT_EQ(err, "Breakpoint at 1: Z 0 F\n");
+    EXPECT_EQ(err, "Breakpoint at 2: Z 0 F\n");
 
-    // Without the breakpoint both numbers are dialled: the stop is the
-    // third Z, obeyed at 2 (an empty cell reads P 0 F and stops the machine).
-    ASSERT_EQ(Run({"--dial", "3,3", "--image", File("p.img", kTwoStops)}), kExitNoOrder);
+    // Without the breakpoint both numbers are dialled: the stop is at 3
+    // (an empty cell reads P 0 F and stops the machine).
+    ASSERT_EQ(Run({"--dial", "3,3", "--image", File("p.img", kStopsApart)}), kExitNoOrder);
     EXPECT_NE(json.find("\"accumulator\": [12, 0, 0, 0],"), std::string::npos) << json.substr(0, 300);
+}
+
+// Going on from a Z, the dial obeys the next order even with a breakpoint
+// on it: the second Z is obeyed and takes the second number.
+TEST_F(StopPointRunTest, TheDialGoesOnPastABreakpointOnTheOrderAfterTheStop) {
+    ASSERT_EQ(Run({"--break", "1", "--dial", "3,3", "--image", File("p.img", kTwoStops)}), kExitNoOrder);
+    EXPECT_EQ(Number("orders"), 3);
+    EXPECT_NE(json.find("\"accumulator\": [12, 0, 0, 0],"), std::string::npos) << json.substr(0, 300);
+    EXPECT_EQ(err.find("Breakpoint"), std::string::npos) << err;
 }
 
 TEST_F(StopPointRunTest, TapesLeftDoNotCarryTheRunPastAWatch) {

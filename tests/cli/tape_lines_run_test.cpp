@@ -258,6 +258,27 @@ TEST_F(TapeLinesRunTest, TheProfileCountsTheLoopsOrdersAndTheirTime) {
     EXPECT_EQ(Read("state.json"), profiled);
 }
 
+// The profile is of the whole run, however far --back then takes the
+// machine: the same counts, each cell named by its line as the run's end
+// has the load, even when the machine goes back to before the load gave it.
+TEST_F(TapeLinesRunTest, TheProfileAfterGoingBackIsTheWholeRunsByItsLines) {
+    const std::string loop = File("loop.txt", std::string(kFirstPart) + kSecondPart);
+    ASSERT_EQ(Run({"--profile", Path("whole.csv"), "--state", Path("state.json"), loop}), kExitStopOrder) << err;
+    const std::string whole = Read("whole.csv");
+    ASSERT_NE(whole.find("\n73," + loop + ":12,1,1500\n"), std::string::npos) << whole;
+    std::smatch m;
+    const std::string state = Read("state.json");
+    ASSERT_TRUE(std::regex_search(state, m, std::regex(R"("orders": (\d+),)")));
+    const std::uint64_t total = std::stoull(m[1].str());
+    // The program's 23 orders are the last: back by 30 is into the load,
+    // past its last word; by half, before the loop's first.
+    for (const std::uint64_t back : {std::uint64_t{1}, std::uint64_t{30}, total / 2, total}) {
+        SCOPED_TRACE("back " + std::to_string(back));
+        Run({"--history", "--back", std::to_string(back), "--profile", Path("back.csv"), loop});
+        EXPECT_EQ(Read("back.csv"), whole);
+    }
+}
+
 TEST_F(TapeLinesRunTest, UsageErrors) {
     const std::string image = File("loop.img", "0 53248\n");
     const std::string same1 = File("x/same.txt", kFirstPart);

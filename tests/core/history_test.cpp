@@ -133,6 +133,50 @@ TEST(History, BackIntoADialStopIsTheFreshRunStoppedThere) {
     }
 }
 
+// Two states compared but for how the machine stands stopped.
+std::string StateDifferences(MachineState a, MachineState b) {
+    for (MachineState* m : {&a, &b}) m->Running = m->Halted = m->Resumable = false;
+    return test::Differences(a, b);
+}
+
+// A move that also gives the state just before: the machine at a count
+// where the user dialled on from a Z stop is the dialled one, and the
+// state before is the fresh run's an order earlier.
+TEST(History, AMoveWithTheOrderBeforeItAroundADialStopIsTheFreshRun) {
+    const Program p = Programs().back();
+    HistoryRig probe(p.tape, p.initialOrders, p.dial);
+    probe.RunTo(1'000'000);
+    ASSERT_EQ(probe.zStops.size(), 2u);
+    const std::uint64_t total = probe.e.console.OrdersObeyed();
+    for (const std::uint64_t z : probe.zStops) {
+        for (const std::uint64_t target : {z - 1, z, z + 1}) {
+            SCOPED_TRACE("at " + std::to_string(target) + ", Z at " + std::to_string(z));
+            HistoryRig rig(p.tape, p.initialOrders, p.dial, {}, 5);
+            rig.RunTo(total);
+            MachineState before;
+            ASSERT_TRUE(rig.history.GoTo(target, &before));
+            EXPECT_EQ(Differences(rig.Now(), FreshRun(p, target)), "");
+            EXPECT_EQ(StateDifferences(before, FreshRun(p, target - 1).state), "");
+        }
+    }
+}
+
+// Nothing comes before the history's first order: a move there says that
+// nothing changed.
+TEST(History, AMoveToTheFirstOrderSaysNothingChanged) {
+    for (const Program& p : Programs()) {
+        SCOPED_TRACE(p.name);
+        HistoryRig rig(p.tape, p.initialOrders, p.dial, {}, 101);
+        rig.RunTo(5'000);
+        MachineState before;
+        before.Store.fill(12345);  // not any machine's
+        before.SequenceControlTank = 999;
+        ASSERT_TRUE(rig.history.GoTo(rig.history.Begin(), &before));
+        EXPECT_EQ(rig.e.console.OrdersObeyed(), rig.history.Begin());
+        EXPECT_EQ(StateDifferences(before, rig.e.state), "");
+    }
+}
+
 TEST(History, BackThenForwardAgainIsTheMachineLeft) {
     for (const Program& p : Programs()) {
         HistoryRig rig(p.tape, p.initialOrders, p.dial, {}, 101);
@@ -347,6 +391,75 @@ TEST(History, GoingOnFromAStopPointRunBackFoundPassesOverIt) {
     rig.e.console.RunLoopTick();
     EXPECT_EQ(rig.e.machine.LastStop(), StopReason::Breakpoint);
     EXPECT_EQ(rig.e.console.OrdersObeyed(), at + 7) << "the next round's, not this one's";
+}
+
+// Back to just before an order a breakpoint is now on: going on obeys
+// it, and the run stops there the next time round. The machine is left as
+// going on from there needs, whichever command then goes on.
+TEST(History, GoingOnFromJustBeforeABreakpointsOrderObeysIt) {
+    for (const bool dial : {false, true}) {
+        SCOPED_TRACE(dial ? "the dial" : "Reset");
+        HistoryRig rig("", 2, {}, SelfModifyingLoop(), 40);
+        rig.RunTo(7 * 30);
+        rig.e.machine.Points().SetBreakpoint(4, true);
+        const std::uint64_t at = 7 * 10 + 4;
+        ASSERT_TRUE(rig.history.GoTo(at));
+        ASSERT_EQ(rig.e.state.SequenceControlTank, 4);
+        EXPECT_EQ(rig.e.machine.LastStop(), StopReason::StopButton);
+        EXPECT_EQ(rig.e.machine.RunState().resumeAt, 4) << "the next order's breakpoint passed over";
+        if (dial)
+            rig.e.console.Dial(1);
+        else
+            rig.e.console.Reset();
+        rig.e.console.SetOrderLimit(at + 20);
+        rig.e.console.RunLoopTick();
+        EXPECT_EQ(rig.e.machine.LastStop(), StopReason::Breakpoint);
+        EXPECT_EQ(rig.e.console.OrdersObeyed(), at + 7) << "the next round's, not this one's";
+    }
+}
+
+// A store image that reads a character from each of two tapes: 0: I 100 F
+// reads Q from the first, 1: I 101 F meets its end; the user changes the
+// tape and goes on: 1 reads W, 2: I 102 F reads E, 3: Z F.
+TEST(History, AMoveAcrossAChangeOfTapeGivesTheReaderTheTapeOfThen) {
+    using enum FunctionCode;
+    HistoryRig rig("Q", 2, {},
+                   {{0, MakeOrder(I, 100, false)},
+                    {1, MakeOrder(I, 101, false)},
+                    {2, MakeOrder(I, 102, false)},
+                    {3, MakeOrder(Z, 0, false)}},
+                   2);
+    rig.RunTo(100);
+    ASSERT_EQ(rig.e.machine.LastStop(), StopReason::EndOfTape);
+    ASSERT_EQ(rig.e.console.OrdersObeyed(), 2u) << "the failed read counts";
+    rig.host.SetProgram(2, "W\nE");
+    rig.e.console.Reset();  // takes the new tape
+    rig.RunTo(100);
+    ASSERT_EQ(rig.e.machine.LastStop(), StopReason::StopOrder);
+    ASSERT_EQ(rig.e.state.Store[102], 3);
+    struct Visit {
+        std::uint64_t order;
+        std::string tape;
+        std::int32_t position;
+        std::uint64_t tapeId;
+    };
+    // The state at 2 is the one the user left there: the new tape in.
+    const Visit visits[] = {
+        {1, "Q", 2, 0}, {2, "W\r\nE", 1, 2}, {0, "Q", 1, 0}, {4, "W\r\nE", 5, 2}, {1, "Q", 2, 0}, {5, "W\r\nE", 5, 2},
+    };
+    for (const Visit& v : visits) {
+        SCOPED_TRACE("at " + std::to_string(v.order));
+        ASSERT_TRUE(rig.history.GoTo(v.order));
+        EXPECT_EQ(rig.e.tape.InputTape(), v.tape);
+        EXPECT_EQ(rig.e.tape.TapePosition(), v.position);
+        EXPECT_EQ(rig.e.tape.TapeId(), v.tapeId);
+    }
+    // Gone back before the change, the next read is from the tape of then
+    // (Reset would take the editor's tape, the second, afresh).
+    ASSERT_TRUE(rig.history.GoTo(1));
+    rig.e.console.SingleEP();
+    EXPECT_EQ(rig.e.machine.LastStop(), StopReason::EndOfTape);
+    EXPECT_EQ(rig.e.state.Store[101], 0);
 }
 
 TEST(History, AChangeInThePastDropsTheFuture) {

@@ -7,6 +7,7 @@
 
 #include "../support/recording_host.h"
 #include "core/edsac.h"
+#include "core/initial_orders.h"
 #include "core/word_text.h"
 
 namespace edsac {
@@ -67,7 +68,32 @@ const MapCase kCases[] = {
      "A 5 H A 6 F\n"
      "ZF\n"
      "E 64 K P F",
-     {{45, 0, 0, 13}, {64, 2, 0, 4}, {65, 2, 6, 10}, {66, 3, 0, 1}}},
+     {{45, 0, 7, 13}, {64, 2, 0, 4}, {65, 2, 6, 10}, {66, 3, 0, 1}}},
+    // A control combination is the loader's own word: the word after it on
+    // its line begins at its own letter.
+    {"io2 control combinations on the line of a word",
+     2,
+     "T 100 K G K A 5 F T 6 D\n"
+     "Z F\n"
+     "E 100 K P F",
+     {{42, 0, 8, 10}, {100, 0, 12, 16}, {101, 0, 18, 22}, {102, 1, 0, 2}}},
+    {"io2 a word straight after T n K",
+     2,
+     "T 100 K A 5 F\n"
+     "Z F\n"
+     "E 100 K P F",
+     {{100, 0, 8, 12}, {101, 1, 0, 2}}},
+    {"io2 two control combinations, then a comment",
+     2,
+     "T 64 K G K T 100 K [the loop] A 5 F Z F\n"
+     "E 100 K P F",
+     {{42, 0, 7, 9}, {100, 0, 30, 34}, {101, 0, 36, 38}}},
+    {"io2 a control combination across a line end",
+     2,
+     "T 100\n"
+     "K A 5 F\n"
+     "Z F E 100 K P F",
+     {{100, 1, 2, 6}, {101, 2, 0, 2}}},
     {"io2 a tape that writes over itself",
      2,
      "T 64 K\n"
@@ -92,6 +118,11 @@ const MapCase kCases[] = {
      "T 6 L\n"
      "Z S",
      {{31, 0, 0, 5}, {32, 1, 0, 4}, {33, 2, 0, 4}, {34, 3, 0, 2}}},
+    {"io1 words on one line, one across a line end",
+     1,
+     "T 35 S A 5 S T 6\n"
+     "L Z S",
+     {{31, 0, 0, 5}, {32, 0, 7, 11}, {33, 1, 0, 0}, {34, 1, 2, 4}}},
 };
 
 TEST_F(LoadMapRun, MapsEachWordToTheCharactersThatGaveIt) {
@@ -203,6 +234,49 @@ TEST_F(LoadMapRun, TheProfileCountsALoopByHand) {
     EXPECT_EQ(profile.Total().orders, loader + 23u);
     EXPECT_EQ(profile.Total().time, static_cast<std::uint64_t>(e.state.SimTime) - 41'000u)
         << "every order's time, and nothing for the placing of the initial orders";
+}
+
+// Every order the console counts is in the profile, an input order that
+// met the end of the tape or an illegal character among them, and all the
+// time but the placing of the initial orders; a failed read takes none.
+TEST_F(LoadMapRun, TheProfileCountsEveryOrderObeyedAFailedReadAmongThem) {
+    struct Case {
+        const char* name;
+        int table;
+        const char* tape;
+        StopReason stop;
+    };
+    const Case cases[] = {
+        {"io2, the end of the tape", 2, "T64K GK A5F", StopReason::EndOfTape},
+        {"io2, an illegal character", 2, "T 64 K\nA 5 F x", StopReason::IllegalCharacter},
+        {"io1, the end of the tape", 1, "T 35 S A 5 S", StopReason::EndOfTape},
+        {"io2, a stop order", 2, kLoop, StopReason::StopOrder},
+    };
+    for (const Case& c : cases) {
+        for (const bool orderByOrder : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (orderByOrder ? ", order by order" : ", in batches"));
+            Profile profile;
+            e.machine.SetProfile(&profile);
+            e.console.SetOrdersObeyed(0);
+            const std::int32_t from = e.state.SimTime;  // the clock runs on from case to case
+            Run(c.table, c.tape, orderByOrder);
+            ASSERT_EQ(e.machine.LastStop(), c.stop);
+            const std::int32_t placing = InitialOrdersLength(c.table) * 1000;
+            EXPECT_EQ(profile.Total().orders, e.console.OrdersObeyed());
+            EXPECT_EQ(profile.Total().time, static_cast<std::uint64_t>(e.state.SimTime - from - placing));
+            if (c.stop != StopReason::EndOfTape) continue;
+            // Going on with no more tape: the read fails again, and is
+            // counted again at its cell.
+            const int at = e.state.OrderAddress;
+            const CellProfile before = profile.At(at);
+            e.console.Reset();
+            for (int tick = 0; tick < 10 && e.state.Running; ++tick) e.console.RunLoopTick();
+            EXPECT_EQ(e.machine.LastStop(), StopReason::EndOfTape);
+            EXPECT_EQ(profile.At(at).orders, before.orders + 1);
+            EXPECT_EQ(profile.At(at).time, before.time);
+            EXPECT_EQ(profile.Total().orders, e.console.OrdersObeyed());
+        }
+    }
 }
 
 }  // namespace

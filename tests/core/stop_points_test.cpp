@@ -184,6 +184,73 @@ TEST_P(LoopTest, GoingOnFromAWatch) {
     EXPECT_EQ(m.Store[11], 4);
 }
 
+// Going on from a stop obeys the order at a breakpoint the machine stands
+// before, however it came there, and stops there next time round. The
+// program: 0: Z F, then the loop 1: A 10 F (the breakpoint), 2: U 11 F,
+// 3: E 1 F, which adds 2 to the accumulator and stores it at 11.
+TEST_P(StopPointsTest, GoingOnPassesOverABreakpointOnTheNextOrderHoweverTheMachineCameThere) {
+    // How the machine comes to stand stopped before the order at 1.
+    enum class Before { ZStop, BreakpointStop, SingleStepsRound, SingleStepOfTheZ };
+    struct Case {
+        const char* name;
+        Before before;
+        bool dial;  // going on by the dial (1, adding 2), else Reset
+        StopReason stoppedBy;
+        std::int32_t written;  // what the loop's round stores at 11
+    };
+    const auto comeThere = [this](Before before) {
+        switch (before) {
+            case Before::ZStop: RunFrom(0); break;
+            case Before::BreakpointStop: RunFrom(1); break;
+            case Before::SingleStepsRound:
+                RunFrom(1);
+                for (int i = 0; i < 3; ++i) e.console.SingleEP();
+                break;
+            case Before::SingleStepOfTheZ:
+                m.SequenceControlTank = 0;
+                e.console.SingleEP();
+                break;
+        }
+    };
+    const Case cases[] = {
+        {"a Z stop, then Reset", Before::ZStop, false, StopReason::StopOrder, 2},
+        {"a Z stop, then the dial", Before::ZStop, true, StopReason::StopOrder, 4},
+        {"a breakpoint stop, then Reset", Before::BreakpointStop, false, StopReason::Breakpoint, 2},
+        {"a breakpoint stop, then the dial", Before::BreakpointStop, true, StopReason::Breakpoint, 4},
+        {"Single E.P. round onto the breakpoint, then Reset", Before::SingleStepsRound, false, StopReason::Breakpoint,
+         4},
+        {"Single E.P. round onto the breakpoint, then the dial", Before::SingleStepsRound, true, StopReason::Breakpoint,
+         6},
+        {"Single E.P. of the Z, then Reset", Before::SingleStepOfTheZ, false, StopReason::StopOrder, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearMachine(m, host);
+        e.machine.ForgetResumePoint();  // a new run, as after Start
+        Points().Clear();
+        m.Store[0] = MakeOrder(Z, 0, kF);
+        m.Store[1] = MakeOrder(A, 10, kF);
+        m.Store[2] = MakeOrder(U, 11, kF);
+        m.Store[3] = MakeOrder(E, 1, kF);
+        m.Store[10] = 2;
+        Points().SetBreakpoint(1, true);
+        comeThere(c.before);
+        ASSERT_FALSE(m.Running);
+        ASSERT_EQ(m.SequenceControlTank, 1);
+        ASSERT_EQ(e.machine.LastStop(), c.stoppedBy);
+        const std::uint64_t from = e.console.OrdersObeyed();
+        if (c.dial)
+            e.console.Dial(1);
+        else
+            e.console.Reset();
+        RunToStop();
+        EXPECT_EQ(e.machine.LastStop(), StopReason::Breakpoint);
+        EXPECT_EQ(e.console.OrdersObeyed() - from, 3u) << "the round, then the breakpoint again";
+        EXPECT_EQ(m.SequenceControlTank, 1);
+        EXPECT_EQ(m.Store[11], c.written);
+    }
+}
+
 // A cell with both a breakpoint and a watch keeps the one not removed, and
 // the run still stops for it: 1 holds an order, 11 the cell it writes.
 TEST_P(LoopTest, RemovingOneKindOfStopFromACellKeepsTheOther) {
@@ -305,9 +372,14 @@ TEST_P(StopPointsTest, TheFirstOrderPastTheInitialOrdersArmsTheStopPoints) {
     ResetAndRun();
     EXPECT_EQ(e.machine.LastStop(), StopReason::Watch) << "armed, the watch below counts";
     EXPECT_EQ(e.machine.LastHit().address, 20);
+    // Going on passes over the breakpoint at 11, the next order, and meets
+    // it next time round: armed, the breakpoint below counts too.
+    Points().SetWatch(20, false);
+    Points().SetWatch(21, false);
     ResetAndRun();
     EXPECT_EQ(e.machine.LastStop(), StopReason::Breakpoint);
     EXPECT_EQ(m.SequenceControlTank, 11);
+    EXPECT_EQ(e.console.OrdersObeyed(), 5u + 4u);
 
     // Single E.P. of an order past the initial orders arms them too.
     e.machine.DisarmStopPoints();

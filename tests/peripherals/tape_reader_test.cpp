@@ -137,6 +137,53 @@ TEST_F(TapeReaderTest, ThePositionStandsAfterAnIllegalByteAndLinesCountCarriageR
     EXPECT_EQ(reader.ReadTapeCode().code, 29) << "reading goes on after the bad byte";
 }
 
+// Reads in turn by the input orders at these addresses (a loader reading a
+// word's letter at 34 and the rest at 9), the span never taken: the span
+// after the last read.
+TEST_F(TapeReaderTest, TheOrderThatReadASpansFirstCharacterBeginsANewSpan) {
+    struct Case {
+        const char* what;
+        std::string tape;
+        std::vector<std::int32_t> readers;
+        TapeSpan span;  // the tape id 0
+    };
+    const Case cases[] = {
+        {"one word", "A 5 F", {34, 9, 9}, {0, 0, 0, 4}},
+        {"the next word's letter", "T 100 K A 5 F", {34, 9, 9, 9, 9, 34, 9, 9}, {0, 0, 8, 12}},
+        {"a word gone on onto a later line, then the next", "T 1\r\nK A 5 F", {34, 9, 9, 34, 9, 9}, {0, 1, 2, 6}},
+        {"a word gone on onto a later line", "T 1\r\nK", {34, 9, 9}, {0, 1, 0, 0}},
+        {"no reader named: one span", "T 1 K A", {-1, -1, -1, -1}, {0, 0, 0, 6}},
+        {"another order's reads go on with the span", "A B C", {34, 7, 7}, {0, 0, 0, 4}},
+    };
+    for (const Case& c : cases) {
+        TapeReader reader(settings, host);
+        reader.SetTape(c.tape);
+        reader.RewindTape();
+        for (const std::int32_t at : c.readers) ASSERT_EQ(reader.ReadTapeCode(at).status, kTapeOk) << c.what;
+        EXPECT_EQ(reader.ReadSpan(), c.span) << c.what;
+    }
+}
+
+// The history puts the reader back where it stood: the span goes on from
+// there as it would have, the order that began it still known.
+TEST_F(TapeReaderTest, APlacePutBackKeepsTheSpansFirstReader) {
+    TapeReader reader(settings, host);
+    reader.SetTape("T 100 K A 5 F");
+    reader.RewindTape();
+    for (const std::int32_t at : {34, 9, 9}) reader.ReadTapeCode(at);
+    const TapePlace place = reader.Place();
+    reader.RewindTape();
+    reader.ReadTapeCode(7);
+
+    TapeReader other(settings, host);
+    other.SetTape(reader.InputTape());
+    for (TapeReader* r : {&reader, &other}) {
+        r->SetPlace(place);
+        for (const std::int32_t at : {9, 9, 34}) r->ReadTapeCode(at);
+        EXPECT_EQ(r->ReadSpan(), (TapeSpan{0, 0, 8, 8}));
+    }
+}
+
 TEST(TapeText, LinesAreJoinedWithCarriageReturnLineFeed) {
     struct Case {
         const char* text;
