@@ -88,8 +88,7 @@ TEST(LineBreakpoints, ALineThatLoadsNoWordPassesItsBreakpointOnAndSaysSo) {
         SessionRig rig(c.tape);
         EXPECT_EQ(rig.session.SetLineBreakpoint(kTape, c.line, true), c.placed);
         EXPECT_EQ(rig.heard.LastNotice(), c.notice);
-        EXPECT_EQ(rig.session.LineBreakpointLines(kTape),
-                  c.placed ? std::vector<int>{*c.placed} : std::vector<int>{});
+        EXPECT_EQ(rig.session.LineBreakpointLines(kTape), c.placed ? std::vector<int>{*c.placed} : std::vector<int>{});
         if (!c.placed) continue;
         rig.StartAndRun();
         EXPECT_EQ(rig.M().machine.LastStop(), StopReason::Breakpoint) << "it fires";
@@ -143,18 +142,25 @@ TEST(LineBreakpoints, MovesAndSplicesCarryTheBreakpointsAndTheirBindings) {
     };
     const Case cases[] = {
         {"nothing", [](LineBreakpoints&) {}, {{2, 2, true}, {5, 5, true}, {9, 9, false}}},
-        {"two lines put in at the top", [](LineBreakpoints& b) { b.Splice(kTape, 0, 0, 2); },
+        {"two lines put in at the top",
+         [](LineBreakpoints& b) { b.Splice(kTape, 0, 0, 2); },
          {{4, 2, true}, {7, 5, true}, {11, 9, false}}},
-        {"a line put in just below the first", [](LineBreakpoints& b) { b.Splice(kTape, 3, 0, 1); },
+        {"a line put in just below the first",
+         [](LineBreakpoints& b) { b.Splice(kTape, 3, 0, 1); },
          {{2, 2, true}, {6, 5, true}, {10, 9, false}}},
-        {"a line replaced", [](LineBreakpoints& b) { b.Splice(kTape, 5, 1, 1); },
+        {"a line replaced",
+         [](LineBreakpoints& b) { b.Splice(kTape, 5, 1, 1); },
          {{2, 2, true}, {5, 5, true}, {9, 9, false}}},
-        {"lines 4 to 6 deleted", [](LineBreakpoints& b) { b.Splice(kTape, 4, 3, 0); },
-         {{2, 2, true}, {6, 9, false}}},
+        {"lines 4 to 6 deleted", [](LineBreakpoints& b) { b.Splice(kTape, 4, 3, 0); }, {{2, 2, true}, {6, 9, false}}},
         {"moved by the editor, one dropped",
-         [](LineBreakpoints& b) { b.Move(kTape, {{2, 3}, {5, -1}}); },
+         [](LineBreakpoints& b) {
+             b.Move(kTape, {{2, 3}, {5, -1}});
+         },
          {{3, 2, true}, {9, 9, false}}},
-        {"two moved onto one line", [](LineBreakpoints& b) { b.Move(kTape, {{2, 5}}); },
+        {"two moved onto one line",
+         [](LineBreakpoints& b) {
+             b.Move(kTape, {{2, 5}});
+         },
          {{5, 2, true}, {9, 9, false}}},
     };
     for (const Case& c : cases) {

@@ -34,18 +34,12 @@ TEST(RunningLine, AStopMadeByAnOrderMarksThatOrdersLine) {
     const Case cases[] = {
         {"a Z", kCountdown, [](SessionRig&) {}, StopReason::StopOrder, kStopOrder, 14},
         {"a letter that names no order", kNoOrder, [](SessionRig&) {}, StopReason::NoOrder, 65, 3},
-        {"a watched cell written",
-         kCountdown,
-         [](SessionRig& r) { r.session.SetStopPoint(kCounter, UserStopPoints::kWatch, true); },
-         StopReason::Watch,
-         kCounterWriter,
-         5},
-        {"a breakpoint: the order not yet obeyed",
-         kCountdown,
+        {"a watched cell written", kCountdown,
+         [](SessionRig& r) { r.session.SetStopPoint(kCounter, UserStopPoints::kWatch, true); }, StopReason::Watch,
+         kCounterWriter, 5},
+        {"a breakpoint: the order not yet obeyed", kCountdown,
          [](SessionRig& r) { r.session.SetStopPoint(kLoopTop, UserStopPoints::kBreakpoint, true); },
-         StopReason::Breakpoint,
-         kLoopTop,
-         kLoopTopLine},
+         StopReason::Breakpoint, kLoopTop, kLoopTopLine},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -60,11 +60,11 @@ TEST(WhoWrote, EachAskWalksBackThroughTheWritesAndBackInTimeFindsTheNextOne) {
         const std::uint64_t asked = rig.Now();
         ASSERT_TRUE(rig.session.WhoWrote(kCounter));
         EXPECT_EQ(rig.Now(), loaded);
-        EXPECT_EQ(rig.heard.LastStop().rfind("No order before order " + std::to_string(asked) +
-                                                 " wrote cell 77; it was written later, at order " +
-                                                 std::to_string(loaded),
-                                             0),
-                  0u)
+        EXPECT_EQ(
+            rig.heard.LastStop().rfind("No order before order " + std::to_string(asked) +
+                                           " wrote cell 77; it was written later, at order " + std::to_string(loaded),
+                                       0),
+            0u)
             << rig.heard.LastStop();
         EXPECT_EQ(rig.session.Last(), end) << "the future is kept";
     }
