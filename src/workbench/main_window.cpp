@@ -151,6 +151,9 @@ void TfmMain::CreateSecondRow(QWidget* central) {
     StatusBar_ = new QStatusBar(central);
     StatusBar_->setObjectName(QStringLiteral("StatusBar"));
     StatusBar_->setSizeGripEnabled(false);
+    notice_ = new QLabel(StatusBar_);
+    notice_->setObjectName(QStringLiteral("laNotice"));
+    StatusBar_->addPermanentWidget(notice_);
 }
 
 void TfmMain::CreateLibraryArea(QWidget* central) {

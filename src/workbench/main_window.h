@@ -210,6 +210,9 @@ private:
     QTabWidget* PC_ = nullptr;
     QLabel* stSRlib_ = nullptr;
     QStatusBar* StatusBar_ = nullptr;
+    // The session's notice (a future dropped, a question unanswered), kept
+    // beside the stop's sentence until the next command.
+    QLabel* notice_ = nullptr;
     // The editors' bars' last message, withdrawn only while it still shows.
     QString editorMessage_;
 };

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
@@ -91,7 +92,14 @@ void TfmMain::ObserveController() {
     connect(c, &DesktopController::tapeStopped, this, [this] { ShowTapeStop(); });
     // The session's notices (a future dropped, a question unanswered) and
     // the line of the order "Who wrote this?" found.
-    connect(c, &DesktopController::told, StatusBar_, [this](const QString& text) { StatusBar_->showMessage(text); });
+    // A notice is shown at once, and stays beside the stop that follows it
+    // (a Reset back in time drops the future and then stops) until the
+    // next command.
+    connect(c, &DesktopController::told, StatusBar_, [this](const QString& text) {
+        StatusBar_->showMessage(text);
+        notice_->setText(text);
+    });
+    connect(c, &DesktopController::historyChanged, notice_, [this] { notice_->setText(controller_.Notice()); });
     connect(c, &DesktopController::writerLine, this, [this](const TapeSpan& span) { ShowWriterLine(*editors_, span); });
     connect(c, &DesktopController::historyChanged, this, [this] { UpdateMenus(); });
 }

@@ -118,12 +118,11 @@ TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWid
     connect(&controller_, &DesktopController::machineChanged, this, [this] { Follow(); });
     connect(&controller_, &DesktopController::stopPointReached, this, [this](const QString& m) { ShowStop(m); });
     // Every stop is told at the top, in the status bar's words.
-    connect(&controller_, &DesktopController::stopAnnounced, this, [this](const QString& m) { ShowMessage(m); });
-    connect(&controller_, &DesktopController::stopMessageWithdrawn, this,
-            [this] { ShowMessage(controller_.StopMessage()); });
+    connect(&controller_, &DesktopController::stopAnnounced, this, [this] { ShowMessage(StopAndNotice()); });
+    connect(&controller_, &DesktopController::stopMessageWithdrawn, this, [this] { ShowMessage(StopAndNotice()); });
     connect(&controller_, &DesktopController::runStateChanged, this, [this](bool running) {
         // A refusal to edit belongs to the run that refused it.
-        ShowMessage(controller_.StopMessage());
+        ShowMessage(StopAndNotice());
         if (running) {
             // No editor stays open over a word the program may change.
             if (QWidget* editor = table_->indexWidget(table_->currentIndex())) {
@@ -137,7 +136,7 @@ TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWid
     connect(&controller_, &DesktopController::stopPointsChanged, this, [this] { MarksChanged(); });
     connect(&controller_, &DesktopController::lineBreakpointsChanged, this, [this] { MarksChanged(); });
     connect(&controller_, &DesktopController::profileChanged, this, [this] { Follow(); });
-    connect(&controller_, &DesktopController::told, this, [this](const QString& m) { ShowMessage(m); });
+    connect(&controller_, &DesktopController::told, this, [this] { ShowMessage(StopAndNotice()); });
 
     auto* goTo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+G")), this);
     goTo->setContext(Qt::WidgetWithChildrenShortcut);
@@ -265,7 +264,7 @@ QString TfmStore::StopPointCount() const {
 // A step or a stop: the rows show where the machine is, and the next order
 // comes into sight unless the user looks elsewhere.
 void TfmStore::CameToRest() {
-    ShowMessage(controller_.StopMessage());
+    ShowMessage(StopAndNotice());
     if (!isVisible()) return;
     Follow();
     if (controller_.Session().StopRow() >= 0)
@@ -283,7 +282,7 @@ void TfmStore::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     model_->Follow();
     ShowRegisters();
-    ShowMessage(controller_.StopMessage());
+    ShowMessage(StopAndNotice());
     count_->setText(StopPointCount());
     if (Following()) BringIntoSight(model_->NextOrderRow());
 }
@@ -301,7 +300,7 @@ bool TfmStore::GoToAddress(const QString& typed) {
             QStringLiteral("\"%1\" is no address: the store runs from 0 to 1023").arg(typed.trimmed().left(20)));
         return false;
     }
-    ShowMessage(controller_.StopMessage());
+    ShowMessage(StopAndNotice());
     const QModelIndex index = model_->index(address, StoreModel::kOrderColumn);
     table_->scrollTo(index, QAbstractItemView::PositionAtCenter);
     table_->setCurrentIndex(index);
@@ -375,6 +374,15 @@ void TfmStore::BringIntoSight(int row) {
 }
 
 void TfmStore::ShowMessage(const QString& text) { message_->setText(text); }
+
+// The stop's sentence with the session's notice under it, so that neither
+// hides the other.
+QString TfmStore::StopAndNotice() const {
+    const QString stop = controller_.StopMessage();
+    const QString notice = controller_.Notice();
+    if (notice.isEmpty() || stop == notice) return stop;
+    return stop.isEmpty() ? notice : stop + QLatin1Char('\n') + notice;
+}
 
 QString TfmStore::Message() const { return message_->text(); }
 

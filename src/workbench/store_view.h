@@ -40,6 +40,7 @@ public:
     // row of a breakpoint's or watch's stop brought into sight.
     void ShowStop(const QString& message);
     void ShowMessage(const QString& text);
+    QString StopAndNotice() const;
     QString Message() const;
 
     // Scrolls to the row of `address` and selects it; false, with a

@@ -194,8 +194,23 @@ TEST(HistoryCommands, WhoWroteThisFromTheRowMenuGoesToTheWriterAndSelectsItsTape
     // A change back in time: the status bar says the future went.
     rig.w.Controller().Dial(1);
     rig.w.Settle();
-    EXPECT_EQ(rig.w.main->HintText(),
-              QStringLiteral("History after order %1 discarded").arg(HistoryBar::Orders(previous)));
+    const QString dropped = QStringLiteral("History after order %1 discarded").arg(HistoryBar::Orders(previous));
+    EXPECT_EQ(rig.w.main->HintText(), dropped);
+    // The run it set going stops: the stop is told, and the notice is still
+    // there to read beside it, in the status bar and in the store view.
+    for (int tick = 0; tick < 1000 && rig.M().state.Running; ++tick) rig.w.Controller().RunLoopTick();
+    rig.w.Settle();
+    const QString stop = rig.w.Controller().StopMessage();
+    ASSERT_TRUE(stop.startsWith(QStringLiteral("Stopped at 76: Z 0 F"))) << stop.toStdString();
+    EXPECT_EQ(rig.w.main->HintText(), stop);
+    const auto* notice = rig.w.main->findChild<QLabel*>(QStringLiteral("laNotice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text(), dropped);
+    EXPECT_EQ(rig.store->Message(), stop + QLatin1Char('\n') + dropped);
+    // The next command's notice replaces it; one with none clears it.
+    rig.Button("sbStepBack")->click();
+    rig.w.Settle();
+    EXPECT_TRUE(notice->text().isEmpty());
 }
 
 // The answer keeps the cell asked about in sight: beside the program's
