@@ -46,10 +46,20 @@ edsac_check_format() {
 }
 
 # The machine's library links no audio library, by any path: only the
-# programs that play sound link src/sound.
+# programs that play sound link src/sound. The session links no Qt.
 edsac_check_core_links() {  # edsac_check_core_links BUILD_DIR
   local graph=$1/link-graph/graph.dot
   mkdir -p "$1/link-graph"
   cmake --graphviz="$graph" "$1" >/dev/null
   cmake -DGRAPH="$graph" -DFROM=edsac_core "-DFORBIDDEN=SDL2::SDL2;ALSA::ALSA" -P tools/check_link_graph.cmake
+  # The debugging session is every front end's, the browser's among them:
+  # plain C++, reaching no Qt by any link and including none of its headers.
+  cmake -DGRAPH="$graph" -DFROM=edsac_session "-DFORBIDDEN=Qt6::Core;Qt6::Gui;Qt6::Widgets" \
+    -P tools/check_link_graph.cmake
+  local qt
+  qt=$(grep -rlE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' src/core src/session || true)
+  if [ -n "$qt" ]; then
+    echo "These files of the machine or the session include Qt: $qt" >&2
+    return 1
+  fi
 }

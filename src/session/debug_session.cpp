@@ -3,7 +3,6 @@
 #include <string_view>
 #include <utility>
 
-#include "core/arithmetic.h"
 #include "core/power_on.h"
 #include "core/stop_announcement.h"
 #include "session/debug_sentences.h"
@@ -574,7 +573,9 @@ int DebugSession::BoundLineFor(ProgramId program, int line) const {
 
 void DebugSession::EditCell(int address, std::int32_t word) {
     if (address < 0 || address >= kStoreSize) return;
-    edsac_->state.Store[address] = word & static_cast<std::int32_t>(kMask17);
+    // A short word: the sandwich digit stays, as a short store order leaves it.
+    std::int32_t& cell = edsac_->state.Store[address];
+    cell = (cell & kSandwichDigit) | (word & kMask17);
     StoreEdited();
 }
 

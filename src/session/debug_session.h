@@ -146,7 +146,8 @@ public:
     void ProgramClosed(ProgramId program);
 
     // Changes from outside the machine.
-    // A cell set by the user (the store view, the debugger's set).
+    // A cell's short word set by the user (the store view, the debugger's
+    // set); its sandwich digit stays.
     void EditCell(int address, std::int32_t word);
     // The store was changed some other way by the front end.
     void StoreEdited();

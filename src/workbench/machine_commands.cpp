@@ -33,7 +33,7 @@ void MachineCommands::LongTankUp() { p_.form.LongTankUp(); }
 void MachineCommands::LongTankDown() { p_.form.LongTankDown(); }
 
 void MachineCommands::SelectInitialOrders(int initialOrders) {
-    p_.settings.InitialOrders = initialOrders;
+    p_.controller.Session().SetInitialOrders(initialOrders);
     p_.showInitialOrders(initialOrders);
     p_.updateMenus();
 }

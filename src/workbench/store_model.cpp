@@ -206,11 +206,8 @@ bool StoreModel::setData(const QModelIndex& index, const QVariant& value, int ro
         message_(FromStd(entry.error));
         return false;
     }
-    // A short word: the sandwich digit stays, as a short store order leaves it.
-    std::int32_t& cell = machine_.state.Store[static_cast<std::size_t>(address)];
-    cell = (cell & kSandwichDigit) | entry.word;
     message_(QString());
-    controller_.Session().StoreEdited();
+    controller_.Session().EditCell(address, entry.word);
     Follow();
     return true;
 }

@@ -440,7 +440,7 @@ void TfmStore::RowMenu(const QPoint& pos) {
     QAction* listAll = menu.addAction(QStringLiteral("Breakpoints and Watches..."));
     connect(listAll, &QAction::triggered, this, [this] { list_->Open(); });
     QAction* clear = menu.addAction(QStringLiteral("Clear All Breakpoints and Watches"));
-    clear->setEnabled(!points.List().empty());
+    clear->setEnabled(controller_.Session().AnyStopPoints());
     connect(clear, &QAction::triggered, this, [this] { model_->ClearStopPoints(); });
     menu.exec(table_->viewport()->mapToGlobal(pos));
 }
