@@ -212,6 +212,17 @@ TEST(HistorySeams, AMoveAcrossAChangeOfTapeGivesTheReaderItsTapeOfThen) {
     }
 }
 
+TEST(HistorySeams, AMoveToTheHistorysFirstOrderMarksNothingChanged) {
+    SessionRig rig(kCountdown);
+    rig.StartAndRun();
+    ASSERT_TRUE(rig.session.GoTo(rig.session.First() + 1));
+    EXPECT_TRUE(rig.session.Changes().cells.any() || rig.session.Changes().registers.any())
+        << "the first order's changes are marked";
+    ASSERT_TRUE(rig.session.GoTo(rig.session.First()));
+    EXPECT_FALSE(rig.session.Changes().cells.any()) << "no order came before the first";
+    EXPECT_FALSE(rig.session.Changes().registers.any());
+}
+
 TEST(HistorySeams, AStepBackFromALetterThatNamesNoOrderSaysWhatItCounted) {
     SessionRig rig("T64K\nGK\nT0F\nPF\nEZPF\n");
     rig.StartAndRun();
