@@ -589,6 +589,25 @@ void DebugSession::StoreEdited() {
     HistoryOutsideChange(OutsideChange::StoreEdited);
 }
 
+void DebugSession::SetInputTape(std::string_view text) {
+    notice_.clear();
+    edsac_->tape.SetTape(TapeFromText(text));
+    TapeChanged();
+}
+
+void DebugSession::FeedPaper() {
+    constexpr int kLineFeed = 24;
+    notice_.clear();
+    edsac_->teleprinter.PrintCode(kLineFeed);
+    PaperChanged();
+}
+
+void DebugSession::DiscardPaper() {
+    notice_.clear();
+    edsac_->teleprinter.DiscardOutput();
+    PaperChanged();
+}
+
 void DebugSession::TapeChanged() {
     TrackTape();
     HistoryOutsideChange(OutsideChange::TapeChanged);

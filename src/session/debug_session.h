@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/edsac.h"
@@ -151,10 +152,12 @@ public:
     void EditCell(int address, std::int32_t word);
     // The store was changed some other way by the front end.
     void StoreEdited();
-    // The reader's tape was changed under it (a postmortem routine).
-    void TapeChanged();
-    // The paper fed or discarded.
-    void PaperChanged();
+    // The reader's tape replaced under it, where it stands (a postmortem
+    // routine made the machine's input): `text` as an editor holds it.
+    void SetInputTape(std::string_view text);
+    // The teleprinter's paper fed a line, or torn off and thrown away.
+    void FeedPaper();
+    void DiscardPaper();
     void SetInitialOrders(int initialOrders);
     void SetRealTime(bool on);
     void SetProfiling(bool on);
@@ -195,6 +198,8 @@ private:
     // changed the program, the rest, the stop, the history.
     void Command(void (Console::*command)());
     void HistoryOutsideChange(OutsideChange what);
+    void TapeChanged();
+    void PaperChanged();
     void ProgramMayHaveChanged(ProgramId before);
     void Started();
     // The machine's line breakpoints become the session's in force, bound

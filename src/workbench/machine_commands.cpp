@@ -12,8 +12,6 @@ namespace edsac {
 
 namespace {
 
-constexpr int kLineFeed = 24;
-
 QString OutputText(DesktopController& controller) {
     const std::string output = controller.Machine().teleprinter.OutputText();
     return QString::fromUtf8(output.data(), static_cast<qsizetype>(output.size()));
@@ -61,17 +59,11 @@ void MachineCommands::ZeroizeClock() {
 
 // The paper is part of the machine's history: a change to it back in time
 // drops the future.
-void MachineCommands::DiscardOutput() {
-    p_.controller.Machine().teleprinter.DiscardOutput();
-    p_.controller.Session().PaperChanged();
-}
+void MachineCommands::DiscardOutput() { p_.controller.Session().DiscardPaper(); }
 
 void MachineCommands::SetLiteralOutput(bool on) { p_.controller.Machine().teleprinter.SetLiteralOutput(on); }
 
-void MachineCommands::Feed() {
-    p_.controller.Machine().teleprinter.PrintCode(kLineFeed);
-    p_.controller.Session().PaperChanged();
-}
+void MachineCommands::Feed() { p_.controller.Session().FeedPaper(); }
 
 void MachineCommands::PrintOutput() { p_.print(OutputText(p_.controller), QStringLiteral("Edsac Output")); }
 

@@ -93,10 +93,7 @@ void TfmMain::CreateParts() {
     files_ =
         std::make_unique<FileCommands>(FileCommands::Folders{tapes, env_.documentsFolder}, *dialogs_, *editors_, this,
                                        FileCommands::Hooks{programWindow, showProgram, updateMenus, env_.playSound});
-    const auto setInputTape = [this](std::string_view bytes) {
-        controller_.Machine().tape.SetTape(TapeFromText(bytes));
-        controller_.Session().TapeChanged();
-    };
+    const auto setInputTape = [this](std::string_view bytes) { controller_.Session().SetInputTape(bytes); };
     library_ = std::make_unique<LibraryMenus>(
         tapes, *dialogs_, *editors_, this, LibraryMenus::Hooks{programWindow, showProgram, updateMenus, setInputTape});
     prefs_ = std::make_unique<PreferencesStore>(env_.prefsPath, *dialogs_);
