@@ -52,7 +52,7 @@ std::string NextOrderText(const Edsac& e) {
     const int next = e.state.SequenceControlTank & (kStoreSize - 1);
     const std::int32_t word = e.state.Store[next];
     std::string text = "next order at " + std::to_string(next) + ": " + Order(e, word);
-    if (!NamesAnOrder(word)) text += ", which names no order (obeying it stops the machine)";
+    if (!NamesAnOrder(word)) text += ", which names no order (obeying it counts as an order and stops the machine)";
     return text;
 }
 

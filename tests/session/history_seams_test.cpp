@@ -228,9 +228,10 @@ TEST(HistorySeams, AStepBackFromALetterThatNamesNoOrderSaysWhatItCounted) {
     rig.StartAndRun();
     ASSERT_EQ(rig.M().machine.LastStop(), StopReason::NoOrder);
     ASSERT_TRUE(rig.session.StepBack());
-    EXPECT_EQ(rig.heard.LastStop(),
-              "At order " + std::to_string(rig.Now()) + " of " + std::to_string(rig.Now() + 1) +
-                  "; next order at 65: P 0 F, which names no order (obeying it stops the machine)");
+    EXPECT_EQ(
+        rig.heard.LastStop(),
+        "At order " + std::to_string(rig.Now()) + " of " + std::to_string(rig.Now() + 1) +
+            "; next order at 65: P 0 F, which names no order (obeying it counts as an order and stops the machine)");
 }
 
 }  // namespace
