@@ -37,8 +37,9 @@ private:
 }  // namespace
 
 HeadlessMachine::HeadlessMachine(const RunOptions& o, RunInputs inputs, TraceBuffer& messages, WallClock& clock,
-                                 bool withHistory)
-    : settings_(RunSettings(o)), clock_(clock), host_(messages, inputs.tapes), tapes_(inputs.tapes, o.tapes) {
+                                 MachineUse use)
+    : settings_(RunSettings(o)), clock_(clock), host_(messages, inputs.tapes), tapes_(inputs.tapes, o.tapes),
+      image_(std::move(inputs.image)), start_(o.start), fromImage_(o.image.has_value()) {
     if (o.sound) SetUpSound(messages);
     session_ = std::make_unique<DebugSession>(settings_, host_, clock_);
     DebugSession& session = *session_;
@@ -49,7 +50,7 @@ HeadlessMachine::HeadlessMachine(const RunOptions& o, RunInputs inputs, TraceBuf
     e.teleprinter.SetLiteralOutput(o.literal);
     e.console.SetOrderLimit(o.maxOrders);
     if (o.trace) e.console.SetOrderHook(&TraceOrder, &messages);
-    session.PowerOn(o.history || withHistory);
+    session.PowerOn(o.history || use == MachineUse::kDebugger);
     {
         Notices notices(messages);
         session.SetListener(&notices);
@@ -60,10 +61,7 @@ HeadlessMachine::HeadlessMachine(const RunOptions& o, RunInputs inputs, TraceBuf
     // nothing.
     profiling_ = o.profileFile.has_value();
     if (profiling_) session.SetProfiling(true);
-    if (o.image)
-        LoadImage(inputs.image, o.start);
-    else
-        LoadInitialOrders();
+    if (use == MachineUse::kBatch) Load();
 }
 
 HeadlessMachine::~HeadlessMachine() = default;
@@ -87,6 +85,14 @@ void HeadlessMachine::SetStopPoints(const RunOptions& o) {
     for (const int address : o.breakpoints) session.SetStopPoint(address, UserStopPoints::kBreakpoint, true);
     for (const int address : o.watches) session.SetStopPoint(address, UserStopPoints::kWatch, true);
     for (const TapeLine& line : o.lineBreakpoints) session.SetLineBreakpoint(line.tape, line.line, true);
+}
+
+void HeadlessMachine::Load() {
+    host_.FirstTape();
+    if (fromImage_)
+        LoadImage(image_, start_);
+    else
+        LoadInitialOrders();
 }
 
 void HeadlessMachine::LoadInitialOrders() {

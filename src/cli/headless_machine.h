@@ -22,15 +22,19 @@ namespace edsac {
 class SoundPlayer;
 class SoundEffects;
 
+// A batch run is loaded as the machine is made; the debugger (--debug)
+// keeps the history whatever the options say, and loads when its run
+// command asks.
+enum class MachineUse { kBatch, kDebugger };
+
 class HeadlessMachine {
 public:
     // Messages (and --trace lines, and the session's notices) go to
     // `messages`, which must outlive this. The machine keeps time by
     // `clock`, and so does the loading of the initial orders in real time;
-    // the clock must outlive this. A debugger (`withHistory`) keeps the
-    // history whatever the options say.
+    // the clock must outlive this.
     HeadlessMachine(const RunOptions& o, RunInputs inputs, TraceBuffer& messages, WallClock& clock = SystemWallClock(),
-                    bool withHistory = false);
+                    MachineUse use = MachineUse::kBatch);
     ~HeadlessMachine();
     HeadlessMachine(const HeadlessMachine&) = delete;
     HeadlessMachine& operator=(const HeadlessMachine&) = delete;
@@ -46,6 +50,10 @@ public:
     bool HistoryKept() const { return session_->HistoryOn(); }
     // The session's notices, said on standard error.
     void SetNotices(SessionListener* listener) { session_->SetListener(listener); }
+    // Loads the machine afresh, from the first tape: the initial orders
+    // placed and set going (they read the tape as the machine runs), or
+    // the image placed and the machine set going at its start.
+    void Load();
 
 private:
     void SetUpSound(TraceBuffer& messages);
@@ -60,6 +68,9 @@ private:
     std::unique_ptr<SoundPlayer> player_;
     std::unique_ptr<SoundEffects> sounds_;
     std::unique_ptr<DebugSession> session_;
+    StoreImage image_;
+    int start_ = 0;
+    bool fromImage_ = false;
     bool profiling_ = false;
 };
 

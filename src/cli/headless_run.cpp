@@ -1,8 +1,11 @@
 #include "cli/headless_run.h"
 
+#include <unistd.h>
+
 #include <iostream>
 #include <sstream>
 
+#include "cli/debug_command_line.h"
 #include "cli/final_stop.h"
 #include "cli/headless_machine.h"
 #include "cli/history_run.h"
@@ -43,6 +46,9 @@ StandardFiles StandardFilesOf(const std::istream& in, const std::ostream& out, c
     return files;
 }
 
+// The debugger prompts a person, not a script: standard input a terminal.
+bool PersonAt(const std::istream& in) { return &in == &std::cin && ::isatty(STDIN_FILENO) == 1; }
+
 }  // namespace
 
 int HeadlessRun(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -70,6 +76,7 @@ int HeadlessRun(const std::vector<std::string>& args, std::istream& in, std::ost
         !tapeResults.Open(o, error))
         return ExitWithError(error, messages);
     messages.SetInitialOrders(o.initialOrders);
+    if (o.debug) return DebugCommandLine(o, std::move(inputs), results, tapeResults, in, out, messages, PersonAt(in));
 
     HeadlessMachine machine(o, std::move(inputs), messages);
     // With --back the paper is held until the machine has gone back.

@@ -15,30 +15,6 @@ bool AllDigits(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The tapes' ids (their places, from 1) that `name` names: those given by
-// exactly that name, or else those whose file name it is, as long as they
-// are one file named one way.
-bool FindTapes(const std::string& name, const std::vector<std::string>& tapes, std::vector<std::uint64_t>& ids,
-               std::string& error) {
-    ids.clear();
-    for (std::size_t i = 0; i < tapes.size(); ++i)
-        if (tapes[i] == name) ids.push_back(i + 1);
-    if (!ids.empty()) return true;
-    std::string given;
-    for (std::size_t i = 0; i < tapes.size(); ++i) {
-        if (std::filesystem::path(tapes[i]).filename() != name) continue;
-        if (!given.empty() && tapes[i] != given) {
-            error = "--break-line: \"" + name + "\" is the name of two tapes, " + given + " and " + tapes[i] +
-                    "; give the path";
-            return false;
-        }
-        given = tapes[i];
-        ids.push_back(i + 1);
-    }
-    if (ids.empty()) error = "--break-line: no tape named \"" + name + "\" is given";
-    return !ids.empty();
-}
-
 bool ParseLine(std::string_view text, std::int32_t& line) {
     int n = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
@@ -48,6 +24,26 @@ bool ParseLine(std::string_view text, std::int32_t& line) {
 }
 
 }  // namespace
+
+bool FindNamedTapes(const std::string& name, const std::vector<std::string>& tapes, std::vector<std::uint64_t>& ids,
+                    std::string& error) {
+    ids.clear();
+    for (std::size_t i = 0; i < tapes.size(); ++i)
+        if (tapes[i] == name) ids.push_back(i + 1);
+    if (!ids.empty()) return true;
+    std::string given;
+    for (std::size_t i = 0; i < tapes.size(); ++i) {
+        if (std::filesystem::path(tapes[i]).filename() != name) continue;
+        if (!given.empty() && tapes[i] != given) {
+            error = "\"" + name + "\" is the name of two tapes, " + given + " and " + tapes[i] + "; give the path";
+            return false;
+        }
+        given = tapes[i];
+        ids.push_back(i + 1);
+    }
+    if (ids.empty()) error = "no tape named \"" + name + "\" is given";
+    return !ids.empty();
+}
 
 bool ParseLineBreakpoints(const std::string& value, const std::vector<std::string>& tapes, std::vector<TapeLine>& lines,
                           std::string& error) {
@@ -77,7 +73,10 @@ bool ParseLineBreakpoints(const std::string& value, const std::vector<std::strin
                 error = std::string(kForm) + "; \"" + item + "\" is not one";
                 return false;
             }
-            if (!FindTapes(item.substr(0, colon), tapes, ids, error)) return false;
+            if (!FindNamedTapes(item.substr(0, colon), tapes, ids, error)) {
+                error = "--break-line: " + error;
+                return false;
+            }
         }
         for (const std::uint64_t id : ids) lines.push_back({id, line});
         if (end == std::string::npos) return true;

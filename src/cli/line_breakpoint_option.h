@@ -5,6 +5,7 @@
 // "Squares.txt:28,30,other.txt:5".
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ bool ParseLineBreakpoints(const std::string& value, const std::vector<std::strin
 // are the tapes' texts in the order given.
 bool CheckLineBreakpointsInTapes(const std::vector<TapeLine>& lines, const std::vector<std::string>& tapes,
                                  const std::vector<std::string>& texts, std::string& error);
+
+// The tapes' ids (their places among `tapes`, from 1) that `name` names:
+// those given by exactly that name, or else those whose file name it is,
+// as long as they are one file named one way. False with an error ("no
+// tape named ... is given") when it names none or two.
+bool FindNamedTapes(const std::string& name, const std::vector<std::string>& tapes, std::vector<std::uint64_t>& ids,
+                    std::string& error);
 
 // Lines on the tape as the reader counts them: a line break at the very end
 // starts no other line.

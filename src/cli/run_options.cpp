@@ -1,5 +1,6 @@
 #include "cli/run_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -98,6 +99,8 @@ const char* RunUsage() {
            "                        last wrote the cell before the run stopped, on standard\n"
            "                        error: its address and text, the order count after it,\n"
            "                        and the tape line it was loaded from where known\n"
+           "  --debug               debug interactively: commands on standard input, replies,\n"
+           "                        paper and messages on standard output (help lists them)\n"
            "  --real-time           pace the run against the wall clock\n"
            "  --sound               play the sound effects\n"
            "A TAPE or image named - is read from standard input; inputs above 64 MiB are refused.\n"
@@ -144,6 +147,8 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
             if (!value(v)) return {std::nullopt, "--last-writer takes addresses 0..1023 separated by commas"};
             std::string error;
             if (!ParseAddressList(a, v, o.lastWriters, error)) return {std::nullopt, error};
+        } else if (a == "--debug") {
+            o.debug = true;
         } else if (a == "--real-time") {
             o.realTime = true;
         } else if (a == "--sound") {
@@ -202,6 +207,11 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
     }
     if (o.back && !o.history) return {std::nullopt, "--back goes with --history"};
     if (!o.lastWriters.empty() && !o.history) return {std::nullopt, "--last-writer goes with --history"};
+    if (o.debug && (o.back || !o.lastWriters.empty()))
+        return {std::nullopt, "--back and --last-writer go with a batch run; --debug has back and who-wrote"};
+    const auto fromInput = [](const std::string& name) { return name == "-"; };
+    if (o.debug && (std::any_of(o.tapes.begin(), o.tapes.end(), fromInput) || (o.image && *o.image == "-")))
+        return {std::nullopt, "--debug reads its commands from standard input: no TAPE or --image may be - with it"};
     return {o, {}};
 }
 

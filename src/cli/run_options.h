@@ -32,6 +32,7 @@ struct RunOptions {
     std::vector<int> lastWriters;       // cells whose last writer is told
     bool realTime = false;
     bool sound = false;
+    bool debug = false;  // --debug: the command-line debugger (cli/debug_command_line.h)
     bool help = false;
     std::vector<std::string> tapes;
 };

@@ -460,3 +460,80 @@ TEST_F(EdsacRunProcess, AResultOrThePaperOnAStandardStreamsFileIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run of the real edsac-run --debug with `script` on its standard input:
+// its exit status (-1 if it had not ended in time), standard output and error.
+struct DebugProcessRun {
+    int status = -1;
+    std::string out, err;
+};
+
+DebugProcessRun RunDebugger(const std::vector<std::string>& args, const std::string& script,
+                            const std::function<void()>& inChild = {}) {
+    std::vector<std::string> all{"--debug"};
+    all.insert(all.end(), args.begin(), args.end());
+    const Process p = Start(all, Stdout::Pipe, false, script, inChild);
+    DebugProcessRun run;
+    run.out = ReadAll(p.out);
+    run.err = ReadAll(p.err);
+    const int status = WaitFor(p.pid);
+    if (status != -1 && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    return run;
+}
+
+}  // namespace
+
+TEST_F(EdsacRunProcess, TheDebuggerEndsWithStatus0AtQuitOrTheEndOfItsInputAnd2ForAUsageError) {
+    const std::string program = tape + ".short.txt";
+    std::ofstream(program) << "T64K GK O3@ ZF PF EZPF\n";  // prints P and stops
+    struct Case {
+        std::vector<std::string> args;
+        const char* script;
+        int status;
+        const char* out;  // with no prompt: standard input is not a terminal
+    };
+    const Case cases[] = {
+        {{program}, "run\n", 0, "P\nStopped at 65: Z 0 F; jumped from 22 (E 64 F)\n"},
+        {{program}, "run\nquit\nrun\n", 0, "P\nStopped at 65: Z 0 F; jumped from 22 (E 64 F)\n"},
+        {{program}, "", 0, ""},
+        {{"--no-such-option", program}, "run\n", 2, ""},
+        {{"-"}, "run\n", 2, ""},
+    };
+    for (const Case& c : cases) {
+        const DebugProcessRun run = RunDebugger(c.args, c.script);
+        EXPECT_EQ(run.status, c.status) << c.args.front() << " " << c.script;
+        EXPECT_EQ(run.out, c.out) << c.args.front() << " " << c.script;
+        if (c.status == 2) {
+            EXPECT_EQ(run.err.rfind("edsac-run: ", 0), 0u) << run.err;
+        }
+    }
+    fs::remove(program);
+}
+
+TEST_F(EdsacRunProcess, ATapeTheDebuggerCannotWriteIsLeftAsItWas) {
+    const fs::path folder = fs::temp_directory_path() / ("edsac-run-debug-write-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string program = (folder / "p.txt").string();
+    const std::string original = "T64K GK O3@ ZF PF EZPF\n[" + std::string(400, '.') + "]\n";
+    std::ofstream(program) << original;
+    // Room for the tape as it was, not for it with another 200 characters.
+    const auto limitFileSize = [] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{512, 512};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const DebugProcessRun run =
+        RunDebugger({program}, "insert 1 [" + std::string(200, '-') + "]\nwrite\nprint 64\n", limitFileSize);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("write: " + program + ": cannot be written: File too large\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\n  64  P 0 F"), std::string::npos) << "the session went on:\n" << run.out;
+    std::ifstream in(program);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), original);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no temporary is left";
+    fs::remove_all(folder);
+}
