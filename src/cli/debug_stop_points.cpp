@@ -17,7 +17,7 @@ std::string LinePlace(const DebugSession& session, const DebugStopPoint& point) 
     std::string text = "on line " + std::to_string(point.line.line + 1);
     const std::string name = session.TapeNameOf(point.tape);
     if (!name.empty()) text += " of " + name;
-    if (point.line.bound < 0) return text + ", which stops a run once the tape is loaded again";
+    if (session.WaitsForLoad(point.tape, point.line)) return text + ", which stops a run once the tape is loaded again";
     const std::vector<int> cells = session.CellsOf(point.tape, point.line);
     if (!cells.empty()) text += ", at " + CellsText(cells);
     return text;

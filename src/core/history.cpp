@@ -57,18 +57,16 @@ private:
 // stop there.
 class LinesAside {
 public:
-    explicit LinesAside(Machine& machine) : machine_(machine), lines_(machine.LineBreakpoints()) {
+    explicit LinesAside(Machine& machine) : machine_(machine), lines_(machine.LineBindings()) {
         machine_.ClearLineBreakpoints();
     }
-    ~LinesAside() {
-        for (const TapeLine& line : lines_) machine_.SetLineBreakpoint(line, true);
-    }
+    ~LinesAside() { machine_.SetLineBindings(lines_); }
     LinesAside(const LinesAside&) = delete;
     LinesAside& operator=(const LinesAside&) = delete;
 
 private:
     Machine& machine_;
-    std::vector<TapeLine> lines_;
+    std::vector<LineBinding> lines_;
 };
 
 }  // namespace

@@ -29,7 +29,13 @@ struct LoadMapEntry {
 
 class LoadMap {
 public:
+    // Forgets every cell; the id stays.
     void Clear();
+    // Which load this is: the machine numbers its loads, so that what is
+    // bound to a load's lines (a tape line's breakpoint) is bound to the
+    // lines of that load's tape, whichever load the history puts back.
+    std::uint64_t Id() const { return id_; }
+    void SetId(std::uint64_t id) { id_ = id; }
     void Record(int address, const TapeSpan& span, std::int32_t word);
 
     bool Has(int address) const { return InStore(address) && cells_[static_cast<std::size_t>(address)].span.Valid(); }
@@ -50,6 +56,7 @@ private:
 
     std::array<LoadMapEntry, kStoreSize> cells_{};
     int size_ = 0;
+    std::uint64_t id_ = 0;
 };
 
 }  // namespace edsac

@@ -424,6 +424,7 @@ void Machine::DisarmStopPoints() {
 
 void Machine::ForgetLoad() {
     loadMap_.Clear();
+    loadMap_.SetId(++loads_);
     for (int a : points_.LineBreakpoints()) points_.SetLineBreakpoint(a, false);
 }
 
@@ -452,24 +453,44 @@ void Machine::MapCell(int address, const TapeSpan& span) {
 }
 
 bool Machine::LineHasBreakpoint(const TapeSpan& span) const {
-    for (const TapeLine& line : lineBreaks_)
-        if (line.line == span.line && line.tape == span.tape) return true;
+    const std::uint64_t load = loadMap_.Id();
+    for (const LineBinding& b : lineBreaks_)
+        if ((b.load == load || b.load == kEveryLoad) && b.line.line == span.line && b.line.tape == span.tape)
+            return true;
     return false;
 }
 
+void Machine::BindLineFlags() {
+    for (int a = 0; a < kStoreSize; ++a) {
+        const TapeSpan& span = loadMap_.At(a).span;
+        points_.SetLineBreakpoint(a, span.Valid() && LineHasBreakpoint(span));
+    }
+}
+
+void Machine::SetLineBindings(std::vector<LineBinding> bindings) {
+    lineBreaks_ = std::move(bindings);
+    BindLineFlags();
+}
+
 void Machine::SetLineBreakpoint(const TapeLine& line, bool on) {
-    const auto it = std::find(lineBreaks_.begin(), lineBreaks_.end(), line);
+    const LineBinding binding{kEveryLoad, line};
+    const auto it = std::find(lineBreaks_.begin(), lineBreaks_.end(), binding);
     if (on == (it != lineBreaks_.end())) return;
     if (on)
-        lineBreaks_.push_back(line);
+        lineBreaks_.push_back(binding);
     else
         lineBreaks_.erase(it);
     for (int a : loadMap_.CellsOf(line)) points_.SetLineBreakpoint(a, on);
 }
 
-void Machine::ClearLineBreakpoints() {
-    for (const TapeLine& line : std::vector<TapeLine>(lineBreaks_)) SetLineBreakpoint(line, false);
+std::vector<TapeLine> Machine::LineBreakpoints() const {
+    std::vector<TapeLine> lines;
+    for (const LineBinding& b : lineBreaks_)
+        if (b.load == loadMap_.Id() || b.load == kEveryLoad) lines.push_back(b.line);
+    return lines;
 }
+
+void Machine::ClearLineBreakpoints() { SetLineBindings({}); }
 
 MachineRunState Machine::RunState() const { return {lastStop_, lastHit_, resumeAt_, armed_, armFrom_}; }
 
@@ -483,10 +504,7 @@ void Machine::SetRunState(const MachineRunState& run, const LoadMap& map) {
     if (!armed_)
         for (int a = armFrom_; a < kStoreSize; ++a) armingTable_[static_cast<std::size_t>(a)] = kArm;
     loadMap_ = map;
-    for (int a = 0; a < kStoreSize; ++a) {
-        const TapeSpan& span = loadMap_.At(a).span;
-        points_.SetLineBreakpoint(a, span.Valid() && LineHasBreakpoint(span));
-    }
+    BindLineFlags();
 }
 
 void Machine::ArmStopPointsFrom(int address) {

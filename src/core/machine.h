@@ -51,6 +51,16 @@ constexpr std::int32_t OrderDuration(FunctionCode function) { return OrderDurati
 // on: how it last stopped, the breakpoint it will pass over, whether the
 // stop points are armed. The history keeps it with the state, and the
 // load map beside it.
+// A tape line's breakpoint bound to one load: the line is the load's tape's,
+// and stops the run only while the machine holds that load's map. Bound to
+// kEveryLoad, the line is every load's (loads are numbered from 1).
+inline constexpr std::uint64_t kEveryLoad = 0;
+struct LineBinding {
+    std::uint64_t load = 0;
+    TapeLine line;
+    friend bool operator==(const LineBinding&, const LineBinding&) = default;
+};
+
 struct MachineRunState {
     StopReason lastStop = StopReason::None;
     StopPointHit lastHit;
@@ -108,6 +118,9 @@ public:
     // The line breakpoints bind again to the cells the map gives.
     void SetRunState(const MachineRunState& run, const LoadMap& map);
 
+    // The id of the load the map is of (LoadMap::Id).
+    std::uint64_t CurrentLoad() const { return loadMap_.Id(); }
+
     // Breakpoints and watches are the program's, not the initial orders'
     // that load it. The rule: Start disarms them; when the load has placed
     // the initial orders in cells 0 .. n-1 (n = 31 or 41), the first order
@@ -132,12 +145,17 @@ public:
     const LoadMap& Map() const { return loadMap_; }
     void ForgetLoad();
 
-    // Breakpoints set on tape lines. Each binds to the cells its line gave
-    // (as line breakpoints in Points()): at once for a load already made,
-    // and as the load reaches it for one to come. Start forgets the
-    // bindings, not the lines, which bind again as the tape is read anew.
+    // Breakpoints set on tape lines, each for one load (LoadMap::Id). Each
+    // binds to the cells its line gave (as line breakpoints in Points())
+    // while the machine holds that load's map: at once for a load already
+    // made, and as the load reaches it for one under way. A machine put
+    // back at another load's order binds that load's own.
+    void SetLineBindings(std::vector<LineBinding> bindings);
+    const std::vector<LineBinding>& LineBindings() const { return lineBreaks_; }
+    // A line of every load's tape: set or take off one; and the lines of
+    // the current load's tape that have one.
     void SetLineBreakpoint(const TapeLine& line, bool on);
-    const std::vector<TapeLine>& LineBreakpoints() const { return lineBreaks_; }
+    std::vector<TapeLine> LineBreakpoints() const;
     void ClearLineBreakpoints();
 
     // Counts orders and time per cell while attached; null (the default)
@@ -161,6 +179,9 @@ private:
     void RecordLoad(std::int32_t order);
     void MapCell(int address, const TapeSpan& span);
     bool LineHasBreakpoint(const TapeSpan& span) const;
+    // The line breakpoints' flags at every cell, as the map and the
+    // bindings give them.
+    void BindLineFlags();
     bool BreakpointAt(std::int32_t address) const {
         return (points_.Flags(address) & StopPoints::kAnyBreak) && address != resumeAt_;
     }
@@ -184,7 +205,8 @@ private:
     static_assert((kArm & (StopPoints::kBreak | StopPoints::kWatch)) == 0);
     std::array<std::uint8_t, kStoreSize> armingTable_{};
     LoadMap loadMap_;
-    std::vector<TapeLine> lineBreaks_;
+    std::uint64_t loads_ = 0;  // the loads begun: the last one's id
+    std::vector<LineBinding> lineBreaks_;
     Profile* profile_ = nullptr;
 };
 

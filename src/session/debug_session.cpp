@@ -160,9 +160,7 @@ void DebugSession::Started() {
     profile_.Clear();
     edsac_->machine.SetProfile(settings_.Profile ? &profile_ : nullptr);
     const ProgramId program = edsac_->console.LoadedEditor();
-    lines_.BindToText(program);
-    BindLines();
-    readerTapeId_ = ~std::uint64_t{0};
+    readerKey_ = {0, 0};
     TrackTape();
     listener_->ProfileChanged();
     listener_->LineBreakpointsChanged(program);
@@ -170,9 +168,24 @@ void DebugSession::Started() {
 
 void DebugSession::TrackTape() {
     const TapeReader& reader = edsac_->tape;
-    if (reader.TapeId() == readerTapeId_) return;
-    readerTapeId_ = reader.TapeId();
-    if (readerTapeId_ != 0) loadedTapes_[readerTapeId_] = reader.InputTape();
+    const std::pair<std::uint64_t, ProgramId> key{edsac_->machine.CurrentLoad(), reader.TapeId()};
+    if (key == readerKey_) return;
+    readerKey_ = key;
+    if (key.first == kEveryLoad || key.second == 0 || loadedTapes_.count(key)) return;
+    // A tape the reader takes up in this load (the one Start loads, the
+    // next one a run goes on with) is the text its program has now: its
+    // line breakpoints bind to their lines as they stand.
+    loadedTapes_[key] = reader.InputTape();
+    lines_.BindToText(key.second, key.first);
+    BindLines();
+    listener_->LineBreakpointsChanged(key.second);
+    std::map<std::uint64_t, int> loads;
+    for (const auto& [k, text] : loadedTapes_) loads[k.first] = 0;
+    while (loads.size() > kLoadsKept) {
+        const std::uint64_t oldest = loads.begin()->first;
+        std::erase_if(loadedTapes_, [oldest](const auto& entry) { return entry.first.first == oldest; });
+        loads.erase(loads.begin());
+    }
 }
 
 // A stop on the tape is told once, after the orders that led to it: a
@@ -487,10 +500,10 @@ std::optional<int> DebugSession::SetLineBreakpoint(ProgramId program, int line, 
         }
         Tell(asked + " loads no word: the breakpoint is on " + there + ", the next line that does");
     }
-    const int bound = BoundLineFor(program, *at);
+    const std::map<std::uint64_t, int> bound = BindingsFor(program, *at);
     lines_.Add(program, *at, bound);
     BindLines();
-    if (bound < 0)
+    if (const LineBreakpoint* mark = lines_.Find(program, *at); mark && WaitsForLoad(program, *mark))
         Tell("Line " + std::to_string(*at + 1) +
              " has changed since the tape was loaded: its breakpoint stops a run once the tape is loaded again");
     listener_->LineBreakpointsChanged(program);
@@ -523,7 +536,7 @@ std::optional<TapeLine> DebugSession::LineBreakpointAt(int address) const {
     if (!edsac_->machine.Points().LineBreakpoint(address)) return std::nullopt;
     const TapeSpan& span = edsac_->machine.Map().At(address).span;
     if (!span.Valid()) return std::nullopt;
-    const LineBreakpoint* mark = lines_.BoundTo({span.tape, span.line});
+    const LineBreakpoint* mark = lines_.BoundTo(edsac_->machine.CurrentLoad(), {span.tape, span.line});
     if (!mark || !mark->enabled) return std::nullopt;
     return TapeLine{span.tape, mark->line};
 }
@@ -539,33 +552,27 @@ void DebugSession::ProgramClosed(ProgramId program) {
     programStopPoints_.Forget(program);
     const bool had = !lines_.Of(program).empty();
     lines_.Forget(program);
-    if (program != readerTapeId_) loadedTapes_.erase(program);
+    std::erase_if(loadedTapes_,
+                  [&](const auto& entry) { return entry.first.second == program && entry.first != readerKey_; });
     if (!had) return;
     BindLines();
     listener_->LineBreakpointsChanged(program);
 }
 
-void DebugSession::BindLines() {
-    edsac::Machine& machine = edsac_->machine;
-    machine.ClearLineBreakpoints();
-    for (const TapeLine& line : lines_.InForce()) machine.SetLineBreakpoint(line, true);
-}
+void DebugSession::BindLines() { edsac_->machine.SetLineBindings(lines_.InForce()); }
 
-// The user's marks were taken away or given back wholesale: the bindings
-// of the lines are made again from the load map.
-void DebugSession::RebindFlags() {
-    StopPoints& points = edsac_->machine.Points();
-    for (int a : points.LineBreakpoints()) points.SetLineBreakpoint(a, false);
-    const LoadMap& map = edsac_->machine.Map();
-    for (const TapeLine& line : edsac_->machine.LineBreakpoints())
-        for (int a : map.CellsOf(line)) points.SetLineBreakpoint(a, true);
-}
+// The user's marks were taken away or given back wholesale: the lines'
+// flags are made again from the load map.
+void DebugSession::RebindFlags() { edsac_->machine.SetLineBindings(edsac_->machine.LineBindings()); }
 
-int DebugSession::BoundLineFor(ProgramId program, int line) const {
-    const auto loaded = loadedTapes_.find(program);
-    if (loaded == loadedTapes_.end() || !tapes_) return line;
+std::map<std::uint64_t, int> DebugSession::BindingsFor(ProgramId program, int line) const {
+    std::map<std::uint64_t, int> bound;
+    if (!tapes_) return bound;
     const std::string now = TapeFromText(tapes_->TapeText(program));
-    return LineOf(now, line) == LineOf(loaded->second, line) ? line : -1;
+    const std::string_view text = LineOf(now, line);
+    for (const auto& [key, tape] : loadedTapes_)
+        if (key.second == program && LineOf(tape, line) == text) bound[key.first] = line;
+    return bound;
 }
 
 // ---------------------------------------------------------------------------
@@ -648,9 +655,15 @@ std::vector<int> DebugSession::LineBreakpointLines(ProgramId program) const {
     return lines;
 }
 
+bool DebugSession::WaitsForLoad(ProgramId program, const LineBreakpoint& mark) const {
+    const std::uint64_t load = edsac_->machine.CurrentLoad();
+    return loadedTapes_.count({load, program}) && mark.BoundIn(load) < 0;
+}
+
 std::vector<int> DebugSession::CellsOf(ProgramId program, const LineBreakpoint& mark) const {
-    if (mark.bound < 0) return {};
-    return edsac_->machine.Map().CellsOf({program, mark.bound});
+    const int line = mark.BoundIn(edsac_->machine.CurrentLoad());
+    if (line < 0) return {};
+    return edsac_->machine.Map().CellsOf({program, line});
 }
 
 std::string DebugSession::TapeNameOf(ProgramId program) const {

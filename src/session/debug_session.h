@@ -133,6 +133,10 @@ public:
     // The cells a line's breakpoint stops at: those its bound line gave
     // in the load the machine holds.
     std::vector<int> CellsOf(ProgramId program, const LineBreakpoint& mark) const;
+    // Its line has changed since the load the machine holds read the tape:
+    // it binds to no cell of that load, and stops a run once the tape is
+    // loaded again.
+    bool WaitsForLoad(ProgramId program, const LineBreakpoint& mark) const;
     std::string TapeNameOf(ProgramId program) const;
     bool HasLineBreakpoint(ProgramId program, int line) const { return lines_.Find(program, line) != nullptr; }
     // An edit moved the program's lines (the desktop's editor tells which
@@ -210,9 +214,9 @@ private:
     // A history move: the machine at rest there with `message` told.
     bool MoveTo(std::uint64_t order, StepChanges& changes);
     void ShowMove(const std::string& message, const StepChanges& changes, int stopRow);
-    // The line a new breakpoint on `line` stops at: its own number while
-    // its text is the loaded tape's line of that number; -1 otherwise.
-    int BoundLineFor(ProgramId program, int line) const;
+    // The loads a new breakpoint on `line` binds to: those whose tape had
+    // the text the line has now at that number.
+    std::map<std::uint64_t, int> BindingsFor(ProgramId program, int line) const;
     std::optional<int> WordLine(ProgramId program, int line);
     void TrackTape();
 
@@ -235,10 +239,12 @@ private:
     std::string stopMessage_;
     std::string notice_;
 
-    // The tapes the reader has held, as it held them: what a line's
-    // breakpoint set after the load is checked against.
-    std::map<ProgramId, std::string> loadedTapes_;
-    std::uint64_t readerTapeId_ = 0;
+    // The tapes the reader has held in each load, as it held them: what a
+    // line's breakpoint set after a load is checked against. The last few
+    // loads only: a breakpoint set later binds to none older.
+    static constexpr std::size_t kLoadsKept = 16;
+    std::map<std::pair<std::uint64_t, ProgramId>, std::string> loadedTapes_;
+    std::pair<std::uint64_t, ProgramId> readerKey_{0, 0};
 
     bool wasRunning_ = false;
     std::uint64_t ordersSeen_ = 0;

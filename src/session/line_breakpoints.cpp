@@ -30,10 +30,10 @@ bool LineBreakpoints::Any() const {
     return std::any_of(book_.begin(), book_.end(), [](const auto& entry) { return !entry.second.empty(); });
 }
 
-bool LineBreakpoints::Add(ProgramId program, int line, int bound) {
+bool LineBreakpoints::Add(ProgramId program, int line, std::map<std::uint64_t, int> bound) {
     if (line < 0 || Find(program, line)) return false;
     std::vector<LineBreakpoint>& lines = book_[program];
-    lines.push_back({line, bound, true});
+    lines.push_back({line, std::move(bound), true});
     SortByLine(lines);
     return true;
 }
@@ -106,25 +106,26 @@ bool LineBreakpoints::Splice(ProgramId program, int first, int removed, int inse
     return Move(program, moves);
 }
 
-void LineBreakpoints::BindToText(ProgramId program) {
+void LineBreakpoints::BindToText(ProgramId program, std::uint64_t load) {
     const auto it = book_.find(program);
     if (it == book_.end()) return;
-    for (LineBreakpoint& b : it->second) b.bound = b.line;
+    for (LineBreakpoint& b : it->second) b.bound[load] = b.line;
 }
 
-std::vector<TapeLine> LineBreakpoints::InForce() const {
-    std::vector<TapeLine> lines;
+std::vector<LineBinding> LineBreakpoints::InForce() const {
+    std::vector<LineBinding> bindings;
     for (const auto& [program, marks] : book_)
         for (const LineBreakpoint& b : marks)
-            if (b.enabled && b.bound >= 0) lines.push_back({program, b.bound});
-    return lines;
+            if (b.enabled)
+                for (const auto& [load, line] : b.bound) bindings.push_back({load, {program, line}});
+    return bindings;
 }
 
-const LineBreakpoint* LineBreakpoints::BoundTo(const TapeLine& loaded) const {
-    const auto it = book_.find(loaded.tape);
+const LineBreakpoint* LineBreakpoints::BoundTo(std::uint64_t load, const TapeLine& line) const {
+    const auto it = book_.find(line.tape);
     if (it == book_.end()) return nullptr;
     for (const LineBreakpoint& b : it->second)
-        if (b.bound == loaded.line) return &b;
+        if (b.BoundIn(load) == line.line) return &b;
     return nullptr;
 }
 

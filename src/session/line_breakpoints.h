@@ -1,24 +1,32 @@
 // Breakpoints set on tape lines. A line's breakpoint belongs to the line's
 // text: edits that move the line carry it to the line's new number, and
-// the cells it stops at stay those the line gave at the last load, until
-// the next load binds it again by the number it then has. So a breakpoint
-// keeps two numbers: the line it is on now, and the line of the tape as
-// loaded whose cells it stops at (none when the line came after the load).
+// the cells it stops at stay those the line gave at the loads made before,
+// until the next load binds it again by the number it then has. So a
+// breakpoint keeps the line it is on now and, for each load, the line of
+// that load's tape whose cells it stops at; the history may put the
+// machine back in any of those loads.
 #pragma once
 
+#include <cstdint>
 #include <map>
-#include <optional>
 #include <vector>
 
+#include "core/machine.h"
 #include "core/tape_span.h"
 #include "host/host.h"
 
 namespace edsac {
 
 struct LineBreakpoint {
-    int line = -1;   // the line it is on in the text now, from 0
-    int bound = -1;  // the loaded tape's line whose cells it stops at; -1: none until the next load
+    int line = -1;  // the line it is on in the text now, from 0
+    // By load (LoadMap::Id): the loaded tape's line whose cells it stops at.
+    std::map<std::uint64_t, int> bound;
     bool enabled = true;
+    // The line it stops at in `load`; -1 for none.
+    int BoundIn(std::uint64_t load) const {
+        const auto it = bound.find(load);
+        return it == bound.end() ? -1 : it->second;
+    }
     friend bool operator==(const LineBreakpoint&, const LineBreakpoint&) = default;
 };
 
@@ -36,9 +44,8 @@ public:
     const LineBreakpoint* Find(ProgramId program, int line) const;
     bool Any() const;
 
-    // Sets one on `line`, bound to `bound` (-1 for none yet); false when
-    // there is one already.
-    bool Add(ProgramId program, int line, int bound);
+    // Sets one on `line` with its bindings; false when there is one already.
+    bool Add(ProgramId program, int line, std::map<std::uint64_t, int> bound);
     bool Remove(ProgramId program, int line);
     bool SetEnabled(ProgramId program, int line, bool enabled);
     // The program's lines moved; breakpoints on lines not named stay.
@@ -50,14 +57,14 @@ public:
     void Forget(ProgramId program) { book_.erase(program); }
     void Clear() { book_.clear(); }
 
-    // The program's tape is being loaded as its text stands: each binds to
-    // its own line.
-    void BindToText(ProgramId program);
+    // The program's tape is being loaded as its text stands, as `load`:
+    // each binds to its own line there.
+    void BindToText(ProgramId program, std::uint64_t load);
 
-    // The tape lines the machine stops at: those in force and bound.
-    std::vector<TapeLine> InForce() const;
-    // The one bound to a loaded line.
-    const LineBreakpoint* BoundTo(const TapeLine& loaded) const;
+    // What the machine stops at: those in force, in every load they bind.
+    std::vector<LineBinding> InForce() const;
+    // The one bound to `line` of `load`'s tape.
+    const LineBreakpoint* BoundTo(std::uint64_t load, const TapeLine& line) const;
 
     std::map<ProgramId, std::vector<LineBreakpoint>> All() const { return book_; }
 

@@ -62,7 +62,48 @@ TEST(LineBreakpoints, ABreakpointKeepsToItsLineWhenLinesArePutInAboveIt) {
     EXPECT_EQ(rig.Next(), kLoopTop);
     EXPECT_EQ(rig.SinceStart(), firstStop);
     EXPECT_EQ(rig.session.RunningLineNow().span.line, kLoopTopLine + 2);
-    EXPECT_EQ(rig.session.LineBreakpointsOf(kTape).front().bound, kLoopTopLine + 2);
+    EXPECT_EQ(rig.session.LineBreakpointsOf(kTape).front().BoundIn(rig.M().machine.CurrentLoad()), kLoopTopLine + 2);
+}
+
+TEST(LineBreakpoints, BackInAnEarlierLoadABreakpointStopsAtTheCellsThatLoadGaveIt) {
+    // Run, put two lines in at the top (the breakpoint goes with its line),
+    // run again: the second load numbers the line two further on.
+    SessionRig rig(kCountdown);
+    rig.session.SetLineBreakpoint(kTape, kLoopTopLine, true);
+    rig.StartAndRun();
+    const std::uint64_t firstRun = rig.startedAt;
+    const std::uint64_t firstStop = rig.Now();
+    for (int n = 0; n < 2; ++n) {
+        rig.tapes.texts[kTape] = Inserted(rig.tapes.texts[kTape], 0, "[a note]");
+        rig.session.LinesSpliced(kTape, 0, 0, 1);
+    }
+    rig.StartAndRun();
+    ASSERT_EQ(rig.Next(), kLoopTop);
+
+    // Back into the first run, before its first stop, and on from there:
+    // the first load's line, the loop's top, stops it.
+    ASSERT_TRUE(rig.session.GoTo(firstRun + (firstStop - firstRun) / 2));
+    rig.Reset();
+    ASSERT_EQ(rig.M().machine.LastStop(), StopReason::Breakpoint);
+    EXPECT_EQ(rig.Next(), kLoopTop);
+    EXPECT_EQ(rig.Now(), firstStop);
+    EXPECT_EQ(rig.session.LineBreakpointAt(kLoopTop)->line, kLoopTopLine + 2) << "named by its line now";
+
+    // Each run taken through all five passes: Run Back from the end goes
+    // through the second run's passes, then the first run's, each at the
+    // loop's top of its own load.
+    while (rig.M().machine.LastStop() == StopReason::Breakpoint) rig.Reset();
+    rig.StartAndRun();
+    while (rig.M().machine.LastStop() == StopReason::Breakpoint) rig.Reset();
+    const std::uint64_t secondRun = rig.startedAt;
+    for (int pass = 0; pass < 10; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_TRUE(rig.session.RunBack());
+        EXPECT_EQ(rig.Now() < secondRun, pass >= 5);
+        EXPECT_EQ(rig.Next(), kLoopTop);
+        EXPECT_EQ(rig.session.StopRow(), kLoopTop);
+    }
+    EXPECT_EQ(rig.Now(), firstStop) << "the first run's first pass";
 }
 
 TEST(LineBreakpoints, ALineThatLoadsNoWordPassesItsBreakpointOnAndSaysSo) {
@@ -135,10 +176,17 @@ TEST(LineBreakpoints, OneSetAfterItsLineChangedWaitsForTheNextLoad) {
 }
 
 TEST(LineBreakpoints, MovesAndSplicesCarryTheBreakpointsAndTheirBindings) {
+    // Each bound in load 1 to the line it is on, and the last also in an
+    // older load 0 to the line it had there.
+    struct Mark {
+        int line;
+        int boundIn1;
+        bool enabled;
+    };
     struct Case {
         const char* what;
         void (*edit)(LineBreakpoints&);
-        std::vector<LineBreakpoint> after;
+        std::vector<Mark> after;
     };
     const Case cases[] = {
         {"nothing", [](LineBreakpoints&) {}, {{2, 2, true}, {5, 5, true}, {9, 9, false}}},
@@ -162,17 +210,35 @@ TEST(LineBreakpoints, MovesAndSplicesCarryTheBreakpointsAndTheirBindings) {
              b.Move(kTape, {{2, 5}});
          },
          {{5, 2, true}, {9, 9, false}}},
+        {"the text loaded anew as load 2",
+         [](LineBreakpoints& b) {
+             b.Splice(kTape, 0, 0, 1);
+             b.BindToText(kTape, 2);
+         },
+         {{3, 2, true}, {6, 5, true}, {10, 9, false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LineBreakpoints book;
-        for (int line : {2, 5, 9}) book.Add(kTape, line, line);
+        for (int line : {2, 5}) book.Add(kTape, line, {{1, line}});
+        book.Add(kTape, 9, {{0, 8}, {1, 9}});
         book.SetEnabled(kTape, 9, false);
         c.edit(book);
-        EXPECT_EQ(book.Of(kTape), c.after);
-        std::vector<TapeLine> inForce;
-        for (const LineBreakpoint& b : c.after)
-            if (b.enabled) inForce.push_back({kTape, b.bound});
+        const std::vector<LineBreakpoint> now = book.Of(kTape);
+        ASSERT_EQ(now.size(), c.after.size());
+        std::vector<LineBinding> inForce;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            EXPECT_EQ(now[i].line, c.after[i].line);
+            EXPECT_EQ(now[i].BoundIn(1), c.after[i].boundIn1);
+            EXPECT_EQ(now[i].enabled, c.after[i].enabled);
+            const bool reloaded = std::string(c.what) == "the text loaded anew as load 2";
+            EXPECT_EQ(now[i].BoundIn(2), reloaded ? now[i].line : -1);
+            if (!c.after[i].enabled) {
+                EXPECT_EQ(now[i].BoundIn(0), 8) << "older loads kept";
+            }
+            if (c.after[i].enabled)
+                for (const auto& [load, line] : now[i].bound) inForce.push_back({load, {kTape, line}});
+        }
         EXPECT_EQ(book.InForce(), inForce);
     }
 }
