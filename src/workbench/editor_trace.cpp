@@ -132,7 +132,7 @@ void EditorTrace::RunningLineChanged() {
     QString hint;
     if (running.changed) {
         const int io = controller_.Options().InitialOrders;
-        hint = QStringLiteral("Changed by the program since loading; the word at %1 now reads %2 (%3)")
+        hint = QStringLiteral("Changed since loading; the word at %1 now reads %2 (%3)")
                    .arg(running.address)
                    .arg(QString::fromStdString(OrderText(running.word, io)),
                         QString::fromStdString(IntegerText(running.word)));

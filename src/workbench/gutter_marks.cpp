@@ -106,8 +106,16 @@ void GutterMarks::SetBreakpointLines(const std::vector<int>& lines, const std::v
 }
 
 // After every edit: the cursors have moved with the text. A line whose
-// start and end met has lost all its text; any other is put back at the
-// start and end of the line its start is on now.
+// start and end met has lost all its text. Text typed at the line's start
+// goes before the start, which stays with the line's own text, so that a
+// line break typed after it (a comment typed above, a key at a time)
+// carries the line down; the end is put back at the end of the line the
+// start is on now, so that the line split keeps the dot on its first part.
+void GutterMarks::PlaceEnd(Anchor& anchor) {
+    const QTextBlock block = anchor.start.block();
+    anchor.end.setPosition(block.position() + block.length() - 1);
+}
+
 void GutterMarks::Follow() {
     if (anchors_.empty()) return;
     std::vector<Anchor> kept;
@@ -120,7 +128,8 @@ void GutterMarks::Follow() {
             moves.push_back({was, -1});
             continue;
         }
-        Place(anchor, line);
+        PlaceEnd(anchor);
+        anchor.line = line;
         if (line != was) moves.push_back({was, line});
         kept.push_back(anchor);
         now.push_back(line);

@@ -6,8 +6,9 @@
 //
 // A breakpoint belongs to its line, not to its number: it is held by two
 // cursors at the line's start and end, which the document moves as text is
-// edited. Text put in at the start of the line (a line break typed there)
-// carries the line down, as its text goes; the line's text all gone, with
+// edited. Text put in at the start of the line (a line break typed there,
+// or a comment and then the line break) carries the line down, as its
+// text goes; the line's text all gone, with
 // or without the line itself, drops it; a line joined to the one above
 // takes its breakpoint there.
 #pragma once
@@ -95,6 +96,7 @@ private:
     };
     void Follow();
     void Place(Anchor& anchor, int line);
+    void PlaceEnd(Anchor& anchor);
     int LineAtY(int y) const;
     QString GutterHint(int line) const;
 

@@ -95,11 +95,22 @@ void TfmMain::ObserveController() {
     // A notice is shown at once, and stays beside the stop that follows it
     // (a Reset back in time drops the future and then stops) until the
     // next command.
-    connect(c, &DesktopController::told, StatusBar_, [this](const QString& text) {
-        StatusBar_->showMessage(text);
+    // While the notice is the status bar's message itself, it is hidden
+    // beside it, so that it is not read twice side by side, the message cut
+    // short by its copy.
+    const auto showNotice = [this] {
+        notice_->setHidden(notice_->text().isEmpty() || notice_->text() == StatusBar_->currentMessage());
+    };
+    connect(c, &DesktopController::told, StatusBar_, [this, showNotice](const QString& text) {
         notice_->setText(text);
+        StatusBar_->showMessage(text);
+        showNotice();
     });
-    connect(c, &DesktopController::historyChanged, notice_, [this] { notice_->setText(controller_.Notice()); });
+    connect(c, &DesktopController::historyChanged, notice_, [this, showNotice] {
+        notice_->setText(controller_.Notice());
+        showNotice();
+    });
+    connect(StatusBar_, &QStatusBar::messageChanged, notice_, showNotice);
     connect(c, &DesktopController::writerLine, this, [this](const TapeSpan& span) { ShowWriterLine(*editors_, span); });
     connect(c, &DesktopController::historyChanged, this, [this] { UpdateMenus(); });
 }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/word_text.h"
 #include "machine_run_rig.h"
 #include "workbench/gutter_marks.h"
 #include "workbench/stop_point_list.h"
@@ -125,6 +126,11 @@ TEST(EditorTrace, AGutterBreakpointStopsTheRunWithItsLineShownAndTheStoreViewAgr
     EXPECT_TRUE(MarksOf(t.loop).RunningLineChanged());
     EXPECT_TRUE(MarksOf(t.loop).RunningHint().contains(QStringLiteral("E 65 F")))
         << MarksOf(t.loop).RunningHint().toStdString();
+    // Changed here by the user, not by the program: the hint does not say
+    // who changed it.
+    EXPECT_EQ(MarksOf(t.loop).RunningHint(),
+              QStringLiteral("Changed since loading; the word at 67 now reads E 65 F (%1)")
+                  .arg(QString::fromStdString(IntegerText(m.state.Store[67]))));
 
     // Running shows no line.
     t.Console(&Console::Reset);

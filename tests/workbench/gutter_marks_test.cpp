@@ -1,5 +1,6 @@
 // The debugger's marks in the editor's gutter: a breakpoint follows its
-// line through edits above and around it and is dropped with its line; a
+// line through edits above and around it (comments typed at its start
+// among them) and is dropped with its line; a
 // click in the strip asks for a breakpoint on a line with text; heat
 // levels rank the lines; the running line's highlight and hint.
 #include "workbench/gutter_marks.h"
@@ -49,6 +50,18 @@ TEST(GutterMarks, ABreakpointFollowsItsLineAndGoesWithIt) {
         {"a line break typed at its end", [](ProgramEditor& e) { Replace(e, End(e, 3), End(e, 3), "\n"); }, {3}},
         {"its line split", [](ProgramEditor& e) { Replace(e, Start(e, 3) + 2, Start(e, 3) + 2, "\n"); }, {3}},
         {"typed into at its start", [](ProgramEditor& e) { Replace(e, Start(e, 3), Start(e, 3), "[x]"); }, {3}},
+        {"a line typed above at its start, then the line break",
+         [](ProgramEditor& e) {
+             Replace(e, Start(e, 3), Start(e, 3), "[x]");
+             Replace(e, Start(e, 3) + 3, Start(e, 3) + 3, "\n");
+         },
+         {4}},
+        {"typed into at its start, then split within that text",
+         [](ProgramEditor& e) {
+             Replace(e, Start(e, 3), Start(e, 3), "[xy]");
+             Replace(e, Start(e, 3) + 2, Start(e, 3) + 2, "\n");
+         },
+         {4}},
         {"a line above deleted", [](ProgramEditor& e) { Replace(e, Start(e, 1), Start(e, 2), ""); }, {2}},
         {"a line below deleted", [](ProgramEditor& e) { Replace(e, Start(e, 4), Start(e, 5), ""); }, {3}},
         {"its line deleted", [](ProgramEditor& e) { Replace(e, Start(e, 3), Start(e, 4), ""); }, {}},
@@ -86,6 +99,31 @@ TEST(GutterMarks, ABreakpointFollowsItsLineAndGoesWithIt) {
         else
             EXPECT_EQ(moves, std::vector<std::vector<int>>{c.lines});
     }
+}
+
+// Two comments typed above the line from its start, a key at a time: the
+// dot goes down a line at each line break, and each move is told.
+TEST(GutterMarks, ABreakpointGoesDownWithCommentsTypedAtItsStart) {
+    ProgramEditor editor;
+    editor.LoadText(kTape);
+    GutterMarks& marks = editor.Marks();
+    std::vector<LineMove> moves;
+    marks.breakpointsMoved = [&](const std::vector<LineMove>& told) {
+        moves.insert(moves.end(), told.begin(), told.end());
+    };
+    marks.SetBreakpointLines({3});
+    int at = Start(editor, 3);
+    for (const char* key : {"[", "a", "]", "\n", "[", "b", "]", "\n"}) {
+        Replace(editor, at, at, QString::fromLatin1(key));
+        ++at;
+    }
+    EXPECT_EQ(editor.document()->findBlockByNumber(5).text(), QStringLiteral("S 3 F"));
+    EXPECT_EQ(marks.BreakpointLines(), std::vector<int>{5});
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0].from, 3);
+    EXPECT_EQ(moves[0].to, 4);
+    EXPECT_EQ(moves[1].from, 4);
+    EXPECT_EQ(moves[1].to, 5);
 }
 
 TEST(GutterMarks, AClickInTheStripAsksForABreakpointOnALineWithText) {

@@ -196,6 +196,9 @@ TEST(HistoryCommands, WhoWroteThisFromTheRowMenuGoesToTheWriterAndSelectsItsTape
     rig.w.Settle();
     const QString dropped = QStringLiteral("History after order %1 discarded").arg(HistoryBar::Orders(previous));
     EXPECT_EQ(rig.w.main->HintText(), dropped);
+    const auto* notice = rig.w.main->findChild<QLabel*>(QStringLiteral("laNotice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isHidden()) << "the notice is the status bar's message: told once, not twice side by side";
     // The run it set going stops: the stop is told, and the notice is still
     // there to read beside it, in the status bar and in the store view.
     for (int tick = 0; tick < 1000 && rig.M().state.Running; ++tick) rig.w.Controller().RunLoopTick();
@@ -203,9 +206,8 @@ TEST(HistoryCommands, WhoWroteThisFromTheRowMenuGoesToTheWriterAndSelectsItsTape
     const QString stop = rig.w.Controller().StopMessage();
     ASSERT_TRUE(stop.startsWith(QStringLiteral("Stopped at 76: Z 0 F"))) << stop.toStdString();
     EXPECT_EQ(rig.w.main->HintText(), stop);
-    const auto* notice = rig.w.main->findChild<QLabel*>(QStringLiteral("laNotice"));
-    ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->text(), dropped);
+    EXPECT_FALSE(notice->isHidden()) << "beside the stop";
     EXPECT_EQ(rig.store->Message(), stop + QLatin1Char('\n') + dropped);
     // The next command's notice replaces it; one with none clears it.
     rig.Button("sbStepBack")->click();
