@@ -178,6 +178,7 @@ void DebugSession::TrackTape() {
     loadedTapes_[key] = reader.InputTape();
     lines_.BindToText(key.second, key.first);
     BindLines();
+    TellIdleLines(key.second);
     listener_->LineBreakpointsChanged(key.second);
     std::map<std::uint64_t, int> loads;
     for (const auto& [k, text] : loadedTapes_) loads[k.first] = 0;
@@ -186,6 +187,27 @@ void DebugSession::TrackTape() {
         std::erase_if(loadedTapes_, [oldest](const auto& entry) { return entry.first.first == oldest; });
         loads.erase(loads.begin());
     }
+}
+
+// A breakpoint's line edited into one that loads no word (a comment)
+// stops nothing: said as the tape is taken up, rather than left to be
+// found by a run that never stops.
+void DebugSession::TellIdleLines(ProgramId program) {
+    if (!tapes_) return;
+    std::vector<int> idle;
+    for (const LineBreakpoint& mark : lines_.Of(program)) {
+        const std::optional<int> at =
+            tapes_->WordLineAtOrAfter(program, mark.line, {settings_.InitialOrders, settings_.IgnoreCase, 0});
+        if (at != mark.line) idle.push_back(mark.line + 1);
+    }
+    if (idle.empty()) return;
+    std::string lines;
+    for (std::size_t i = 0; i < idle.size(); ++i)
+        lines += (i == 0 ? "" : i + 1 == idle.size() ? " and " : ", ") + std::to_string(idle[i]);
+    if (idle.size() == 1)
+        Tell("The breakpoint on line " + lines + " stops nothing: the line loads no word");
+    else
+        Tell("The breakpoints on lines " + lines + " stop nothing: the lines load no word");
 }
 
 // A stop on the tape is told once, after the orders that led to it: a
@@ -533,12 +555,21 @@ void DebugSession::LinesSpliced(ProgramId program, int first, int removed, int i
 }
 
 std::optional<TapeLine> DebugSession::LineBreakpointAt(int address) const {
-    if (!edsac_->machine.Points().LineBreakpoint(address)) return std::nullopt;
     const TapeSpan& span = edsac_->machine.Map().At(address).span;
     if (!span.Valid()) return std::nullopt;
     const LineBreakpoint* mark = lines_.BoundTo(edsac_->machine.CurrentLoad(), {span.tape, span.line});
-    if (!mark || !mark->enabled) return std::nullopt;
+    if (!mark) return std::nullopt;
     return TapeLine{span.tape, mark->line};
+}
+
+std::uint8_t DebugSession::MarkFlags(int address) const {
+    std::uint8_t flags = stopPoints_.Flags(address);
+    const std::optional<TapeLine> line = LineBreakpointAt(address);
+    if (line) {
+        const LineBreakpoint* mark = lines_.Find(line->tape, line->line);
+        if (mark && !mark->enabled) flags |= UserStopPoints::kLineBreakpointOff;
+    }
+    return flags;
 }
 
 bool DebugSession::TakeOffLineBreakpointAt(int address) {

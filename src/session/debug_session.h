@@ -144,8 +144,12 @@ public:
     // their lines, still stopping at the cells those lines gave.
     void MoveLineBreakpoints(ProgramId program, const std::vector<LineMove>& moves);
     void LinesSpliced(ProgramId program, int first, int removed, int inserted);
-    // The line breakpoint the load bound to `address`, by its line now.
+    // The line breakpoint, in force or turned off, that the load bound to
+    // `address`, by its line now.
     std::optional<TapeLine> LineBreakpointAt(int address) const;
+    // Every mark at `address`: the stop points' (UserStopPoints::Flags)
+    // and a tape line's breakpoint turned off there.
+    std::uint8_t MarkFlags(int address) const;
     bool TakeOffLineBreakpointAt(int address);
     // The program's window closed: what was kept for it goes.
     void ProgramClosed(ProgramId program);
@@ -219,6 +223,7 @@ private:
     std::map<std::uint64_t, int> BindingsFor(ProgramId program, int line) const;
     std::optional<int> WordLine(ProgramId program, int line);
     void TrackTape();
+    void TellIdleLines(ProgramId program);
 
     Settings& settings_;
     std::unique_ptr<Edsac> edsac_;

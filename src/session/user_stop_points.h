@@ -22,7 +22,11 @@ public:
     static constexpr std::uint8_t kBreakpointOff = 32;
     static constexpr std::uint8_t kWatchOff = 64;
     static constexpr std::uint8_t kLineBreakpoint = StopPoints::kLineBreak;
-    static_assert(((kBreakpointOff | kWatchOff) & (StopPoints::kBreak | StopPoints::kWatch | kLineBreakpoint)) == 0);
+    // A tape line's breakpoint turned off, at a cell its line gave: the
+    // session's mark (DebugSession::MarkFlags), not kept here.
+    static constexpr std::uint8_t kLineBreakpointOff = 128;
+    static_assert(((kBreakpointOff | kWatchOff | kLineBreakpointOff) &
+                   (StopPoints::kBreak | StopPoints::kWatch | kLineBreakpoint)) == 0);
 
     explicit UserStopPoints(StopPoints& machine) : machine_(machine) {}
 

@@ -148,6 +148,10 @@ void TfmMain::CreateSecondRow(QWidget* central) {
     StatusBar_ = new QStatusBar(central);
     StatusBar_->setObjectName(QStringLiteral("StatusBar"));
     StatusBar_->setSizeGripEnabled(false);
+    // The strip is narrow: a long sentence is cut at its edge, and whole in
+    // the bar's hint.
+    connect(StatusBar_, &QStatusBar::messageChanged, StatusBar_,
+            [this](const QString& message) { StatusBar_->setToolTip(message); });
     notice_ = new QLabel(StatusBar_);
     notice_->setObjectName(QStringLiteral("laNotice"));
     StatusBar_->addPermanentWidget(notice_);

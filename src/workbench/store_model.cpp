@@ -28,6 +28,11 @@ const QColor kChangedColour(0xd4, 0xf0, 0xd4);
 QIcon MarkIcon(std::uint8_t flags) {
     const bool lineOnly = (flags & UserStopPoints::kLineBreakpoint) && !(flags & UserStopPoints::kBreakpoint);
     if (lineOnly) flags |= UserStopPoints::kBreakpoint;
+    // A line's breakpoint turned off, with no breakpoint of the cell's own:
+    // the turned-off dot, with the line's bar.
+    const bool lineOff = (flags & UserStopPoints::kLineBreakpointOff) &&
+                         !(flags & (UserStopPoints::kBreakpoint | UserStopPoints::kBreakpointOff));
+    if (lineOff) flags |= UserStopPoints::kBreakpointOff;
     const bool breakpoint = flags & (UserStopPoints::kBreakpoint | UserStopPoints::kBreakpointOff);
     const bool watch = flags & (UserStopPoints::kWatch | UserStopPoints::kWatchOff);
     if (!breakpoint && !watch) return {};
@@ -53,6 +58,7 @@ QIcon MarkIcon(std::uint8_t flags) {
             p.setPen(QPen(off, 1.5));
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(dot.adjusted(0.75, 0.75, -0.75, -0.75));
+            if (lineOff) p.fillRect(QRectF(dot.left() + 1.5, dot.center().y() - 1, dot.width() - 3, 2), off);
         }
     }
     p.end();
@@ -69,8 +75,7 @@ StoreModel::StoreModel(DesktopController& controller, const Settings& settings,
       message_(std::move(message)) {
     for (std::size_t f = 0; f < markIcons_.size(); ++f) markIcons_[f] = MarkIcon(static_cast<std::uint8_t>(f));
     shown_ = machine_.state.Store;
-    for (int a = 0; a < kStoreSize; ++a)
-        shownFlags_[static_cast<std::size_t>(a)] = controller_.Session().StopPointMarks().Flags(a);
+    for (int a = 0; a < kStoreSize; ++a) shownFlags_[static_cast<std::size_t>(a)] = controller_.Session().MarkFlags(a);
     shownInitialOrders_ = settings_.InitialOrders;
     nextOrder_ = machine_.state.SequenceControlTank & (kStoreSize - 1);
     stopRow_ = controller_.Session().StopRow();
@@ -147,6 +152,11 @@ QVariant StoreModel::data(const QModelIndex& index, int role) const {
                 (shownFlags_[static_cast<std::size_t>(address)] & UserStopPoints::kLineBreakpoint))
                 return QStringLiteral("Breakpoint of tape line %1. Click: take it off, here and in the editor.")
                     .arg(QString::fromStdString(controller_.Session().CellLineText(address)));
+            if (column == kMarkColumn &&
+                (shownFlags_[static_cast<std::size_t>(address)] & UserStopPoints::kLineBreakpointOff))
+                return QStringLiteral(
+                           "Breakpoint of tape line %1, turned off. Click: take it off, here and in the editor.")
+                    .arg(QString::fromStdString(controller_.Session().CellLineText(address)));
             if (column == kMarkColumn) return QStringLiteral("Click: breakpoint. Right-click: watch, Run to Here.");
             if (column == kTapeLineColumn && shownLines_[static_cast<std::size_t>(address)].line >= 0)
                 return QStringLiteral("Double-click: this line in its editor");
@@ -218,7 +228,6 @@ void StoreModel::RowsChanged(int first, int last) { emit dataChanged(index(first
 // reading a row as soon as it hears of it reads the new word.
 void StoreModel::Follow() {
     const MachineState& m = machine_.state;
-    const UserStopPoints& points = controller_.Session().StopPointMarks();
     const std::array<std::int32_t, kStoreSize> before = shown_;
     const std::array<std::uint8_t, kStoreSize> flagsBefore = shownFlags_;
     const int nextBefore = nextOrder_;
@@ -228,7 +237,7 @@ void StoreModel::Follow() {
     const std::array<std::uint64_t, kStoreSize> countsBefore = shownCounts_;
     TakeTrace();
     shown_ = m.Store;
-    for (int a = 0; a < kStoreSize; ++a) shownFlags_[static_cast<std::size_t>(a)] = points.Flags(a);
+    for (int a = 0; a < kStoreSize; ++a) shownFlags_[static_cast<std::size_t>(a)] = controller_.Session().MarkFlags(a);
     nextOrder_ = m.SequenceControlTank & (kStoreSize - 1);
     stopRow_ = controller_.Session().StopRow();
     shownChanges_ = controller_.Session().Changes();

@@ -148,16 +148,33 @@ TEST(LineBreakpoints, ALineBreakpointTurnedOffIsKeptCountedAndStopsNothing) {
     EXPECT_FALSE(rig.session.LineBreakpointsOf(kTape).front().enabled);
     rig.StartAndRun();
     EXPECT_EQ(rig.M().machine.LastStop(), StopReason::StopOrder) << "turned off: the run goes through";
-    EXPECT_FALSE(rig.session.LineBreakpointAt(kLoopTop).has_value());
+    EXPECT_TRUE(rig.M().machine.Points().LineBreakpoints().empty()) << "the machine has no breakpoint there";
+    ASSERT_TRUE(rig.session.LineBreakpointAt(kLoopTop).has_value()) << "the cell still knows its line's";
+    EXPECT_EQ(rig.session.MarkFlags(kLoopTop), UserStopPoints::kLineBreakpointOff) << "marked as turned off";
 
     rig.session.SetLineBreakpointEnabled(kTape, kLoopTopLine, true);
     EXPECT_EQ(rig.M().machine.Points().LineBreakpoints(), std::vector<int>{kLoopTop}) << "bound again at once";
+    EXPECT_EQ(rig.session.MarkFlags(kLoopTop), UserStopPoints::kLineBreakpoint);
     rig.StartAndRun();
     EXPECT_EQ(rig.M().machine.LastStop(), StopReason::Breakpoint);
 
     rig.session.ClearStopPoints();
     EXPECT_FALSE(rig.session.AnyStopPoints());
     EXPECT_TRUE(rig.M().machine.Points().LineBreakpoints().empty());
+}
+
+TEST(LineBreakpoints, ALineEditedIntoOneThatLoadsNoWordIsSaidToStopNothingWhenLoaded) {
+    SessionRig rig(kCountdown);
+    rig.session.SetLineBreakpoint(kTape, kLoopTopLine, true);
+    rig.session.SetLineBreakpoint(kTape, kLoopTopLine + 1, true);
+    rig.StartAndRun();
+    EXPECT_EQ(rig.session.Notice(), "") << "both lines load words";
+    for (const char* line : {"A13@\n", "S14@\n"}) {
+        std::string& text = rig.tapes.texts[kTape];
+        text.replace(text.find(line), 4, "[--]");
+    }
+    rig.session.Start();
+    EXPECT_EQ(rig.session.Notice(), "The breakpoints on lines 4 and 5 stop nothing: the lines load no word");
 }
 
 TEST(LineBreakpoints, OneSetAfterItsLineChangedWaitsForTheNextLoad) {

@@ -546,5 +546,39 @@ TEST(StoreView, TheMarginShowsEachMarkInForceOrTurnedOff) {
     }
 }
 
+// A tape line's breakpoint marks the cells its line gave, with the line's
+// bar, in force or turned off, and a click there takes it off the line.
+TEST(StoreView, ALinesBreakpointIsMarkedAtItsCellInForceOrTurnedOff) {
+    WorkbenchRig rig;
+    TfmEdit* editor = rig.New();
+    WorkbenchRig::Type(editor, QStringLiteral("T64K\nGK\nT16@\nA13@\nZF\nEZPF\n"));
+    rig.main->MachineMenu().OpenStore();
+    rig.Settle();
+    test::StartAndRun(rig);
+    TfmStore& view = rig.main->StoreView();
+    DebugSession& session = rig.Controller().Session();
+    const auto program = reinterpret_cast<ProgramId>(editor);
+    const auto margin = [&] {
+        rig.Settle();
+        const QIcon icon =
+            qvariant_cast<QIcon>(view.Model().index(65, StoreModel::kMarkColumn).data(Qt::DecorationRole));
+        return icon.isNull() ? QImage() : icon.pixmap(12, 12).toImage();
+    };
+    const QImage none = margin();
+    ASSERT_EQ(session.SetLineBreakpoint(program, 3, true), std::optional<int>(3));
+    const QImage inForce = margin();
+    session.SetLineBreakpointEnabled(program, 3, false);
+    const QImage off = margin();
+    EXPECT_TRUE(none.isNull());
+    EXPECT_FALSE(inForce.isNull());
+    EXPECT_FALSE(off.isNull()) << "turned off, still marked";
+    EXPECT_NE(inForce, off);
+    const QString hint = view.Model().index(65, StoreModel::kMarkColumn).data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(hint.contains(QStringLiteral("turned off"))) << hint.toStdString();
+    view.Model().ToggleBreakpoint(65);
+    EXPECT_TRUE(session.LineBreakpointsOf(program).empty()) << "the click takes it off the line";
+    EXPECT_TRUE(margin().isNull());
+}
+
 }  // namespace
 }  // namespace edsac
