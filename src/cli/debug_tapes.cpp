@@ -57,22 +57,21 @@ void DebugTapes::SetText(ProgramId tape, const std::string& text) {
     edited_[tape - 1] = true;
 }
 
-void DebugTapes::Replace(const Place& place, const std::string& text) {
-    for (const ProgramId tape : place.tapes) {
-        TapeLines lines = Lines(tape);
-        lines.Replace(place.line, text);
-        SetText(tape, lines.Text());
-        session_.LinesSpliced(tape, place.line, 1, 1);
-    }
-    lastEdited_ = place.tapes.front();
-}
+// One line replaced, or one put in before it: the text and the session's
+// line breakpoints follow alike.
+void DebugTapes::Replace(const Place& place, const std::string& text) { Splice(place, text, true); }
 
-void DebugTapes::Insert(const Place& place, const std::string& text) {
+void DebugTapes::Insert(const Place& place, const std::string& text) { Splice(place, text, false); }
+
+void DebugTapes::Splice(const Place& place, const std::string& text, bool replacing) {
     for (const ProgramId tape : place.tapes) {
         TapeLines lines = Lines(tape);
-        lines.Insert(place.line, text);
+        if (replacing)
+            lines.Replace(place.line, text);
+        else
+            lines.Insert(place.line, text);
         SetText(tape, lines.Text());
-        session_.LinesSpliced(tape, place.line, 0, 1);
+        session_.LinesSpliced(tape, place.line, replacing ? 1 : 0, 1);
     }
     lastEdited_ = place.tapes.front();
 }

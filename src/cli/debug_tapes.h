@@ -57,6 +57,7 @@ public:
 
 private:
     void SetText(ProgramId tape, const std::string& text);
+    void Splice(const Place& place, const std::string& text, bool replacing);
 
     std::vector<std::string> names_;
     CliTapes& book_;

@@ -51,6 +51,17 @@ std::string TapeFromText(std::string_view text) {
     return tape;
 }
 
+std::string_view LineOfTape(std::string_view tape, int line) {
+    std::size_t start = 0;
+    for (int n = 0; n < line; ++n) {
+        const std::size_t end = tape.find("\r\n", start);
+        if (end == std::string_view::npos) return {};
+        start = end + 2;
+    }
+    const std::size_t end = tape.find("\r\n", start);
+    return tape.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
 int TapeReader::NextTapeByte() {
     if (position_ > static_cast<std::int64_t>(tape_.size())) {
         host_.PlaySoundEffect(kSoundRefusal);

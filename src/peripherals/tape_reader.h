@@ -28,6 +28,10 @@ struct TapeRead {
 // holding the text gives.
 std::string TapeFromText(std::string_view text);
 
+// Line `line` (from 0) of such a tape, without its line break; empty past
+// its last line.
+std::string_view LineOfTape(std::string_view tape, int line);
+
 // Where the reader stands on its tape, whole: what the history keeps to
 // put the reader back where it was.
 struct TapePlace {

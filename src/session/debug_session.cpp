@@ -11,18 +11,6 @@ namespace edsac {
 
 namespace {
 
-// Line `line` (from 0) of a tape whose lines are joined by CR LF.
-std::string_view LineOf(std::string_view tape, int line) {
-    std::size_t start = 0;
-    for (int n = 0; n < line; ++n) {
-        const std::size_t end = tape.find("\r\n", start);
-        if (end == std::string_view::npos) return {};
-        start = end + 2;
-    }
-    const std::size_t end = tape.find("\r\n", start);
-    return tape.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-}
-
 bool AtStopPoint(StopReason stop) { return stop == StopReason::Breakpoint || stop == StopReason::Watch; }
 
 }  // namespace
@@ -600,9 +588,9 @@ std::map<std::uint64_t, int> DebugSession::BindingsFor(ProgramId program, int li
     std::map<std::uint64_t, int> bound;
     if (!tapes_) return bound;
     const std::string now = TapeFromText(tapes_->TapeText(program));
-    const std::string_view text = LineOf(now, line);
+    const std::string_view text = LineOfTape(now, line);
     for (const auto& [key, tape] : loadedTapes_)
-        if (key.second == program && LineOf(tape, line) == text) bound[key.first] = line;
+        if (key.second == program && LineOfTape(tape, line) == text) bound[key.first] = line;
     return bound;
 }
 

@@ -14,18 +14,6 @@ namespace edsac {
 
 namespace {
 
-// Line `line` (from 0) of a tape, whose lines are joined by CR LF.
-std::string_view TapeLineText(std::string_view tape, int line) {
-    std::size_t start = 0;
-    for (int n = 0; n < line; ++n) {
-        const std::size_t end = tape.find("\r\n", start);
-        if (end == std::string_view::npos) return {};
-        start = end + 2;
-    }
-    const std::size_t end = tape.find("\r\n", start);
-    return tape.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-}
-
 QByteArray Encoded(const TfmEdit& window, const QString& text) {
     return window.Format.encoding == TextFormat::Encoding::Latin1 ? text.toLatin1() : text.toUtf8();
 }
@@ -127,7 +115,7 @@ void EditorTrace::RunningLineChanged() {
     const QTextBlock block = window->EditMemo->document()->findBlockByNumber(running.span.line);
     if (!block.isValid()) return;
     const QByteArray text = Encoded(*window, block.text());
-    const std::string_view tapeLine = TapeLineText(controller_.Machine().tape.InputTape(), running.span.line);
+    const std::string_view tapeLine = LineOfTape(controller_.Machine().tape.InputTape(), running.span.line);
     if (std::string_view(text.constData(), static_cast<std::size_t>(text.size())) != tapeLine) return;
     QString hint;
     if (running.changed) {

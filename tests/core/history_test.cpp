@@ -117,6 +117,16 @@ TEST(History, RunOrderByOrderBackToAnyOrderIsTheFreshRunStoppedThere) {
     }
 }
 
+// Two states compared but for how the machine stands stopped.
+std::string StateDifferences(MachineState a, MachineState b) {
+    for (MachineState* m : {&a, &b}) m->Running = m->Halted = m->Resumable = false;
+    return test::Differences(a, b);
+}
+
+// Back into a dial stop, by a plain move and by one that also gives the
+// state just before: the machine at a count where the user dialled on
+// from a Z stop is the dialled one, and the state before is the fresh
+// run's an order earlier.
 TEST(History, BackIntoADialStopIsTheFreshRunStoppedThere) {
     const Program p = Programs().back();
     HistoryRig probe(p.tape, p.initialOrders, p.dial);
@@ -125,38 +135,18 @@ TEST(History, BackIntoADialStopIsTheFreshRunStoppedThere) {
     const std::uint64_t total = probe.e.console.OrdersObeyed();
     for (const std::uint64_t z : probe.zStops) {
         for (const std::uint64_t target : {z - 1, z, z + 1}) {
-            HistoryRig rig(p.tape, p.initialOrders, p.dial, {}, 5);
-            rig.RunTo(total);
-            ASSERT_TRUE(rig.history.GoTo(target)) << target;
-            EXPECT_EQ(Differences(rig.Now(), FreshRun(p, target)), "") << "at " << target << ", Z at " << z;
-        }
-    }
-}
-
-// Two states compared but for how the machine stands stopped.
-std::string StateDifferences(MachineState a, MachineState b) {
-    for (MachineState* m : {&a, &b}) m->Running = m->Halted = m->Resumable = false;
-    return test::Differences(a, b);
-}
-
-// A move that also gives the state just before: the machine at a count
-// where the user dialled on from a Z stop is the dialled one, and the
-// state before is the fresh run's an order earlier.
-TEST(History, AMoveWithTheOrderBeforeItAroundADialStopIsTheFreshRun) {
-    const Program p = Programs().back();
-    HistoryRig probe(p.tape, p.initialOrders, p.dial);
-    probe.RunTo(1'000'000);
-    ASSERT_EQ(probe.zStops.size(), 2u);
-    const std::uint64_t total = probe.e.console.OrdersObeyed();
-    for (const std::uint64_t z : probe.zStops) {
-        for (const std::uint64_t target : {z - 1, z, z + 1}) {
-            SCOPED_TRACE("at " + std::to_string(target) + ", Z at " + std::to_string(z));
-            HistoryRig rig(p.tape, p.initialOrders, p.dial, {}, 5);
-            rig.RunTo(total);
-            MachineState before;
-            ASSERT_TRUE(rig.history.GoTo(target, &before));
-            EXPECT_EQ(Differences(rig.Now(), FreshRun(p, target)), "");
-            EXPECT_EQ(StateDifferences(before, FreshRun(p, target - 1).state), "");
+            for (const bool withBefore : {false, true}) {
+                SCOPED_TRACE("at " + std::to_string(target) + ", Z at " + std::to_string(z) +
+                             (withBefore ? ", with the state before" : ""));
+                HistoryRig rig(p.tape, p.initialOrders, p.dial, {}, 5);
+                rig.RunTo(total);
+                MachineState before;
+                ASSERT_TRUE(rig.history.GoTo(target, withBefore ? &before : nullptr));
+                EXPECT_EQ(Differences(rig.Now(), FreshRun(p, target)), "");
+                if (withBefore) {
+                    EXPECT_EQ(StateDifferences(before, FreshRun(p, target - 1).state), "");
+                }
+            }
         }
     }
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../session/countdown_tape.h"
 #include "../support/text_program.h"
 #include "desktop/desktop_controller.h"
 #include "options/settings.h"
@@ -24,38 +25,14 @@ namespace {
 
 using test::TextProgram;
 
-// Counts down from 4 to -1, printing a Q each time round. Each time round
-// the order at 67 rewrites the counter in 77 and the order at 73 rewrites
-// the order at 70, which stores the counter one cell further on each time
-// (in 82, 83, ...). One order a line, so that the load map gives each its
-// tape line (line 2 is the first order's, at 64).
-constexpr char kCountdown[] =
-    "T64K\nGK\n"
-    "T16@\n"  // 64: clear the accumulator
-    "A13@\n"  // 65: the counter
-    "S14@\n"  // 66: less one
-    "T13@\n"  // 67: counter = counter - 1
-    "O15@\n"  // 68: print Q
-    "A13@\n"  // 69
-    "T18@\n"  // 70: table[i] = counter; its address grows by one each time
-    "A6@\n"   // 71: the order at 70
-    "A17@\n"  // 72: one address further on
-    "T6@\n"   // 73: written back over 70
-    "A13@\n"  // 74
-    "E0@\n"   // 75: round again while the counter is not negative
-    "ZF\n"    // 76
-    "P2F\n"   // 77: the counter, 4
-    "PD\n"    // 78: 1
-    "QF\n"    // 79: the character printed
-    "PF\n"    // 80: scratch
-    "P1F\n"   // 81: one address step
-    "EZPF\n";
-
-constexpr int kCounter = 77;
-constexpr int kCounterWriter = 67;
+// The countdown of the session's tests; besides its counter, the order at
+// 73 rewrites the order at 70 each time round.
+using test::kCountdown;
+using test::kCounter;
+using test::kCounterWriter;
+using test::kLoopTop;
 constexpr int kSelfModified = 70;
 constexpr int kSelfModifier = 73;
-constexpr int kLoopTop = 65;
 
 struct Rig {
     Rig() : settings(PreferenceDefaults()), controller(settings), program(kCountdown) {

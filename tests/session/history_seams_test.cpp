@@ -20,12 +20,6 @@ using namespace test;
 
 constexpr ProgramId kTape = 1;
 
-std::string Inserted(const std::string& tape, int before, const std::string& line) {
-    std::size_t at = 0;
-    for (int n = 0; n < before; ++n) at = tape.find('\n', at) + 1;
-    return tape.substr(0, at) + line + "\n" + tape.substr(at);
-}
-
 // The machine at a point: what a fresh run must agree with.
 struct Seen {
     MachineState state;

@@ -20,14 +20,6 @@ using namespace test;
 
 constexpr ProgramId kTape = 1;
 
-// The tape with `line` put in before line `before` (from 0), as the
-// editor would hold it after the user typed it there.
-std::string Inserted(const std::string& tape, int before, const std::string& line) {
-    std::size_t at = 0;
-    for (int n = 0; n < before; ++n) at = tape.find('\n', at) + 1;
-    return tape.substr(0, at) + line + "\n" + tape.substr(at);
-}
-
 TEST(LineBreakpoints, ABreakpointKeepsToItsLineWhenLinesArePutInAboveIt) {
     SessionRig rig(kCountdown);
     ASSERT_EQ(rig.session.SetLineBreakpoint(kTape, kLoopTopLine, true), std::optional<int>(kLoopTopLine));

@@ -44,6 +44,14 @@ public:
     std::vector<std::string> notices;
 };
 
+// The tape with `line` put in before line `before` (from 0), as the
+// editor would hold it after the user typed it there.
+inline std::string Inserted(const std::string& tape, int before, const std::string& line) {
+    std::size_t at = 0;
+    for (int n = 0; n < before; ++n) at = tape.find('\n', at) + 1;
+    return tape.substr(0, at) + line + "\n" + tape.substr(at);
+}
+
 struct SessionRig {
     explicit SessionRig(const std::string& tape, std::uint64_t snapshotInterval = 37)
         : settings(PreferenceDefaults()), session(settings, tapes) {
