@@ -16,9 +16,9 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 
+#include "editor/program_editor.h"
 #include "editor_rig.h"
-#include "workbench/program_editor.h"
-#include "workbench/text_file.h"
+#include "files/text_file.h"
 
 #include <algorithm>
 #include <memory>

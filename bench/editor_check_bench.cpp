@@ -9,12 +9,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "editor/edit_window.h"
+#include "editor/program_editor.h"
+#include "editor/tape_check_view.h"
 #include "editor_rig.h"
 #include "options/settings.h"
 #include "tape_check_tapes.h"
-#include "workbench/edit_window.h"
-#include "workbench/program_editor.h"
-#include "workbench/tape_check_view.h"
 
 namespace edsac {
 namespace {

@@ -7,8 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "editor/program_editor.h"
 #include "offscreen_application.h"
-#include "workbench/program_editor.h"
 
 namespace edsac::bench {
 

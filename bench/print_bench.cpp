@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "offscreen_application.h"
-#include "workbench/printing.h"
+#include "printing/printing.h"
 
 namespace edsac {
 namespace {

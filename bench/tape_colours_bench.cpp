@@ -17,10 +17,10 @@
 
 #include <memory>
 
+#include "editor/program_editor.h"
+#include "editor/tape_highlighter.h"
+#include "editor/text_search.h"
 #include "editor_rig.h"
-#include "workbench/program_editor.h"
-#include "workbench/tape_highlighter.h"
-#include "workbench/text_search.h"
 
 namespace edsac {
 namespace {

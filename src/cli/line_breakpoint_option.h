@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/tape_span.h"
+#include "peripherals/tape_span.h"
 
 namespace edsac {
 

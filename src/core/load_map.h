@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/machine_state.h"
-#include "core/tape_span.h"
+#include "peripherals/tape_span.h"
 
 namespace edsac {
 

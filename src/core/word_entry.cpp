@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "core/machine_state.h"
-#include "core/tape_code.h"
 #include "core/word_text.h"
+#include "peripherals/tape_code.h"
 
 namespace edsac {
 

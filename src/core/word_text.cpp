@@ -1,7 +1,7 @@
 #include "core/word_text.h"
 
 #include "core/machine_state.h"
-#include "core/tape_code.h"
+#include "peripherals/tape_code.h"
 
 namespace edsac {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/tape_code.h"
 #include "host/host.h"
 #include "options/settings.h"
+#include "peripherals/tape_code.h"
 
 namespace edsac {
 

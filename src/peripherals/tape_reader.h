@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/tape_span.h"
+#include "peripherals/tape_span.h"
 
 namespace edsac {
 

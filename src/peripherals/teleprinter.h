@@ -9,7 +9,7 @@
 #include <deque>
 #include <string>
 
-#include "core/tape_code.h"
+#include "peripherals/tape_code.h"
 
 namespace edsac {
 

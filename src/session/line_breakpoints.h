@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/machine.h"
-#include "core/tape_span.h"
 #include "host/host.h"
+#include "peripherals/tape_span.h"
 
 namespace edsac {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/tape_span.h"
+#include "peripherals/tape_span.h"
 
 namespace edsac {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/tape_span.h"
 #include "host/host.h"
+#include "peripherals/tape_span.h"
 
 namespace edsac {
 

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/tape_code.h"
 #include "host/host.h"
+#include "peripherals/tape_code.h"
 #include "peripherals/teleprinter.h"
 
 namespace edsac {

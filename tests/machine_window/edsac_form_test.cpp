@@ -37,7 +37,6 @@
 
 #include "../support/recording_host.h"
 #include "../support/text_program.h"
-#include "core/tape_code.h"
 #include "desktop/program_source.h"
 #include "display/geometry_values.h"
 #include "display/monitor_display.h"
@@ -48,6 +47,7 @@
 #include "machine_window/stop_lamp.h"
 #include "machine_window/symbol_font.h"
 #include "options/settings.h"
+#include "peripherals/tape_code.h"
 #include "qt_print.h"
 
 static void PrintTo(const QColor& c, std::ostream* os) {

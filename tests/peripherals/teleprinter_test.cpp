@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "../support/recording_host.h"
-#include "core/tape_code.h"
+#include "peripherals/tape_code.h"
 
 namespace edsac {
 namespace {

@@ -36,7 +36,7 @@
 #include "../library/driver_tapes.h"
 #include "cli/exit_status.h"
 #include "cli/headless_run.h"
-#include "core/tape_code.h"
+#include "peripherals/tape_code.h"
 #include "state_file_reading.h"
 
 namespace edsac {

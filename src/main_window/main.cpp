@@ -1,0 +1,63 @@
+// The desktop program: the main window strip, the machine window and the
+// editor windows. Files named on the command line open as Open opens them,
+// once start-up is done.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTimer>
+#include <cstdio>
+
+#include "desktop/desktop_controller.h"
+#include "help/splash_window.h"
+#include "main_window/main_window.h"
+#include "options/preferences.h"
+#include "options/program_folders.h"
+#include "options/settings.h"
+#include "sound/sound_effects.h"
+#include "sound/sound_player.h"
+
+int main(int argc, char** argv) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Edsac"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The Orvant Simulator: an EDSAC simulator and workbench"));
+    parser.addHelpOption();
+    QCommandLineOption noSplashOption(QStringLiteral("no-splash"), QStringLiteral("Start without the splash window."));
+    QCommandLineOption startupOption(QStringLiteral("report-startup"),
+                                     QStringLiteral("Print the start-up time and quit once the windows show."));
+    parser.addOption(noSplashOption);
+    parser.addOption(startupOption);
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Program tapes to open."), "[file...]");
+    parser.process(app);
+
+    edsac::Settings settings;
+    const edsac::ProgramFolders folders = edsac::FindProgramFolders();
+    edsac::SoundPlayer player;
+    edsac::SoundEffects sounds(settings, folders.ResourcesDir + "/Sounds", player);
+
+    // The machine's owner, made before the windows that show it and ended
+    // after them.
+    edsac::DesktopController controller(settings);
+    edsac::WorkbenchEnvironment environment;
+    environment.folders = folders;
+    environment.prefsPath = QString::fromStdString(edsac::PrefsPath(QDir::homePath().toStdString()));
+    environment.playSound = [&sounds](edsac::SoundEffectId effect) { sounds.Play(effect); };
+    edsac::TfmMain mainWindow(settings, controller, environment);
+    // Before the machine window is shown, and with no other window up.
+    if (!parser.isSet(noSplashOption)) edsac::ShowSplash(1500);
+    mainWindow.StartUp();
+    for (const QString& file : parser.positionalArguments()) mainWindow.OpenFile(QFileInfo(file).absoluteFilePath());
+
+    if (parser.isSet(startupOption)) {
+        QTimer::singleShot(0, &app, [&] {
+            std::printf("windows shown after %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
+            QCoreApplication::exit(0);
+        });
+    }
+    return app.exec();
+}
