@@ -5,7 +5,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "cli/debug_command_line.h"
 #include "cli/final_stop.h"
 #include "cli/headless_machine.h"
 #include "cli/history_run.h"
@@ -18,6 +17,7 @@
 #include "cli/tape_results.h"
 #include "cli/trace_buffer.h"
 #include "core/stop_announcement.h"
+#include "debugger/debug_command_line.h"
 
 namespace edsac {
 

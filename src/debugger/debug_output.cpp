@@ -1,4 +1,4 @@
-#include "cli/debug_output.h"
+#include "debugger/debug_output.h"
 
 #include <ostream>
 

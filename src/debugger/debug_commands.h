@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/debug_listener.h"
-#include "cli/debug_paper.h"
-#include "cli/debug_stop_points.h"
-#include "cli/debug_tapes.h"
 #include "cli/run_options.h"
+#include "debugger/debug_listener.h"
+#include "debugger/debug_paper.h"
+#include "debugger/debug_stop_points.h"
+#include "debugger/debug_tapes.h"
 
 namespace edsac {
 

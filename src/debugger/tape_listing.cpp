@@ -1,9 +1,9 @@
-#include "cli/tape_listing.h"
+#include "debugger/tape_listing.h"
 
 #include <algorithm>
 
-#include "cli/tape_lines.h"
 #include "core/edsac.h"
+#include "debugger/tape_lines.h"
 #include "session/debug_session.h"
 
 namespace edsac {

@@ -1,8 +1,8 @@
-#include "cli/debug_paper.h"
+#include "debugger/debug_paper.h"
 
 #include <algorithm>
 
-#include "cli/debug_output.h"
+#include "debugger/debug_output.h"
 #include "peripherals/teleprinter.h"
 
 namespace edsac {

@@ -1,13 +1,13 @@
-#include "cli/debug_run.h"
+#include "debugger/debug_run.h"
 
 #include <limits>
 
 #include "cli/cli_host.h"
-#include "cli/debug_listener.h"
-#include "cli/debug_output.h"
-#include "cli/debug_paper.h"
 #include "core/edsac.h"
 #include "core/stop_announcement.h"
+#include "debugger/debug_listener.h"
+#include "debugger/debug_output.h"
+#include "debugger/debug_paper.h"
 #include "session/debug_session.h"
 
 namespace edsac {

@@ -1,15 +1,15 @@
-#include "cli/debug_commands.h"
+#include "debugger/debug_commands.h"
 
 #include <algorithm>
 
-#include "cli/debug_arguments.h"
-#include "cli/debug_output.h"
-#include "cli/debug_run.h"
 #include "cli/headless_machine.h"
 #include "cli/store_listing.h"
-#include "cli/tape_listing.h"
 #include "core/word_entry.h"
 #include "core/word_text.h"
+#include "debugger/debug_arguments.h"
+#include "debugger/debug_output.h"
+#include "debugger/debug_run.h"
+#include "debugger/tape_listing.h"
 #include "session/debug_sentences.h"
 #include "session/debug_session.h"
 

@@ -1,6 +1,6 @@
-#include "cli/debug_listener.h"
+#include "debugger/debug_listener.h"
 
-#include "cli/debug_output.h"
+#include "debugger/debug_output.h"
 
 namespace edsac {
 

@@ -1,15 +1,15 @@
-#include "cli/debug_command_line.h"
+#include "debugger/debug_command_line.h"
 
 #include <istream>
 #include <string>
 
-#include "cli/debug_commands.h"
-#include "cli/debug_output.h"
 #include "cli/exit_status.h"
 #include "cli/headless_machine.h"
 #include "cli/run_results.h"
 #include "cli/tape_results.h"
 #include "cli/trace_buffer.h"
+#include "debugger/debug_commands.h"
+#include "debugger/debug_output.h"
 
 namespace edsac {
 

@@ -10,13 +10,13 @@
 #include <sstream>
 
 #include "cli/cli_tapes.h"
-#include "cli/debug_arguments.h"
-#include "cli/debug_commands.h"
-#include "cli/debug_output.h"
 #include "cli/headless_machine.h"
 #include "cli/headless_run.h"
-#include "cli/tape_lines.h"
 #include "cli/trace_buffer.h"
+#include "debugger/debug_arguments.h"
+#include "debugger/debug_commands.h"
+#include "debugger/debug_output.h"
+#include "debugger/tape_lines.h"
 
 namespace edsac {
 namespace {

@@ -1,8 +1,8 @@
-#include "cli/debug_stop_points.h"
+#include "debugger/debug_stop_points.h"
 
 #include <algorithm>
 
-#include "cli/tape_listing.h"
+#include "debugger/tape_listing.h"
 #include "session/debug_session.h"
 
 namespace edsac {

@@ -1,10 +1,10 @@
-#include "cli/debug_tapes.h"
+#include "debugger/debug_tapes.h"
 
 #include "cli/cli_host.h"
 #include "cli/cli_tapes.h"
-#include "cli/debug_arguments.h"
 #include "cli/line_breakpoint_option.h"
 #include "cli/result_file.h"
+#include "debugger/debug_arguments.h"
 #include "session/debug_session.h"
 
 namespace edsac {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/tape_lines.h"
+#include "debugger/tape_lines.h"
 #include "host/host.h"
 
 namespace edsac {

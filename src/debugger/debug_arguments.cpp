@@ -1,4 +1,4 @@
-#include "cli/debug_arguments.h"
+#include "debugger/debug_arguments.h"
 
 #include <algorithm>
 #include <charconv>

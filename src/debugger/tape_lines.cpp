@@ -1,4 +1,4 @@
-#include "cli/tape_lines.h"
+#include "debugger/tape_lines.h"
 
 namespace edsac {
 
