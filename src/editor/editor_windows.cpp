@@ -5,7 +5,6 @@
 
 #include "editor/editor_look.h"
 #include "editor/program_editor.h"
-#include "editor/tape_check_view.h"
 #include "main_window/screen_fit.h"
 #include "main_window/window_order.h"
 
@@ -34,9 +33,8 @@ void ToFront(QWidget* window) {
 
 }  // namespace
 
-EditorWindows::EditorWindows(Settings& settings, WindowOrder& order, TfmEdit::Owner& owner, QWidget* mainWindow,
-                             Hooks hooks)
-    : settings_(settings), order_(order), owner_(owner), mainWindow_(mainWindow), hooks_(std::move(hooks)) {}
+EditorWindows::EditorWindows(Settings& settings, WindowOrder& order, QWidget* mainWindow)
+    : settings_(settings), order_(order), mainWindow_(mainWindow) {}
 
 // A window's place is its frame's, as the window manager shows it. It is
 // set before the window is first shown: only then does Qt place the frame
@@ -50,11 +48,10 @@ void EditorWindows::Place(TfmEdit& window, const WindowRect& rect) {
 }
 
 TfmEdit* EditorWindows::Create(const WindowRect& place, bool numbered) {
-    auto* window = new TfmEdit(owner_, mainWindow_);
-    AttachTapeCheck(*window, settings_);
+    auto* window = new TfmEdit(settings_, mainWindow_);
     order_.Add(window);
-    if (hooks_.created) hooks_.created(*window);
-    hooks_.updateMenus();
+    emit created(window);
+    emit menusStale();
     window->SetEditorFont(QString::fromStdString(settings_.FontName), settings_.FontSize);
     ApplyEditorLook(*window, settings_);
     Place(*window, place);
@@ -62,7 +59,7 @@ TfmEdit* EditorWindows::Create(const WindowRect& place, bool numbered) {
     window->show();
     window->EditMemo->LoadText(QString());
     window->SetCaption(QStringLiteral("Untitled %1").arg(untitledCounter_));
-    hooks_.showProgram(window->Caption());
+    emit programShown(window->Caption());
     window->FileName = QLatin1Char('@') + window->Caption() + QStringLiteral(".txt");
     if (numbered) ++untitledCounter_;
     return window;
@@ -72,8 +69,8 @@ void EditorWindows::Activated(QWidget* window) {
     auto* editor = dynamic_cast<TfmEdit*>(window);
     if (!editor || editor->Closed()) return;
     current_ = editor;
-    hooks_.showProgram(editor->Caption());
-    hooks_.updateMenus();
+    emit programShown(editor->Caption());
+    emit menusStale();
 }
 
 void EditorWindows::Closed(TfmEdit& window) {
@@ -86,12 +83,12 @@ void EditorWindows::Closed(TfmEdit& window) {
         }
     }
     if (next) {
-        hooks_.showProgram(next->Caption());
+        emit programShown(next->Caption());
         ToFront(next);
     } else {
-        hooks_.showNoProgram();
+        emit noProgram();
     }
-    hooks_.updateMenus();
+    emit menusStale();
 }
 
 QList<TfmEdit*> EditorWindows::All() const {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
-#include <functional>
 
 #include "desktop/program_source.h"
 #include "editor/edit_window.h"
@@ -20,21 +20,12 @@ namespace edsac {
 
 class WindowOrder;
 
-class EditorWindows {
-public:
-    struct Hooks {
-        // The current program's caption, and no program at all, on the
-        // machine window.
-        std::function<void(const QString&)> showProgram;
-        std::function<void()> showNoProgram;
-        std::function<void()> updateMenus;
-        // Every window made, before it is shown.
-        std::function<void(TfmEdit&)> created;
-    };
+class EditorWindows : public QObject {
+    Q_OBJECT
 
-    // The windows belong to mainWindow (their parent) and tell owner of
-    // their closing and changes.
-    EditorWindows(Settings& settings, WindowOrder& order, TfmEdit::Owner& owner, QWidget* mainWindow, Hooks hooks);
+public:
+    // The windows belong to mainWindow (their parent).
+    EditorWindows(Settings& settings, WindowOrder& order, QWidget* mainWindow);
 
     // A new, empty window titled "Untitled N", shown and current. A window
     // that takes a name of its own at once (a reopened file, a library
@@ -62,15 +53,22 @@ public:
     // The Options dialog's editor-font Apply: every open program window.
     void ApplyFont(bool withFontName);
 
+signals:
+    // The current program's caption, and no program at all, on the
+    // machine window.
+    void programShown(const QString& caption);
+    void noProgram();
+    void menusStale();
+    // Every window made, before it is shown.
+    void created(TfmEdit* window);
+
 private:
     void Place(TfmEdit& window, const WindowRect& rect);
     void BringToFront(const QString& fileName);
 
     Settings& settings_;
     WindowOrder& order_;
-    TfmEdit::Owner& owner_;
     QWidget* mainWindow_;
-    Hooks hooks_;
     QPointer<TfmEdit> current_;
     int untitledCounter_ = 1;
 };

@@ -23,6 +23,8 @@ const QColor kLinkUnderPointer(255, 0, 0);
 
 // A web address that turns red under the pointer and opens on a click.
 class LinkLabel final : public QLabel {
+    Q_OBJECT
+
 public:
     LinkLabel(const QString& address, std::function<void()> open, QWidget* parent)
         : QLabel(address, parent), open_(std::move(open)) {
@@ -130,3 +132,5 @@ void TfmEdAbout::showEvent(QShowEvent* event) {
 }
 
 }  // namespace edsac
+
+#include "about_window.moc"

@@ -8,6 +8,8 @@
 namespace edsac {
 
 class DialDigit : public QLabel {
+    Q_OBJECT
+
 public:
     // `number` is 1..10; 10 is the digit 0.
     DialDigit(int number, QWidget* parent, std::function<void(int)> onClick);

@@ -47,6 +47,8 @@ struct MachineWindowServices {
 // Shows the machine the controller owns and commands it; it keeps only
 // what it draws (the displays, the long tank shown).
 class TEdsacForm : public QWidget {
+    Q_OBJECT
+
 public:
     TEdsacForm(DesktopController& controller, MachineWindowServices services = {}, QWidget* parent = nullptr);
     ~TEdsacForm() override;

@@ -9,6 +9,8 @@
 namespace edsac {
 
 class HotSpot : public QWidget {
+    Q_OBJECT
+
 public:
     // The position is in the hot-spot's own coordinates.
     using MoveHandler = std::function<void(QPoint)>;

@@ -16,6 +16,8 @@ namespace {
 // and at its largest is lost in the button. The arrow type is kept, so the
 // button still says which way it steps.
 class ScaledArrowButton : public QToolButton {
+    Q_OBJECT
+
 public:
     ScaledArrowButton(QWidget* parent, Qt::ArrowType arrow) : QToolButton(parent) { setArrowType(arrow); }
 
@@ -86,3 +88,5 @@ void UpDownArrows::resizeEvent(QResizeEvent*) {
 }
 
 }  // namespace edsac
+
+#include "up_down_arrows.moc"

@@ -10,6 +10,8 @@ class QToolButton;
 namespace edsac {
 
 class UpDownArrows : public QWidget {
+    Q_OBJECT
+
 public:
     UpDownArrows(QWidget* parent, int minimum, int maximum, std::function<void(int)> onClick);
     int Position() const { return position_; }

@@ -80,23 +80,47 @@ TfmMain::TfmMain(Settings& settings, DesktopController& controller, WorkbenchEnv
 TfmMain::~TfmMain() { controller_.SetProgramSource(nullptr); }
 
 void TfmMain::CreateParts() {
-    const auto showProgram = [this](const QString& caption) { SetMemo(caption); };
-    const auto updateMenus = [this] { UpdateMenus(); };
     const auto programWindow = [this] { return ProgramWindow(); };
-    TfmEdit::Owner& owner = *this;
-    const auto created = [this](TfmEdit& window) { editorTrace_->Attach(window); };
-    editors_ = std::make_unique<EditorWindows>(
-        settings_, *windowOrder_, owner, this,
-        EditorWindows::Hooks{showProgram, [this] { SetNoProgram(); }, updateMenus, created});
+    editors_ = std::make_unique<EditorWindows>(settings_, *windowOrder_, this);
+    connect(editors_.get(), &EditorWindows::programShown, this, &TfmMain::SetMemo);
+    connect(editors_.get(), &EditorWindows::noProgram, this, &TfmMain::SetNoProgram);
+    connect(editors_.get(), &EditorWindows::menusStale, this, &TfmMain::UpdateMenus);
+    connect(editors_.get(), &EditorWindows::created, this, &TfmMain::EditorCreated);
     editorTrace_ = std::make_unique<EditorTrace>(controller_, *editors_);
     const QString tapes = QString::fromStdString(env_.folders.TapesDir);
-    files_ =
-        std::make_unique<FileCommands>(FileCommands::Folders{tapes, env_.documentsFolder}, *dialogs_, *editors_, this,
-                                       FileCommands::Hooks{programWindow, showProgram, updateMenus, env_.playSound});
-    const auto setInputTape = [this](std::string_view bytes) { controller_.Session().SetInputTape(bytes); };
-    library_ = std::make_unique<LibraryMenus>(
-        tapes, *dialogs_, *editors_, this, LibraryMenus::Hooks{programWindow, showProgram, updateMenus, setInputTape});
+    files_ = std::make_unique<FileCommands>(FileCommands::Folders{tapes, env_.documentsFolder}, *dialogs_, *editors_,
+                                            programWindow);
+    connect(files_.get(), &FileCommands::programShown, this, &TfmMain::SetMemo);
+    connect(files_.get(), &FileCommands::menusStale, this, &TfmMain::UpdateMenus);
+    connect(files_.get(), &FileCommands::soundWanted, this, [this](SoundEffectId sound) {
+        if (env_.playSound) env_.playSound(sound);
+    });
+    library_ = std::make_unique<LibraryMenus>(tapes, *dialogs_, *editors_, programWindow);
+    connect(library_.get(), &LibraryMenus::programShown, this, &TfmMain::SetMemo);
+    connect(library_.get(), &LibraryMenus::menusStale, this, &TfmMain::UpdateMenus);
+    connect(library_.get(), &LibraryMenus::inputTapeChosen, this,
+            [this](std::string_view bytes) { controller_.Session().SetInputTape(bytes); });
     prefs_ = std::make_unique<PreferencesStore>(env_.prefsPath, *dialogs_);
+}
+
+// A new editor window tells this window of its closing, its changes, its
+// context menu and its messages for the status bar, and the debugger of
+// its gutter's clicks and edits.
+void TfmMain::EditorCreated(TfmEdit* window) {
+    editorTrace_->Attach(*window);
+    connect(window, &TfmEdit::closeAsked, this, [this, window] {
+        if (files_->QueryClose(*window)) EditorClosed(*window);
+    });
+    connect(window, &TfmEdit::changed, this, [this, window] {
+        if (window == editors_->Current()) UpdateMenus();
+    });
+    connect(window, &TfmEdit::contextMenuAsked, this,
+            [this, window](const QPoint& globalPos) { EditorContextMenu(*window, globalPos); });
+    connect(window, &TfmEdit::barMessage, this, &TfmMain::EditorMessage);
+    connect(window, &TfmEdit::statusShown, StatusBar_, [this](const QString& text) { StatusBar_->showMessage(text); });
+    connect(window, &TfmEdit::statusWithdrawn, StatusBar_, [this](const QString& text) {
+        if (StatusBar_->currentMessage() == text) StatusBar_->clearMessage();
+    });
 }
 
 // The tool buttons from their table, then the Find box between Redo and

@@ -67,7 +67,9 @@ struct WorkbenchEnvironment {
     QString documentsFolder;
 };
 
-class TfmMain : public QMainWindow, public ProgramSource, private TfmEdit::Owner {
+class TfmMain : public QMainWindow, public ProgramSource {
+    Q_OBJECT
+
 public:
     TfmMain(Settings& settings, DesktopController& controller, WorkbenchEnvironment environment);
     ~TfmMain() override;
@@ -130,12 +132,11 @@ private:
         HintNow fullSpeedHint;
     };
 
-    // TfmEdit::Owner.
-    bool EditorCloseQuery(TfmEdit& window) override;
-    void EditorClosed(TfmEdit& window) override;
-    void EditorChanged(TfmEdit& window) override;
-    void EditorContextMenu(TfmEdit& window, const QPoint& globalPos) override;
-    void EditorMessage(TfmEdit& window, const QString& text, bool refused) override;
+    // What the editor windows tell.
+    void EditorCreated(TfmEdit* window);
+    void EditorClosed(TfmEdit& window);
+    void EditorContextMenu(TfmEdit& window, const QPoint& globalPos);
+    void EditorMessage(const QString& text, bool refused);
 
     void CreateParts();
     Conditions MakeConditions();

@@ -22,6 +22,8 @@ class QWidget;
 namespace edsac {
 
 class OptionSwitches : public QObject {
+    Q_OBJECT
+
 public:
     // What a switch does when ticked or cleared, in place of only setting
     // its field.

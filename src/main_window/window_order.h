@@ -12,6 +12,8 @@
 namespace edsac {
 
 class WindowOrder : public QObject {
+    Q_OBJECT
+
 public:
     using ActivatedHandler = std::function<void(QWidget*)>;
 

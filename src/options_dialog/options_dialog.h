@@ -54,6 +54,8 @@ struct OptionsDialogActions {
 };
 
 class TfmEdOptions : public QDialog {
+    Q_OBJECT
+
 public:
     TfmEdOptions(Settings& settings, OptionsDialogActions actions, QWidget* parent = nullptr);
 

@@ -18,6 +18,8 @@ class QPushButton;
 namespace edsac {
 
 class StopPointList : public QDialog {
+    Q_OBJECT
+
 public:
     StopPointList(DesktopController& controller, std::function<void(int address)> goTo, QWidget* parent);
 

@@ -22,6 +22,8 @@
 namespace edsac {
 
 class StoreModel : public QAbstractTableModel {
+    Q_OBJECT
+
 public:
     enum Column {
         kMarkColumn,
