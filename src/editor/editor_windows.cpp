@@ -12,15 +12,6 @@ namespace edsac {
 
 namespace {
 
-QString FileNameOf(QWidget* window) {
-    auto* editor = dynamic_cast<TfmEdit*>(window);
-    return editor ? editor->FileName : QString();
-}
-
-bool IsMachineWindow(QWidget* window) { return window->windowTitle() == QLatin1String("Edsac"); }
-
-bool IsStoreWindow(QWidget* window) { return window->objectName() == QLatin1String("fmStore"); }
-
 // A title as a menu entry: an ampersand in a file's name is no mnemonic.
 QString EntryCaption(const QWidget* window) {
     return window->windowTitle().replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -36,6 +27,22 @@ void ToFront(QWidget* window) {
 EditorWindows::EditorWindows(Settings& settings, WindowOrder& order, QWidget* mainWindow)
     : settings_(settings), order_(order), mainWindow_(mainWindow) {}
 
+void EditorWindows::SetListedWindows(QWidget* machineWindow, QWidget* storeView) {
+    machineWindow_ = machineWindow;
+    storeView_ = storeView;
+}
+
+TfmEdit* EditorWindows::EditorOf(const QWidget* window) const {
+    for (TfmEdit* editor : made_)
+        if (editor == window) return editor;
+    return nullptr;
+}
+
+QString EditorWindows::FileNameOf(const QWidget* window) const {
+    const TfmEdit* editor = EditorOf(window);
+    return editor ? editor->FileName : QString();
+}
+
 // A window's place is its frame's, as the window manager shows it. It is
 // set before the window is first shown: only then does Qt place the frame
 // itself, while a move just after showing lands on the client area and a
@@ -49,6 +56,7 @@ void EditorWindows::Place(TfmEdit& window, const WindowRect& rect) {
 
 TfmEdit* EditorWindows::Create(const WindowRect& place, bool numbered) {
     auto* window = new TfmEdit(settings_, mainWindow_);
+    made_.append(window);
     order_.Add(window);
     emit created(window);
     emit menusStale();
@@ -66,7 +74,7 @@ TfmEdit* EditorWindows::Create(const WindowRect& place, bool numbered) {
 }
 
 void EditorWindows::Activated(QWidget* window) {
-    auto* editor = dynamic_cast<TfmEdit*>(window);
+    TfmEdit* editor = EditorOf(window);
     if (!editor || editor->Closed()) return;
     current_ = editor;
     emit programShown(editor->Caption());
@@ -94,7 +102,7 @@ void EditorWindows::Closed(TfmEdit& window) {
 QList<TfmEdit*> EditorWindows::All() const {
     QList<TfmEdit*> editors;
     for (QWidget* w : order_.Windows())
-        if (auto* editor = dynamic_cast<TfmEdit*>(w)) editors << editor;
+        if (TfmEdit* editor = EditorOf(w)) editors << editor;
     return editors;
 }
 
@@ -120,7 +128,7 @@ void EditorWindows::FillWindowMenu(QMenu& menu) {
     bool first = true;
     for (QWidget* window : order_.Windows()) {
         // The store view, while it is open.
-        if (IsStoreWindow(window)) {
+        if (window == storeView_) {
             if (!window->isVisible()) continue;
             QAction* entry = menu.addAction(EntryCaption(window));
             entry->setCheckable(true);
@@ -134,7 +142,7 @@ void EditorWindows::FillWindowMenu(QMenu& menu) {
             continue;
         }
         const QString fileName = FileNameOf(window);
-        const bool machine = IsMachineWindow(window);
+        const bool machine = window == machineWindow_;
         if (!machine && !fileName.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) continue;
         const bool closed = fileName == QLatin1String(kDisabled);
         if (!closed) {

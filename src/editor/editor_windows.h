@@ -34,6 +34,10 @@ public:
     TfmEdit* Current() const { return current_; }
     int UntitledCounter() const { return untitledCounter_; }
 
+    // The other windows the Window menu lists: the machine window, and the
+    // store view while it is open.
+    void SetListedWindows(QWidget* machineWindow, QWidget* storeView);
+
     // A window came to the front: an open editor becomes current.
     void Activated(QWidget* window);
     // A window closed: the most recent other program window becomes
@@ -64,12 +68,19 @@ signals:
 
 private:
     void Place(TfmEdit& window, const WindowRect& rect);
+    // The editor window that `window` is, else null.
+    TfmEdit* EditorOf(const QWidget* window) const;
+    QString FileNameOf(const QWidget* window) const;
     void BringToFront(const QString& fileName);
 
     Settings& settings_;
     WindowOrder& order_;
     QWidget* mainWindow_;
     QPointer<TfmEdit> current_;
+    // Every window made; they are never destroyed before this list.
+    QList<TfmEdit*> made_;
+    QPointer<QWidget> machineWindow_;
+    QPointer<QWidget> storeView_;
     int untitledCounter_ = 1;
 };
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 class QToolButton;
 
@@ -13,11 +12,15 @@ class UpDownArrows : public QWidget {
     Q_OBJECT
 
 public:
-    UpDownArrows(QWidget* parent, int minimum, int maximum, std::function<void(int)> onClick);
+    UpDownArrows(QWidget* parent, int minimum, int maximum);
     int Position() const { return position_; }
     void SetPosition(int position);
     void ClickUp();
     void ClickDown();
+
+signals:
+    // An arrow clicked moved the position.
+    void stepped(int position);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -27,7 +30,6 @@ private:
     QToolButton* down_;
     int minimum_, maximum_;
     int position_;
-    std::function<void(int)> onClick_;
 };
 
 }  // namespace edsac

@@ -52,7 +52,7 @@ TfmMain::TfmMain(Settings& settings, DesktopController& controller, WorkbenchEnv
 
     windowOrder_ = new WindowOrder(this);
     CreateParts();
-    windowOrder_->SetActivatedHandler([this](QWidget* w) { editors_->Activated(w); });
+    connect(windowOrder_, &WindowOrder::activated, editors_.get(), &EditorWindows::Activated);
     windowOrder_->Add(this);
 
     auto* central = new QWidget(this);
@@ -64,6 +64,7 @@ TfmMain::TfmMain(Settings& settings, DesktopController& controller, WorkbenchEnv
     BuildMenuBar(menuBar(), MenuRows(when), this, commandStates_);
     CreateMachineWindow();
     CreateStoreView();
+    editors_->SetListedWindows(edsacForm_, storeView_);
     CreateMachineCommands();
     aboutWindow_ = new TfmEdAbout(QStringLiteral(EDSAC_VERSION), env_.openUrl, this);
     windowOrder_->Add(aboutWindow_);
@@ -195,15 +196,14 @@ void TfmMain::CreateLibraryArea(QWidget* central) {
 }
 
 void TfmMain::CreateMachineWindow() {
-    MachineWindowServices services;
-    services.showHint = [this](const QString& text) {
+    edsacForm_ = new TEdsacForm(controller_, this);
+    connect(edsacForm_, &TEdsacForm::hintShown, StatusBar_, [this](const QString& text) {
         if (text.isEmpty())
             StatusBar_->clearMessage();
         else
             StatusBar_->showMessage(text);
-    };
-    services.filesDropped = [this](const QStringList& paths) { files_->DropFiles(paths); };
-    edsacForm_ = new TEdsacForm(controller_, std::move(services), this);
+    });
+    connect(edsacForm_, &TEdsacForm::filesDropped, files_.get(), &FileCommands::DropFiles);
     edsacForm_->setWindowFlag(Qt::Window, true);
     windowOrder_->Add(edsacForm_);
     ObserveController();

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 
 namespace edsac {
 
@@ -15,8 +14,6 @@ class WindowOrder : public QObject {
     Q_OBJECT
 
 public:
-    using ActivatedHandler = std::function<void(QWidget*)>;
-
     explicit WindowOrder(QObject* parent = nullptr);
     ~WindowOrder() override;
 
@@ -26,7 +23,10 @@ public:
     void Activated(QWidget* window);
     // Most recently activated first; windows destroyed meanwhile are gone.
     QList<QWidget*> Windows() const;
-    void SetActivatedHandler(ActivatedHandler handler) { onActivated_ = std::move(handler); }
+
+signals:
+    // A registered window came to the front.
+    void activated(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,7 +34,6 @@ protected:
 private:
     QList<QPointer<QWidget>> activated_;  // most recent first
     QList<QPointer<QWidget>> created_;    // creation order
-    ActivatedHandler onActivated_;
 };
 
 }  // namespace edsac
