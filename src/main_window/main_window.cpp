@@ -210,22 +210,22 @@ void TfmMain::CreateMachineWindow() {
 }
 
 void TfmMain::CreateOptionsDialog() {
-    OptionsDialogActions actions;
-    actions.fontFamilies = [this] { return dialogs_->FontFamilies(); };
-    actions.writeOptions = [this](const Settings& values) { prefs_->WriteOptions(values); };
-    actions.updateMenus = [this] { UpdateMenus(); };
-    actions.selectInitialOrders = [this](int io) {
-        cmboIOs_->setCurrentIndex(ChoiceIndex(&Settings::InitialOrders, io));
-    };
-    actions.edsacApply = [this] {
+    OptionsDialogServices services;
+    services.fontFamilies = [this] { return dialogs_->FontFamilies(); };
+    optionsDialog_ = new TfmEdOptions(settings_, std::move(services), this);
+    connect(optionsDialog_, &TfmEdOptions::writeRequested, this,
+            [this](const Settings& values) { prefs_->WriteOptions(values); });
+    connect(optionsDialog_, &TfmEdOptions::menusStale, this, &TfmMain::UpdateMenus);
+    connect(optionsDialog_, &TfmEdOptions::initialOrdersChosen, this,
+            [this](int io) { cmboIOs_->setCurrentIndex(ChoiceIndex(&Settings::InitialOrders, io)); });
+    connect(optionsDialog_, &TfmEdOptions::edsacApplied, this, [this] {
         edsacForm_->SetOutputFontSize(settings_.EdsacFontSize);
         edsacForm_->FormShow();
-    };
-    actions.editorFontApply = [this](bool withFontName) { editors_->ApplyFont(withFontName); };
-    actions.editorLookApply = [this] {
+    });
+    connect(optionsDialog_, &TfmEdOptions::editorFontApplied, editors_.get(), &EditorWindows::ApplyFont);
+    connect(optionsDialog_, &TfmEdOptions::editorLookApplied, this, [this] {
         for (TfmEdit* window : editors_->All()) ApplyEditorLook(*window, settings_);
-    };
-    optionsDialog_ = new TfmEdOptions(settings_, std::move(actions), this);
+    });
     windowOrder_->Add(optionsDialog_);
 }
 
