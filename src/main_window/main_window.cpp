@@ -157,18 +157,18 @@ void TfmMain::CreateSecondRow(QWidget* central) {
         UpdateMenus();
     });
 
-    switches_ = new OptionSwitches(row, settings_,
-                                   {{&Settings::RealTime,
-                                     [this](bool on) {
-                                         controller_.Session().SetRealTime(on);
-                                         UpdateMenus();  // Full Speed's switch follows
-                                     }},
-                                    {&Settings::Hints,
-                                     [this](bool on) {
-                                         edsacForm_->SetHints(on);
-                                         if (!on) StatusBar_->clearMessage();
-                                     }},
-                                    {&Settings::ShortTanks, [this](bool on) { edsacForm_->ShortTanksChanged(on); }}});
+    switches_ = new OptionSwitches(row, settings_, {&Settings::RealTime, &Settings::Hints, &Settings::ShortTanks});
+    connect(switches_, &OptionSwitches::switched, this, [this](SwitchField field, bool on) {
+        if (field == &Settings::RealTime) {
+            controller_.Session().SetRealTime(on);
+            UpdateMenus();  // Full Speed's switch follows
+        } else if (field == &Settings::Hints) {
+            edsacForm_->SetHints(on);
+            if (!on) StatusBar_->clearMessage();
+        } else if (field == &Settings::ShortTanks) {
+            edsacForm_->ShortTanksChanged(on);
+        }
+    });
 
     StatusBar_ = new QStatusBar(central);
     StatusBar_->setObjectName(QStringLiteral("StatusBar"));
@@ -254,12 +254,6 @@ void TfmMain::PlaceLibrary() {
 void TfmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     PlaceLibrary();
-}
-
-QAction* TfmMain::Action(const QString& caption) const {
-    for (QAction* a : findChildren<QAction*>())
-        if (WithoutMnemonic(a->text()) == caption) return a;
-    return nullptr;
 }
 
 QString TfmMain::HintText() const { return StatusBar_->currentMessage(); }

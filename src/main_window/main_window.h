@@ -114,8 +114,6 @@ public:
     // The print dialog's choice to print a program's load addresses.
     bool PrintLoadAddresses() const { return printLoadAddresses_; }
     void SetPrintLoadAddresses(bool on) { printLoadAddresses_ = on; }
-    // A command by its menu caption ("Save", "Initial Orders 1"...).
-    QAction* Action(const QString& caption) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

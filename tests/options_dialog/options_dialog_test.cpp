@@ -719,10 +719,12 @@ TEST(ToolIcons, UndoPointsLeftAndRedoRight) {
 
 struct SwitchRowRig {
     SwitchRowRig() {
-        switches = new OptionSwitches(&row, settings, {{&Settings::Hints, [this](bool on) {
-                                                            hintsActions.push_back(on);
-                                                            settings.Hints = on;
-                                                        }}});
+        switches = new OptionSwitches(&row, settings, {&Settings::Hints});
+        QObject::connect(switches, &OptionSwitches::switched, [this](SwitchField field, bool on) {
+            if (field != &Settings::Hints) return;
+            hintsActions.push_back(on);
+            settings.Hints = on;
+        });
     }
     QCheckBox* Box(const char* name) {
         auto* b = row.findChild<QCheckBox*>(QString::fromLatin1(name));
