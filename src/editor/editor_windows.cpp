@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "desktop/desktop_controller.h"
 #include "editor/editor_look.h"
 #include "editor/program_editor.h"
 #include "main_window/screen_fit.h"
@@ -24,8 +25,11 @@ void ToFront(QWidget* window) {
 
 }  // namespace
 
-EditorWindows::EditorWindows(Settings& settings, WindowOrder& order, QWidget* mainWindow)
-    : settings_(settings), order_(order), mainWindow_(mainWindow) {}
+EditorWindows::EditorWindows(Settings& settings, WindowOrder& order, const DesktopController& controller,
+                             QWidget* mainWindow)
+    : settings_(settings), order_(order), controller_(controller), mainWindow_(mainWindow) {}
+
+TfmEdit* EditorWindows::ProgramWindow() const { return controller_.ProgramPresent() ? current_.data() : nullptr; }
 
 void EditorWindows::SetListedWindows(QWidget* machineWindow, QWidget* storeView) {
     machineWindow_ = machineWindow;

@@ -18,20 +18,25 @@ class QWidget;
 
 namespace edsac {
 
+class DesktopController;
 class WindowOrder;
 
 class EditorWindows : public QObject {
     Q_OBJECT
 
 public:
-    // The windows belong to mainWindow (their parent).
-    EditorWindows(Settings& settings, WindowOrder& order, QWidget* mainWindow);
+    // The windows belong to mainWindow (their parent); the controller says
+    // whether the current one is the machine's program.
+    EditorWindows(Settings& settings, WindowOrder& order, const DesktopController& controller, QWidget* mainWindow);
 
     // A new, empty window titled "Untitled N", shown and current. A window
     // that takes a name of its own at once (a reopened file, a library
     // routine) gives its number back: numbered false.
     TfmEdit* Create(const WindowRect& place = kDefaultEditorRect, bool numbered = true);
     TfmEdit* Current() const { return current_; }
+    // The current editor when a program is present, else null: the
+    // commands on the current program do nothing without one.
+    TfmEdit* ProgramWindow() const;
     int UntitledCounter() const { return untitledCounter_; }
 
     // The other windows the Window menu lists: the machine window, and the
@@ -75,6 +80,7 @@ private:
 
     Settings& settings_;
     WindowOrder& order_;
+    const DesktopController& controller_;
     QWidget* mainWindow_;
     QPointer<TfmEdit> current_;
     // Every window made; they are never destroyed before this list.

@@ -65,10 +65,8 @@ bool ReadOrSay(const QString& path, TextFileContents& contents, Dialogs& dialogs
 
 }  // namespace
 
-FileCommands::FileCommands(Folders folders, Dialogs& dialogs, EditorWindows& editors, ProgramWindow programWindow,
-                           QObject* parent)
-    : QObject(parent), folders_(std::move(folders)), dialogs_(dialogs), editors_(editors),
-      programWindow_(std::move(programWindow)) {}
+FileCommands::FileCommands(Folders folders, Dialogs& dialogs, EditorWindows& editors, QObject* parent)
+    : QObject(parent), folders_(std::move(folders)), dialogs_(dialogs), editors_(editors) {}
 
 TfmEdit* FileCommands::New() {
     TfmEdit* window = editors_.Create();
@@ -129,7 +127,7 @@ void FileCommands::OpenFile(const QString& path) {
 }
 
 void FileCommands::Insert() {
-    TfmEdit* window = programWindow_();
+    TfmEdit* window = editors_.ProgramWindow();
     if (!window) return;
     const QString path =
         Choose(QStringLiteral("Insert file"), insertFolder_, insertFolderSet_, TapesFolder() + QLatin1Char('/'));
@@ -184,17 +182,17 @@ bool FileCommands::SaveWindowAs(TfmEdit& window) {
 }
 
 bool FileCommands::Save() {
-    TfmEdit* window = programWindow_();
+    TfmEdit* window = editors_.ProgramWindow();
     return window && SaveWindow(*window);
 }
 
 bool FileCommands::SaveAs() {
-    TfmEdit* window = programWindow_();
+    TfmEdit* window = editors_.ProgramWindow();
     return window && SaveWindowAs(*window);
 }
 
 void FileCommands::Close() {
-    if (TfmEdit* window = programWindow_()) window->close();
+    if (TfmEdit* window = editors_.ProgramWindow()) window->close();
 }
 
 bool FileCommands::QueryClose(TfmEdit& window) {

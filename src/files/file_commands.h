@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <vector>
 
 #include "files/recent_files.h"
@@ -27,9 +26,6 @@ class FileCommands : public QObject {
     Q_OBJECT
 
 public:
-    // The current editor when a program is present, else null: the
-    // commands on the current program do nothing without one.
-    using ProgramWindow = std::function<TfmEdit*()>;
     struct Folders {
         QString tapes;
         // Where a save starts when no folder met so far may be written;
@@ -37,8 +33,9 @@ public:
         QString documents;
     };
 
-    FileCommands(Folders folders, Dialogs& dialogs, EditorWindows& editors, ProgramWindow programWindow,
-                 QObject* parent = nullptr);
+    // The commands on the current program act on the editors' program
+    // window, and do nothing without one.
+    FileCommands(Folders folders, Dialogs& dialogs, EditorWindows& editors, QObject* parent = nullptr);
 
     TfmEdit* New();
     void Open();
@@ -89,7 +86,6 @@ private:
     Folders folders_;
     Dialogs& dialogs_;
     EditorWindows& editors_;
-    ProgramWindow programWindow_;
     RecentFiles recent_;
     QMenu* recentMenu_ = nullptr;
     bool openFolderSet_ = false, insertFolderSet_ = false;

@@ -31,10 +31,8 @@ std::vector<std::pair<QString, QString>> Entries(const std::vector<LibraryEntry>
 
 }  // namespace
 
-LibraryMenus::LibraryMenus(QString tapesFolder, Dialogs& dialogs, EditorWindows& editors, ProgramWindow programWindow,
-                           QObject* parent)
-    : QObject(parent), tapesFolder_(std::move(tapesFolder)), dialogs_(dialogs), editors_(editors),
-      programWindow_(std::move(programWindow)) {}
+LibraryMenus::LibraryMenus(QString tapesFolder, Dialogs& dialogs, EditorWindows& editors, QObject* parent)
+    : QObject(parent), tapesFolder_(std::move(tapesFolder)), dialogs_(dialogs), editors_(editors) {}
 
 void LibraryMenus::Attach(QMenu* menu, QTabWidget* tabs) {
     menu_ = menu;
@@ -110,7 +108,7 @@ void LibraryMenus::SetEnabled(bool programPresent) {
 }
 
 void LibraryMenus::LoadSubroutine(const QString& code) {
-    TfmEdit* window = programWindow_();
+    TfmEdit* window = editors_.ProgramWindow();
     if (!window) return;
     if (!dialogs_.Confirm(QStringLiteral("Insert ") + code + QLatin1Char('?'))) return;
     const QString path = RoutinePath(kSubroutineFolder, code);

@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -27,11 +26,7 @@ class LibraryMenus : public QObject {
     Q_OBJECT
 
 public:
-    // The current editor when a program is present, else null.
-    using ProgramWindow = std::function<TfmEdit*()>;
-
-    LibraryMenus(QString tapesFolder, Dialogs& dialogs, EditorWindows& editors, ProgramWindow programWindow,
-                 QObject* parent = nullptr);
+    LibraryMenus(QString tapesFolder, Dialogs& dialogs, EditorWindows& editors, QObject* parent = nullptr);
 
     // Where the library shows: the menu bar's Library menu and the tabs.
     void Attach(QMenu* menu, QTabWidget* tabs);
@@ -64,7 +59,6 @@ private:
     QString tapesFolder_;
     Dialogs& dialogs_;
     EditorWindows& editors_;
-    ProgramWindow programWindow_;
     QMenu* menu_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     std::vector<std::pair<QAction*, QToolButton*>> subroutines_;

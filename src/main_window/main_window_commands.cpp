@@ -21,7 +21,7 @@
 
 namespace edsac {
 
-bool TfmMain::ProgramPresent() const { return editors_->Current() && controller_.ProgramPresent(); }
+bool TfmMain::ProgramPresent() const { return editors_->ProgramWindow() != nullptr; }
 
 void TfmMain::SetMemo(const QString& caption) { controller_.SetProgram(caption); }
 
@@ -34,7 +34,7 @@ void TfmMain::UpdateMenus() {
     commandStates_.Update();
 }
 
-TfmEdit* TfmMain::ProgramWindow() const { return ProgramPresent() ? editors_->Current() : nullptr; }
+TfmEdit* TfmMain::ProgramWindow() const { return editors_->ProgramWindow(); }
 
 void TfmMain::EditCommand(const std::function<void(TfmEdit&)>& command) {
     TfmEdit* window = ProgramWindow();
