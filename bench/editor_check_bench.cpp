@@ -21,14 +21,6 @@ namespace {
 
 using bench::Press;
 
-class Owner final : public TfmEdit::Owner {
-public:
-    bool EditorCloseQuery(TfmEdit&) override { return true; }
-    void EditorClosed(TfmEdit&) override {}
-    void EditorChanged(TfmEdit&) override {}
-    void EditorContextMenu(TfmEdit&, const QPoint&) override {}
-};
-
 // Typing a space and taking it back, or (newLine) breaking the line and
 // joining it again, which moves every address below the caret down a line
 // and back.
@@ -36,18 +28,16 @@ void Keystrokes(benchmark::State& state, bool newLine) {
     bench::EnsureApplication();
     const int lines = static_cast<int>(state.range(0));
     Settings settings = PreferenceDefaults();
-    Owner owner;
-    TfmEdit window(owner, nullptr);
+    TfmEdit window(settings, nullptr);
     window.SetEditorFont(QStringLiteral("Courier New"), 9);
     window.resize(320, 355);
-    AttachTapeCheck(window, settings);
     window.show();
     ProgramEditor& editor = *window.EditMemo;
     editor.LoadText(QString::fromStdString(bench::CheckedTape(lines)));
     editor.FinishLoading();
-    EditorTapeCheck& check = *TapeCheckOf(window);
+    EditorTapeCheck& check = window.TapeCheck();
     check.CheckNow();
-    QWidget* gutter = editor.findChild<QWidget*>(QStringLiteral("gutter"));
+    QWidget* gutter = editor.GutterWidget();
     // Near the end, where every line loads a word and has an address.
     editor.moveCursor(QTextCursor::End);
     editor.moveCursor(QTextCursor::Up);

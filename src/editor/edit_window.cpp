@@ -6,10 +6,13 @@
 #include "editor/find_bar.h"
 #include "editor/line_bar.h"
 #include "editor/program_editor.h"
+#include "editor/tape_check_view.h"
+#include "editor/tape_colours.h"
+#include "editor/tape_highlighter.h"
 
 namespace edsac {
 
-TfmEdit::TfmEdit(Owner& owner, QWidget* parent) : QWidget(parent, Qt::Window), owner_(owner) {
+TfmEdit::TfmEdit(const Settings& settings, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("fmEdit"));
     EditMemo = new ProgramEditor(this);
     EditMemo->setObjectName(QStringLiteral("EditMemo"));
@@ -17,19 +20,25 @@ TfmEdit::TfmEdit(Owner& owner, QWidget* parent) : QWidget(parent, Qt::Window), o
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(EditMemo);
-    const auto say = [this](const QString& text, bool refused) { owner_.EditorMessage(*this, text, refused); };
-    Finder = new FindBar(*EditMemo, say, this);
-    LineFinder = new LineBar(*EditMemo, say, this);
+    Finder = new FindBar(*EditMemo, this);
+    LineFinder = new LineBar(*EditMemo, this);
     layout->addWidget(Finder);
     layout->addWidget(LineFinder);
+    connect(Finder, &FindBar::message, this, &TfmEdit::barMessage);
+    connect(LineFinder, &LineBar::message, this, &TfmEdit::barMessage);
 
-    auto changed = [this] { owner_.EditorChanged(*this); };
-    connect(EditMemo, &QPlainTextEdit::textChanged, this, changed);
-    connect(EditMemo, &QPlainTextEdit::selectionChanged, this, changed);
-    connect(EditMemo, &QPlainTextEdit::undoAvailable, this, changed);
-    connect(EditMemo, &QPlainTextEdit::redoAvailable, this, changed);
+    connect(EditMemo, &QPlainTextEdit::textChanged, this, &TfmEdit::changed);
+    connect(EditMemo, &QPlainTextEdit::selectionChanged, this, &TfmEdit::changed);
+    connect(EditMemo, &QPlainTextEdit::undoAvailable, this, &TfmEdit::changed);
+    connect(EditMemo, &QPlainTextEdit::redoAvailable, this, &TfmEdit::changed);
     connect(EditMemo, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { owner_.EditorContextMenu(*this, EditMemo->mapToGlobal(pos)); });
+            [this](const QPoint& pos) { emit contextMenuAsked(EditMemo->mapToGlobal(pos)); });
+
+    // The check before the colours, so that it sees every edit first.
+    tapeCheck_ = new EditorTapeCheck(*this, settings);
+    connect(tapeCheck_, &EditorTapeCheck::statusShown, this, &TfmEdit::statusShown);
+    connect(tapeCheck_, &EditorTapeCheck::statusWithdrawn, this, &TfmEdit::statusWithdrawn);
+    highlighter_ = new TapeHighlighter(EditMemo->document(), TapeColoursOf(settings));
 }
 
 std::string TfmEdit::TapeText() const {
@@ -74,7 +83,7 @@ void TfmEdit::closeEvent(QCloseEvent* event) {
     // text and all, until the program ends.
     event->ignore();
     if (Closed()) return;
-    if (owner_.EditorCloseQuery(*this)) owner_.EditorClosed(*this);
+    emit closeAsked();
 }
 
 }  // namespace edsac

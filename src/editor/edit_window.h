@@ -12,28 +12,22 @@
 
 namespace edsac {
 
+class EditorTapeCheck;
 class FindBar;
 class LineBar;
 class ProgramEditor;
+class TapeHighlighter;
+struct Settings;
 
 inline constexpr char kDisabled[] = "disabled";
 
 class TfmEdit : public QWidget {
-public:
-    // What the window asks of the main window.
-    class Owner {
-    public:
-        virtual ~Owner() = default;
-        virtual bool EditorCloseQuery(TfmEdit& window) = 0;
-        virtual void EditorClosed(TfmEdit& window) = 0;
-        virtual void EditorChanged(TfmEdit& window) = 0;
-        virtual void EditorContextMenu(TfmEdit& window, const QPoint& globalPos) = 0;
-        // What the find and go-to-line bars have to tell, for the status
-        // bar; refused: with a beep. An empty text withdraws the last one.
-        virtual void EditorMessage(TfmEdit& /*window*/, const QString& /*text*/, bool /*refused*/) {}
-    };
+    Q_OBJECT
 
-    TfmEdit(Owner& owner, QWidget* parent);
+public:
+    // The window's tape check follows the options of `settings`, which
+    // outlive it.
+    TfmEdit(const Settings& settings, QWidget* parent);
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
@@ -66,11 +60,31 @@ public:
     // Turns the window into a closed one and hides it.
     void FormClose();
 
+    // Its own parts, made with it: the tape check (with Go to Address) and
+    // the colours of the tape.
+    EditorTapeCheck& TapeCheck() const { return *tapeCheck_; }
+    TapeHighlighter& Highlighter() const { return *highlighter_; }
+
+signals:
+    // The user closes the open window; it stays open until told FormClose.
+    void closeAsked();
+    // The text, the selection or the undo and redo states changed.
+    void changed();
+    void contextMenuAsked(const QPoint& globalPos);
+    // The window's status channel, for the main window's status bar. What
+    // the find and go-to-line bars have to tell (refused: with a beep; an
+    // empty text withdraws the last one), and the tape check's error: a
+    // message to show, and one to take away if it is still the one shown.
+    void barMessage(const QString& text, bool refused);
+    void statusShown(const QString& text);
+    void statusWithdrawn(const QString& text);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Owner& owner_;
+    EditorTapeCheck* tapeCheck_;
+    TapeHighlighter* highlighter_;
     QString fontFamily_;
 };
 

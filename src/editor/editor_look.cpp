@@ -7,24 +7,8 @@
 
 namespace edsac {
 
-namespace {
-
-// The highlighter belongs to the document and lives as long as it does.
-TapeHighlighter* HighlighterOf(QTextDocument& text) {
-    for (QObject* child : text.children())
-        if (auto* highlighter = dynamic_cast<TapeHighlighter*>(child)) return highlighter;
-    return nullptr;
-}
-
-}  // namespace
-
 void ApplyEditorLook(TfmEdit& window, const Settings& settings) {
-    QTextDocument& text = *window.EditMemo->document();
-    const TapeColours colours = TapeColoursOf(settings);
-    if (TapeHighlighter* highlighter = HighlighterOf(text))
-        highlighter->SetColours(colours);
-    else
-        new TapeHighlighter(&text, colours);
+    window.Highlighter().SetColours(TapeColoursOf(settings));
     window.EditMemo->SetUnderline(settings.EditorUnderline);
 }
 

@@ -69,10 +69,10 @@ std::string EditorTrace::TapeName(ProgramId program) {
 // to date first, so that a dot just set on a new line is judged by it.
 std::optional<int> EditorTrace::WordLineAtOrAfter(ProgramId program, int line, const TapeCheckOptions& options) {
     const TfmEdit* window = editors_.OfProgram(program);
-    EditorTapeCheck* check = window ? TapeCheckOf(*window) : nullptr;
-    if (!check) return TapeBook::WordLineAtOrAfter(program, line, options);
-    check->CheckNow();
-    const TapeCheck* latest = check->Latest();
+    if (!window) return TapeBook::WordLineAtOrAfter(program, line, options);
+    EditorTapeCheck& check = window->TapeCheck();
+    check.CheckNow();
+    const TapeCheck* latest = check.Latest();
     if (!latest) return TapeBook::WordLineAtOrAfter(program, line, options);
     return edsac::WordLineAtOrAfter(*latest, line);
 }
@@ -81,15 +81,15 @@ void EditorTrace::Attach(TfmEdit& window) {
     GutterMarks& marks = window.EditMemo->Marks();
     const auto program = reinterpret_cast<ProgramId>(&window);
     DebugSession& session = controller_.Session();
-    marks.toggleRequested = [&session, program](int line) { session.ToggleLineBreakpoint(program, line); };
-    marks.enableToggleRequested = [&session, program](int line) {
+    connect(&marks, &GutterMarks::toggleRequested, this,
+            [&session, program](int line) { session.ToggleLineBreakpoint(program, line); });
+    connect(&marks, &GutterMarks::enableToggleRequested, this, [&session, program](int line) {
         const std::vector<LineBreakpoint> lines = session.LineBreakpointsOf(program);
         for (const LineBreakpoint& mark : lines)
             if (mark.line == line) session.SetLineBreakpointEnabled(program, line, !mark.enabled);
-    };
-    marks.breakpointsMoved = [&session, program](const std::vector<LineMove>& moves) {
-        session.MoveLineBreakpoints(program, moves);
-    };
+    });
+    connect(&marks, &GutterMarks::breakpointsMoved, this,
+            [&session, program](const std::vector<LineMove>& moves) { session.MoveLineBreakpoints(program, moves); });
 }
 
 void EditorTrace::LineBreakpointsChanged(ProgramId program) {

@@ -17,6 +17,8 @@ class EditorWindows;
 class TfmEdit;
 
 class EditorTrace : public QObject, public TapeBook {
+    Q_OBJECT
+
 public:
     EditorTrace(DesktopController& controller, EditorWindows& editors, QObject* parent = nullptr);
     ~EditorTrace() override;

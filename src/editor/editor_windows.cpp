@@ -3,24 +3,15 @@
 #include <QAction>
 #include <QMenu>
 
+#include "desktop/desktop_controller.h"
 #include "editor/editor_look.h"
 #include "editor/program_editor.h"
-#include "editor/tape_check_view.h"
 #include "main_window/screen_fit.h"
 #include "main_window/window_order.h"
 
 namespace edsac {
 
 namespace {
-
-QString FileNameOf(QWidget* window) {
-    auto* editor = dynamic_cast<TfmEdit*>(window);
-    return editor ? editor->FileName : QString();
-}
-
-bool IsMachineWindow(QWidget* window) { return window->windowTitle() == QLatin1String("Edsac"); }
-
-bool IsStoreWindow(QWidget* window) { return window->objectName() == QLatin1String("fmStore"); }
 
 // A title as a menu entry: an ampersand in a file's name is no mnemonic.
 QString EntryCaption(const QWidget* window) {
@@ -34,9 +25,27 @@ void ToFront(QWidget* window) {
 
 }  // namespace
 
-EditorWindows::EditorWindows(Settings& settings, WindowOrder& order, TfmEdit::Owner& owner, QWidget* mainWindow,
-                             Hooks hooks)
-    : settings_(settings), order_(order), owner_(owner), mainWindow_(mainWindow), hooks_(std::move(hooks)) {}
+EditorWindows::EditorWindows(Settings& settings, WindowOrder& order, const DesktopController& controller,
+                             QWidget* mainWindow)
+    : settings_(settings), order_(order), controller_(controller), mainWindow_(mainWindow) {}
+
+TfmEdit* EditorWindows::ProgramWindow() const { return controller_.ProgramPresent() ? current_.data() : nullptr; }
+
+void EditorWindows::SetListedWindows(QWidget* machineWindow, QWidget* storeView) {
+    machineWindow_ = machineWindow;
+    storeView_ = storeView;
+}
+
+TfmEdit* EditorWindows::EditorOf(const QWidget* window) const {
+    for (TfmEdit* editor : made_)
+        if (editor == window) return editor;
+    return nullptr;
+}
+
+QString EditorWindows::FileNameOf(const QWidget* window) const {
+    const TfmEdit* editor = EditorOf(window);
+    return editor ? editor->FileName : QString();
+}
 
 // A window's place is its frame's, as the window manager shows it. It is
 // set before the window is first shown: only then does Qt place the frame
@@ -50,11 +59,11 @@ void EditorWindows::Place(TfmEdit& window, const WindowRect& rect) {
 }
 
 TfmEdit* EditorWindows::Create(const WindowRect& place, bool numbered) {
-    auto* window = new TfmEdit(owner_, mainWindow_);
-    AttachTapeCheck(*window, settings_);
+    auto* window = new TfmEdit(settings_, mainWindow_);
+    made_.append(window);
     order_.Add(window);
-    if (hooks_.created) hooks_.created(*window);
-    hooks_.updateMenus();
+    emit created(window);
+    emit menusStale();
     window->SetEditorFont(QString::fromStdString(settings_.FontName), settings_.FontSize);
     ApplyEditorLook(*window, settings_);
     Place(*window, place);
@@ -62,18 +71,18 @@ TfmEdit* EditorWindows::Create(const WindowRect& place, bool numbered) {
     window->show();
     window->EditMemo->LoadText(QString());
     window->SetCaption(QStringLiteral("Untitled %1").arg(untitledCounter_));
-    hooks_.showProgram(window->Caption());
+    emit programShown(window->Caption());
     window->FileName = QLatin1Char('@') + window->Caption() + QStringLiteral(".txt");
     if (numbered) ++untitledCounter_;
     return window;
 }
 
 void EditorWindows::Activated(QWidget* window) {
-    auto* editor = dynamic_cast<TfmEdit*>(window);
+    TfmEdit* editor = EditorOf(window);
     if (!editor || editor->Closed()) return;
     current_ = editor;
-    hooks_.showProgram(editor->Caption());
-    hooks_.updateMenus();
+    emit programShown(editor->Caption());
+    emit menusStale();
 }
 
 void EditorWindows::Closed(TfmEdit& window) {
@@ -86,18 +95,18 @@ void EditorWindows::Closed(TfmEdit& window) {
         }
     }
     if (next) {
-        hooks_.showProgram(next->Caption());
+        emit programShown(next->Caption());
         ToFront(next);
     } else {
-        hooks_.showNoProgram();
+        emit noProgram();
     }
-    hooks_.updateMenus();
+    emit menusStale();
 }
 
 QList<TfmEdit*> EditorWindows::All() const {
     QList<TfmEdit*> editors;
     for (QWidget* w : order_.Windows())
-        if (auto* editor = dynamic_cast<TfmEdit*>(w)) editors << editor;
+        if (TfmEdit* editor = EditorOf(w)) editors << editor;
     return editors;
 }
 
@@ -123,7 +132,7 @@ void EditorWindows::FillWindowMenu(QMenu& menu) {
     bool first = true;
     for (QWidget* window : order_.Windows()) {
         // The store view, while it is open.
-        if (IsStoreWindow(window)) {
+        if (window == storeView_) {
             if (!window->isVisible()) continue;
             QAction* entry = menu.addAction(EntryCaption(window));
             entry->setCheckable(true);
@@ -137,7 +146,7 @@ void EditorWindows::FillWindowMenu(QMenu& menu) {
             continue;
         }
         const QString fileName = FileNameOf(window);
-        const bool machine = IsMachineWindow(window);
+        const bool machine = window == machineWindow_;
         if (!machine && !fileName.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) continue;
         const bool closed = fileName == QLatin1String(kDisabled);
         if (!closed) {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
-#include <functional>
 
 #include "desktop/program_source.h"
 #include "editor/edit_window.h"
@@ -18,30 +18,30 @@ class QWidget;
 
 namespace edsac {
 
+class DesktopController;
 class WindowOrder;
 
-class EditorWindows {
-public:
-    struct Hooks {
-        // The current program's caption, and no program at all, on the
-        // machine window.
-        std::function<void(const QString&)> showProgram;
-        std::function<void()> showNoProgram;
-        std::function<void()> updateMenus;
-        // Every window made, before it is shown.
-        std::function<void(TfmEdit&)> created;
-    };
+class EditorWindows : public QObject {
+    Q_OBJECT
 
-    // The windows belong to mainWindow (their parent) and tell owner of
-    // their closing and changes.
-    EditorWindows(Settings& settings, WindowOrder& order, TfmEdit::Owner& owner, QWidget* mainWindow, Hooks hooks);
+public:
+    // The windows belong to mainWindow (their parent); the controller says
+    // whether the current one is the machine's program.
+    EditorWindows(Settings& settings, WindowOrder& order, const DesktopController& controller, QWidget* mainWindow);
 
     // A new, empty window titled "Untitled N", shown and current. A window
     // that takes a name of its own at once (a reopened file, a library
     // routine) gives its number back: numbered false.
     TfmEdit* Create(const WindowRect& place = kDefaultEditorRect, bool numbered = true);
     TfmEdit* Current() const { return current_; }
+    // The current editor when a program is present, else null: the
+    // commands on the current program do nothing without one.
+    TfmEdit* ProgramWindow() const;
     int UntitledCounter() const { return untitledCounter_; }
+
+    // The other windows the Window menu lists: the machine window, and the
+    // store view while it is open.
+    void SetListedWindows(QWidget* machineWindow, QWidget* storeView);
 
     // A window came to the front: an open editor becomes current.
     void Activated(QWidget* window);
@@ -62,16 +62,31 @@ public:
     // The Options dialog's editor-font Apply: every open program window.
     void ApplyFont(bool withFontName);
 
+signals:
+    // The current program's caption, and no program at all, on the
+    // machine window.
+    void programShown(const QString& caption);
+    void noProgram();
+    void menusStale();
+    // Every window made, before it is shown.
+    void created(TfmEdit* window);
+
 private:
     void Place(TfmEdit& window, const WindowRect& rect);
+    // The editor window that `window` is, else null.
+    TfmEdit* EditorOf(const QWidget* window) const;
+    QString FileNameOf(const QWidget* window) const;
     void BringToFront(const QString& fileName);
 
     Settings& settings_;
     WindowOrder& order_;
-    TfmEdit::Owner& owner_;
+    const DesktopController& controller_;
     QWidget* mainWindow_;
-    Hooks hooks_;
     QPointer<TfmEdit> current_;
+    // Every window made; they are never destroyed before this list.
+    QList<TfmEdit*> made_;
+    QPointer<QWidget> machineWindow_;
+    QPointer<QWidget> storeView_;
     int untitledCounter_ = 1;
 };
 

@@ -33,9 +33,8 @@ bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.k
 
 }  // namespace
 
-FindBar::FindBar(ProgramEditor& editor, Say say, QWidget* parent)
-    : QWidget(parent), editor_(editor), say_(std::move(say)), find_(new QLineEdit(this)),
-      replace_(new QLineEdit(this)) {
+FindBar::FindBar(ProgramEditor& editor, QWidget* parent)
+    : QWidget(parent), editor_(editor), find_(new QLineEdit(this)), replace_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("FindBar"));
     find_->setObjectName(QStringLiteral("edFind"));
     find_->setPlaceholderText(QStringLiteral("Text to find"));
@@ -137,7 +136,7 @@ bool FindBar::ReplaceOne() {
     }
     const TextMatch match = editor_.Find(what, true, Options());
     if (!match.Found() && replacing) {
-        say_(QStringLiteral("Replaced the last %1").arg(Quoted()), false);
+        emit message(QStringLiteral("Replaced the last %1").arg(Quoted()), false);
         ShowFound(true);
         return true;
     }
@@ -155,20 +154,20 @@ int FindBar::ReplaceEvery() {
     const int count = ReplaceAll(*editor_.document(), what, replace_->text(), Options());
     ShowFound(count > 0);
     if (count == 0)
-        say_(QStringLiteral("Not found: %1").arg(Quoted()), true);
+        emit message(QStringLiteral("Not found: %1").arg(Quoted()), true);
     else
-        say_(QStringLiteral("Replaced %1 %2 of %3 with \"%4\"")
-                 .arg(count)
-                 .arg(count == 1 ? QStringLiteral("occurrence") : QStringLiteral("occurrences"), Quoted(),
-                      replace_->text()),
-             false);
+        emit message(QStringLiteral("Replaced %1 %2 of %3 with \"%4\"")
+                         .arg(count)
+                         .arg(count == 1 ? QStringLiteral("occurrence") : QStringLiteral("occurrences"), Quoted(),
+                              replace_->text()),
+                     false);
     return count;
 }
 
 void FindBar::Close() {
     hide();
     ShowFound(true);
-    say_(QString(), false);
+    emit message(QString(), false);
     editor_.setFocus(Qt::OtherFocusReason);
 }
 
@@ -180,7 +179,7 @@ void FindBar::SearchAsTyped() {
     editor_.setTextCursor(from);
     if (find_->text().isEmpty()) {
         ShowFound(true);
-        say_(QString(), false);
+        emit message(QString(), false);
         return;
     }
     Report(editor_.Find(find_->text(), true, Options()), true, false);
@@ -189,13 +188,13 @@ void FindBar::SearchAsTyped() {
 void FindBar::Report(const TextMatch& match, bool forward, bool refuse) {
     ShowFound(match.Found());
     if (!match.Found())
-        say_(QStringLiteral("Not found: %1").arg(Quoted()), refuse);
+        emit message(QStringLiteral("Not found: %1").arg(Quoted()), refuse);
     else if (match.wrapped)
-        say_(forward ? QStringLiteral("Reached the end of the tape; went on from the start")
-                     : QStringLiteral("Reached the start of the tape; went on from the end"),
-             false);
+        emit message(forward ? QStringLiteral("Reached the end of the tape; went on from the start")
+                             : QStringLiteral("Reached the start of the tape; went on from the end"),
+                     false);
     else
-        say_(QString(), false);
+        emit message(QString(), false);
 }
 
 void FindBar::ShowFound(bool found) {

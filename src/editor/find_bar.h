@@ -5,11 +5,10 @@
 // a second row with the replacement, Replace and Replace All. Escape
 // closes it and gives the keyboard back to the text. What happened (a text
 // not found, a search that went round the end, how many were replaced) is
-// told through `say`, for the main window's status bar.
+// told by its message signal, for the main window's status bar.
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 #include "editor/text_search.h"
 
@@ -22,12 +21,12 @@ namespace edsac {
 class ProgramEditor;
 
 class FindBar final : public QWidget {
+    Q_OBJECT
+
 public:
     // A message for the status bar; refused: nothing was found or done, and
     // a beep goes with it. An empty text withdraws the bar's last message.
-    using Say = std::function<void(const QString& text, bool refused)>;
-
-    FindBar(ProgramEditor& editor, Say say, QWidget* parent);
+    FindBar(ProgramEditor& editor, QWidget* parent);
 
     // Opens the bar with the keyboard in its Find box, all of it selected;
     // a selection within one line of the text becomes the text to find.
@@ -51,6 +50,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
+signals:
+    // What the bar has to tell, for the status bar; refused: with a beep.
+    // An empty text withdraws the last one.
+    void message(const QString& text, bool refused);
+
 private:
     void Open(bool withReplace);
     void SearchAsTyped();
@@ -59,7 +63,6 @@ private:
     QString Quoted() const;
 
     ProgramEditor& editor_;
-    Say say_;
     QLineEdit* find_;
     QLineEdit* replace_;
     QToolButton* matchCase_;

@@ -147,7 +147,7 @@ void GutterMarks::Follow() {
     std::erase(off_, -1);
     std::sort(off_.begin(), off_.end());
     editor_.MarksChanged();
-    if (breakpointsMoved) breakpointsMoved(moves);
+    emit breakpointsMoved(moves);
 }
 
 void GutterMarks::SetHeat(std::map<int, std::uint64_t> counts) {
@@ -241,12 +241,12 @@ bool GutterMarks::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->position().x() >= StripWidth()) return false;
         const int line = LineAtY(static_cast<int>(mouse->position().y()));
         if (mouse->button() == Qt::RightButton && line >= 0 && HasBreakpoint(line)) {
-            if (enableToggleRequested) enableToggleRequested(line);
+            emit enableToggleRequested(line);
             return true;
         }
         if (mouse->button() != Qt::LeftButton) return false;
         if (line < 0 || editor_.document()->findBlockByNumber(line).text().trimmed().isEmpty()) return true;
-        if (toggleRequested) toggleRequested(line);
+        emit toggleRequested(line);
         return true;
     }
     if (event->type() != QEvent::ToolTip) return false;

@@ -19,7 +19,6 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -34,6 +33,8 @@ namespace edsac {
 class ProgramEditor;
 
 class GutterMarks : public QObject {
+    Q_OBJECT
+
 public:
     explicit GutterMarks(ProgramEditor& editor);
 
@@ -49,15 +50,6 @@ public:
     // drawn hollow (turned off); no news is told.
     void SetBreakpointLines(const std::vector<int>& lines, const std::vector<int>& off = {});
     bool BreakpointOff(int line) const { return std::binary_search(off_.begin(), off_.end(), line); }
-    // A click in the strip on a line with something on it; blank lines
-    // take no breakpoint, as they give no word.
-    std::function<void(int line)> toggleRequested;
-    // A right-click on a dot: turn it off, or on again.
-    std::function<void(int line)> enableToggleRequested;
-    // An edit moved or dropped dots: each dot's line before and after
-    // (-1 after: the dot went with its line's text).
-    std::function<void(const std::vector<LineMove>& moves)> breakpointsMoved;
-
     // Heat: orders obeyed per line; the heaviest line has the strongest
     // mark, the others by the logarithm of their counts. Empty: no marks.
     void SetHeat(std::map<int, std::uint64_t> counts);
@@ -84,6 +76,16 @@ public:
 
     static QColor RunningColour();
     static QColor ChangedColour();
+
+signals:
+    // A click in the strip on a line with something on it; blank lines
+    // take no breakpoint, as they give no word.
+    void toggleRequested(int line);
+    // A right-click on a dot: turn it off, or on again.
+    void enableToggleRequested(int line);
+    // An edit moved or dropped dots: each dot's line before and after
+    // (-1 after: the dot went with its line's text).
+    void breakpointsMoved(const std::vector<LineMove>& moves);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,8 +11,8 @@
 
 namespace edsac {
 
-LineBar::LineBar(ProgramEditor& editor, Say say, QWidget* parent)
-    : QWidget(parent), editor_(editor), say_(std::move(say)), line_(new QLineEdit(this)), of_(new QLabel(this)) {
+LineBar::LineBar(ProgramEditor& editor, QWidget* parent)
+    : QWidget(parent), editor_(editor), line_(new QLineEdit(this)), of_(new QLabel(this)) {
     setObjectName(QStringLiteral("LineBar"));
     line_->setObjectName(QStringLiteral("edGoToLine"));
     line_->setToolTip(QStringLiteral("Type a line number and press Enter; Escape: back to the text"));
@@ -50,19 +50,19 @@ bool LineBar::Go() {
     const int line = line_->text().trimmed().toInt(&number);
     const int lines = editor_.blockCount();
     if (!number) {
-        say_(QStringLiteral("Go to Line: type a line number from 1 to %1").arg(lines), true);
+        emit message(QStringLiteral("Go to Line: type a line number from 1 to %1").arg(lines), true);
         return false;
     }
     if (!GoToLine(editor_, line)) {
-        say_(QStringLiteral("There is no line %1: the tape has %2 %3")
-                 .arg(line)
-                 .arg(lines)
-                 .arg(lines == 1 ? QStringLiteral("line") : QStringLiteral("lines")),
-             true);
+        emit message(QStringLiteral("There is no line %1: the tape has %2 %3")
+                         .arg(line)
+                         .arg(lines)
+                         .arg(lines == 1 ? QStringLiteral("line") : QStringLiteral("lines")),
+                     true);
         line_->selectAll();
         return false;
     }
-    say_(QString(), false);
+    emit message(QString(), false);
     hide();
     editor_.setFocus(Qt::OtherFocusReason);
     return true;
@@ -70,7 +70,7 @@ bool LineBar::Go() {
 
 void LineBar::Close() {
     hide();
-    say_(QString(), false);
+    emit message(QString(), false);
     editor_.setFocus(Qt::OtherFocusReason);
 }
 

@@ -50,6 +50,8 @@ bool MenusComeFirst(const QKeyEvent& key) {
 }  // namespace
 
 class ProgramEditor::Gutter final : public QWidget {
+    Q_OBJECT
+
 public:
     explicit Gutter(ProgramEditor& editor) : QWidget(&editor), editor_(editor) {}
 
@@ -313,3 +315,5 @@ void ProgramEditor::SelectMatch(int start, int length, bool caretAtEnd) {
 }
 
 }  // namespace edsac
+
+#include "program_editor.moc"

@@ -30,6 +30,8 @@ public:
 };
 
 class ProgramEditor : public QPlainTextEdit {
+    Q_OBJECT
+
 public:
     enum class LineMark { None, Changed, Saved };
 

@@ -20,6 +20,8 @@ class QPlainTextEdit;
 namespace edsac {
 
 class TailLoader final : public QObject {
+    Q_OBJECT
+
 public:
     explicit TailLoader(QPlainTextEdit& editor);
     ~TailLoader() override;

@@ -2,8 +2,8 @@
 
 #include <QFutureWatcher>
 #include <QHelpEvent>
-#include <QPointer>
-#include <QStatusBar>
+#include <QInputDialog>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolTip>
@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
+#include "core/machine_state.h"
 #include "editor/edit_window.h"
-#include "editor/go_to_address.h"
 #include "editor/gutter_marks.h"
 #include "editor/load_address_column.h"
 #include "editor/program_editor.h"
@@ -84,8 +84,8 @@ namespace {
 EditorTapeCheck::Result CheckAndLabel(const std::string& text, const TapeCheckOptions& options);
 }
 
-EditorTapeCheck::EditorTapeCheck(TfmEdit& window, const Settings& settings, Hooks hooks)
-    : QObject(&window), window_(window), editor_(window.EditMemo), settings_(settings), hooks_(std::move(hooks)),
+EditorTapeCheck::EditorTapeCheck(TfmEdit& window, const Settings& settings)
+    : QObject(&window), window_(window), editor_(window.EditMemo), settings_(settings),
       column_(std::make_unique<LoadAddressColumn>()), mark_(new TapeErrorMark(*window.EditMemo)),
       delay_(new QTimer(this)), pause_(new QTimer(this)), watcher_(new QFutureWatcher<Result>(this)) {
     setObjectName(QStringLiteral("tapeCheck"));
@@ -106,8 +106,12 @@ EditorTapeCheck::EditorTapeCheck(TfmEdit& window, const Settings& settings, Hook
         if (!errorMessage_.isEmpty() && !mark_->Shown()) ShowErrorIfDue();
     });
     editor.viewport()->installEventFilter(this);
-    if (QWidget* gutter = editor.findChild<QWidget*>(QStringLiteral("gutter"))) gutter->installEventFilter(this);
+    editor.GutterWidget()->installEventFilter(this);
     window.installEventFilter(this);
+    auto* key = new QShortcut(QKeySequence(QString::fromLatin1(kGoToAddressKey)), &window);
+    key->setObjectName(QStringLiteral("scGoToAddress"));
+    key->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(key, &QShortcut::activated, this, [this] { AskGoToAddress(); });
     revision_ = editor.document()->revision();
     delay_->start();
 }
@@ -227,16 +231,16 @@ void EditorTapeCheck::ShowErrorIfDue() {
 }
 
 void EditorTapeCheck::SetErrorShown(bool shown) {
-    if (!statusShown_.isEmpty() && hooks_.withdrawStatus) hooks_.withdrawStatus(statusShown_);
+    if (!statusShown_.isEmpty()) emit statusWithdrawn(statusShown_);
     statusShown_.clear();
     if (!shown) {
         mark_->Hide();
         return;
     }
     mark_->Show(errorPlace_);
-    if (window_.isActiveWindow() && hooks_.showStatus) {
+    if (window_.isActiveWindow()) {
         statusShown_ = StatusText(errorMessage_);
-        hooks_.showStatus(statusShown_);
+        emit statusShown(statusShown_);
     }
 }
 
@@ -279,7 +283,7 @@ bool EditorTapeCheck::GoToAddress(int address) {
     CheckNow();
     const LoadedWord* word = latest_ ? latest_->WordAt(address) : nullptr;
     if (!word) {
-        if (hooks_.showStatus) hooks_.showStatus(QStringLiteral("No line of this tape loads %1").arg(address));
+        emit statusShown(QStringLiteral("No line of this tape loads %1").arg(address));
         return false;
     }
     ProgramEditor& editor = *window_.EditMemo;
@@ -332,23 +336,21 @@ EditorTapeCheck::Result CheckAndLabel(const std::string& text, const TapeCheckOp
 }
 }  // namespace
 
-EditorTapeCheck* TapeCheckOf(const TfmEdit& window) {
-    return dynamic_cast<EditorTapeCheck*>(
-        window.findChild<QObject*>(QStringLiteral("tapeCheck"), Qt::FindDirectChildrenOnly));
-}
-
-void AttachTapeCheck(TfmEdit& window, const Settings& settings) {
-    QWidget* main = window.parentWidget();
-    QPointer<QStatusBar> bar = main ? main->findChild<QStatusBar*>(QStringLiteral("StatusBar")) : nullptr;
-    EditorTapeCheck::Hooks hooks;
-    hooks.showStatus = [bar](const QString& text) {
-        if (bar) bar->showMessage(text);
-    };
-    hooks.withdrawStatus = [bar](const QString& text) {
-        if (bar && bar->currentMessage() == text) bar->clearMessage();
-    };
-    auto* check = new EditorTapeCheck(window, settings, std::move(hooks));
-    InstallGoToAddress(window, *check);
+QInputDialog* EditorTapeCheck::AskGoToAddress() {
+    auto* box = new QInputDialog(&window_);
+    box->setObjectName(QStringLiteral("dlgGoToAddress"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(QStringLiteral("Go to Address"));
+    box->setLabelText(QStringLiteral("The line that loads store address:"));
+    box->setInputMode(QInputDialog::IntInput);
+    box->setIntRange(0, kStoreSize - 1);
+    box->setIntValue(0);
+    connect(box, &QInputDialog::intValueSelected, this, [this](int address) {
+        GoToAddress(address);
+        window_.EditMemo->setFocus(Qt::OtherFocusReason);
+    });
+    box->open();
+    return box;
 }
 
 }  // namespace edsac

@@ -22,11 +22,11 @@
 #include <QStringList>
 #include <QTextCursor>
 #include <QVector>
-#include <functional>
 #include <memory>
 
 #include "tape_check/tape_check.h"
 
+class QInputDialog;
 class QTimer;
 template <typename T>
 class QFutureWatcher;
@@ -39,19 +39,18 @@ class ProgramEditor;
 class LoadAddressColumn;
 class TapeErrorMark;
 
+inline constexpr char kGoToAddressKey[] = "Ctrl+G";
+
 class EditorTapeCheck final : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr int kDelayMs = 200;
     static constexpr int kTypingPauseMs = 1000;
 
-    struct Hooks {
-        // The main window's status bar: show a message; take it away if it
-        // is still the one shown.
-        std::function<void(const QString&)> showStatus;
-        std::function<void(const QString&)> withdrawStatus;
-    };
-
-    EditorTapeCheck(TfmEdit& window, const Settings& settings, Hooks hooks);
+    // A child of its window, which holds it from its making: it goes
+    // with the window.
+    EditorTapeCheck(TfmEdit& window, const Settings& settings);
     ~EditorTapeCheck() override;
 
     // Brings the check up to date now, on this thread, when an edit or an
@@ -84,8 +83,19 @@ public:
     // The caret to the line that loads `address` (its word selected), and
     // true; false, with a word in the status bar, when no line does.
     bool GoToAddress(int address);
+    // Go to Address (kGoToAddressKey in the window): opens the window's
+    // box asking for a store address (not modal to the application), its
+    // child named "dlgGoToAddress". The store view has its own Ctrl+G;
+    // each acts in its own window, the one that is active.
+    QInputDialog* AskGoToAddress();
 
     bool eventFilter(QObject* watched, QEvent* e) override;
+
+signals:
+    // For the status bar: a message to show, and one to take away if it
+    // is still the one shown.
+    void statusShown(const QString& text);
+    void statusWithdrawn(const QString& text);
 
 private:
     TapeCheckOptions Options() const;
@@ -105,7 +115,6 @@ private:
     // The editor goes before this check when the window is taken apart.
     QPointer<ProgramEditor> editor_;
     const Settings& settings_;
-    Hooks hooks_;
     std::unique_ptr<LoadAddressColumn> column_;
     TapeErrorMark* mark_;
     QTimer* delay_;
@@ -127,12 +136,5 @@ private:
     QString errorMessage_;
     QString statusShown_;
 };
-
-// The check of an editor window; null for a window without one.
-EditorTapeCheck* TapeCheckOf(const TfmEdit& window);
-
-// Gives a new editor window its check, telling the main window's status
-// bar (the window's parent's) of its errors.
-void AttachTapeCheck(TfmEdit& window, const Settings& settings);
 
 }  // namespace edsac

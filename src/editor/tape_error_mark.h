@@ -11,6 +11,8 @@ class QPlainTextEdit;
 namespace edsac {
 
 class TapeErrorMark final : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TapeErrorMark(QPlainTextEdit& editor);
 

@@ -15,14 +15,16 @@ constexpr int kAfterControl = 2;
 
 // Kept in the line's user data, not its user state, which the editor's
 // change bar owns: the state the line was coloured from and the state it
-// hands on.
+// hands on. The highlighter is the only part to put user data on the
+// lines of its document (one highlighter to a window's document), so a
+// line's user data is always its state.
 struct LineState final : QTextBlockUserData {
     int from = 0;
     int to = 0;
 };
 
 const LineState* StateOf(const QTextBlock& block) {
-    return block.isValid() ? dynamic_cast<const LineState*>(block.userData()) : nullptr;
+    return block.isValid() ? static_cast<const LineState*>(block.userData()) : nullptr;
 }
 
 int HandedOn(const QTextBlock& block) {
@@ -99,7 +101,7 @@ void TapeHighlighter::SetColours(const TapeColours& colours) {
 
 void TapeHighlighter::highlightBlock(const QString& text) {
     const int before = HandedOn(currentBlock().previous());
-    auto* state = dynamic_cast<LineState*>(currentBlockUserData());
+    auto* state = static_cast<LineState*>(currentBlockUserData());
     if (!state) {
         state = new LineState;
         setCurrentBlockUserData(state);

@@ -30,6 +30,8 @@ struct TapeColours {
 };
 
 class TapeHighlighter final : public QSyntaxHighlighter {
+    Q_OBJECT
+
 public:
     TapeHighlighter(QTextDocument* document, const TapeColours& colours);
 

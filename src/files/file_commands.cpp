@@ -65,12 +65,12 @@ bool ReadOrSay(const QString& path, TextFileContents& contents, Dialogs& dialogs
 
 }  // namespace
 
-FileCommands::FileCommands(Folders folders, Dialogs& dialogs, EditorWindows& editors, QObject* context, Hooks hooks)
-    : folders_(std::move(folders)), dialogs_(dialogs), editors_(editors), context_(context), hooks_(std::move(hooks)) {}
+FileCommands::FileCommands(Folders folders, Dialogs& dialogs, EditorWindows& editors, QObject* parent)
+    : QObject(parent), folders_(std::move(folders)), dialogs_(dialogs), editors_(editors) {}
 
 TfmEdit* FileCommands::New() {
     TfmEdit* window = editors_.Create();
-    hooks_.updateMenus();
+    emit menusStale();
     return window;
 }
 
@@ -88,10 +88,10 @@ bool FileCommands::LoadInto(TfmEdit& window, const QString& path) {
 void FileCommands::NameOpenedWindow(TfmEdit& window, const QString& path, const QString& coords) {
     const QString name = NameWithoutExtension(path);
     window.SetCaption(name + (IsReadOnlyPath(path) ? QStringLiteral(" [readonly]") : QString()));
-    hooks_.showProgram(name);
+    emit programShown(name);
     window.FileName = path;
     AddRecent(path, coords);
-    hooks_.updateMenus();
+    emit menusStale();
 }
 
 // The Open and Insert dialogs each start where they last ended, the first
@@ -120,14 +120,14 @@ void FileCommands::OpenFile(const QString& path) {
     }
     TfmEdit* window = editors_.Create();
     if (!LoadInto(*window, path)) {
-        hooks_.updateMenus();
+        emit menusStale();
         return;
     }
     NameOpenedWindow(*window, path, QString());
 }
 
 void FileCommands::Insert() {
-    TfmEdit* window = hooks_.programWindow();
+    TfmEdit* window = editors_.ProgramWindow();
     if (!window) return;
     const QString path =
         Choose(QStringLiteral("Insert file"), insertFolder_, insertFolderSet_, TapesFolder() + QLatin1Char('/'));
@@ -137,7 +137,7 @@ void FileCommands::Insert() {
     // One edit of the editor's own: undoable, and it marks the text modified.
     window->EditMemo->FinishLoading();
     window->EditMemo->textCursor().insertText(contents.text);
-    hooks_.updateMenus();
+    emit menusStale();
 }
 
 bool FileCommands::SaveWindow(TfmEdit& window) {
@@ -149,7 +149,7 @@ bool FileCommands::SaveWindow(TfmEdit& window) {
     } else if (MayReplace(window, dialogs_)) {
         saved = WriteWindow(window, window.FileName, dialogs_);
     }
-    hooks_.updateMenus();
+    emit menusStale();
     return saved;
 }
 
@@ -171,28 +171,28 @@ bool FileCommands::SaveWindowAs(TfmEdit& window) {
         SavedInto(path);
         if (WriteWindow(window, path, dialogs_)) {
             window.SetCaption(NameWithoutLastFour(path));
-            hooks_.showProgram(window.Caption());
+            emit programShown(window.Caption());
             window.FileName = path;
             AddRecent(path, QString());
             saved = true;
         }
     }
-    hooks_.updateMenus();
+    emit menusStale();
     return saved;
 }
 
 bool FileCommands::Save() {
-    TfmEdit* window = hooks_.programWindow();
+    TfmEdit* window = editors_.ProgramWindow();
     return window && SaveWindow(*window);
 }
 
 bool FileCommands::SaveAs() {
-    TfmEdit* window = hooks_.programWindow();
+    TfmEdit* window = editors_.ProgramWindow();
     return window && SaveWindowAs(*window);
 }
 
 void FileCommands::Close() {
-    if (TfmEdit* window = hooks_.programWindow()) window->close();
+    if (TfmEdit* window = editors_.ProgramWindow()) window->close();
 }
 
 bool FileCommands::QueryClose(TfmEdit& window) {
@@ -226,12 +226,12 @@ void FileCommands::RebuildRecentMenu() {
     const auto& entries = recent_.Entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         QAction* a = recentMenu_->addAction(QString::fromStdString(entries[i].path));
-        QObject::connect(a, &QAction::triggered, context_, [this, i] { OpenRecent(static_cast<int>(i)); });
+        connect(a, &QAction::triggered, this, [this, i] { OpenRecent(static_cast<int>(i)); });
     }
 }
 
 void FileCommands::RefuseMissing(const QString& path) {
-    if (hooks_.playSound) hooks_.playSound(kSoundRefusal);
+    emit soundWanted(kSoundRefusal);
     dialogs_.Error(QStringLiteral("Cannot find file:  ") + path);
 }
 
@@ -251,7 +251,7 @@ void FileCommands::OpenRecent(int entry) {
     // A reopened file takes no number.
     TfmEdit* window = editors_.Create(place, false);
     if (!LoadInto(*window, path)) {
-        hooks_.updateMenus();
+        emit menusStale();
         return;
     }
     NameOpenedWindow(*window, path, QString::fromStdString(chosen.coords));
@@ -272,11 +272,11 @@ void FileCommands::DropFiles(const QStringList& paths) {
         window->Format = contents.format;
         window->Stamp = contents.stamp;
         window->SetCaption(NameWithoutLastFour(path));
-        hooks_.showProgram(window->Caption());
+        emit programShown(window->Caption());
         window->FileName = path;
         AddRecent(path, QString());
     }
-    hooks_.updateMenus();
+    emit menusStale();
 }
 
 }  // namespace edsac

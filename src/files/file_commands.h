@@ -4,9 +4,9 @@
 // machine window.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <vector>
 
 #include "files/recent_files.h"
@@ -15,7 +15,6 @@
 #include "options/program_folders.h"
 
 class QMenu;
-class QObject;
 
 namespace edsac {
 
@@ -23,16 +22,10 @@ class Dialogs;
 class EditorWindows;
 class TfmEdit;
 
-class FileCommands {
+class FileCommands : public QObject {
+    Q_OBJECT
+
 public:
-    struct Hooks {
-        // The current editor when a program is present, else null: the
-        // commands on the current program do nothing without one.
-        std::function<TfmEdit*()> programWindow;
-        std::function<void(const QString&)> showProgram;
-        std::function<void()> updateMenus;
-        std::function<void(SoundEffectId)> playSound;  // may be empty
-    };
     struct Folders {
         QString tapes;
         // Where a save starts when no folder met so far may be written;
@@ -40,7 +33,9 @@ public:
         QString documents;
     };
 
-    FileCommands(Folders folders, Dialogs& dialogs, EditorWindows& editors, QObject* context, Hooks hooks);
+    // The commands on the current program act on the editors' program
+    // window, and do nothing without one.
+    FileCommands(Folders folders, Dialogs& dialogs, EditorWindows& editors, QObject* parent = nullptr);
 
     TfmEdit* New();
     void Open();
@@ -72,6 +67,13 @@ public:
     // A file was saved: later saves start in its folder.
     void SavedInto(const QString& path);
 
+signals:
+    // The current program's caption for the machine window.
+    void programShown(const QString& caption);
+    void menusStale();
+    // A file named is not there: the refusal's sound.
+    void soundWanted(SoundEffectId sound);
+
 private:
     bool LoadInto(TfmEdit& window, const QString& path);
     void NameOpenedWindow(TfmEdit& window, const QString& path, const QString& coords);
@@ -84,8 +86,6 @@ private:
     Folders folders_;
     Dialogs& dialogs_;
     EditorWindows& editors_;
-    QObject* context_;
-    Hooks hooks_;
     RecentFiles recent_;
     QMenu* recentMenu_ = nullptr;
     bool openFolderSet_ = false, insertFolderSet_ = false;

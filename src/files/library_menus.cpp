@@ -31,9 +31,8 @@ std::vector<std::pair<QString, QString>> Entries(const std::vector<LibraryEntry>
 
 }  // namespace
 
-LibraryMenus::LibraryMenus(QString tapesFolder, Dialogs& dialogs, EditorWindows& editors, QObject* context, Hooks hooks)
-    : tapesFolder_(std::move(tapesFolder)), dialogs_(dialogs), editors_(editors), context_(context),
-      hooks_(std::move(hooks)) {}
+LibraryMenus::LibraryMenus(QString tapesFolder, Dialogs& dialogs, EditorWindows& editors, QObject* parent)
+    : QObject(parent), tapesFolder_(std::move(tapesFolder)), dialogs_(dialogs), editors_(editors) {}
 
 void LibraryMenus::Attach(QMenu* menu, QTabWidget* tabs) {
     menu_ = menu;
@@ -75,9 +74,9 @@ void LibraryMenus::Setup() {
         int index = 0;
         for (const auto& [text, code] : Entries(category.entries)) {
             QAction* item = submenu->addAction(text);
-            QObject::connect(item, &QAction::triggered, context_, [this, code] { LoadSubroutine(code); });
+            connect(item, &QAction::triggered, this, [this, code] { LoadSubroutine(code); });
             QToolButton* button = AddButton(tab, index++, code, text);
-            QObject::connect(button, &QToolButton::clicked, context_, [this, code] { LoadSubroutine(code); });
+            connect(button, &QToolButton::clicked, this, [this, code] { LoadSubroutine(code); });
             // The table grows past any fixed size: every entry follows the
             // current program's presence.
             subroutines_.emplace_back(item, button);
@@ -95,9 +94,9 @@ void LibraryMenus::AddPostmortemRoutines(const std::vector<std::pair<QString, QS
     int index = 0;
     for (const auto& [text, code] : routines) {
         QAction* item = postmortem->addAction(text);
-        QObject::connect(item, &QAction::triggered, context_, [this, code] { LoadPostmortem(code, true); });
+        connect(item, &QAction::triggered, this, [this, code] { LoadPostmortem(code, true); });
         QToolButton* button = AddButton(tab, index++, code, text);
-        QObject::connect(button, &QToolButton::clicked, context_, [this, code] { LoadPostmortem(code, false); });
+        connect(button, &QToolButton::clicked, this, [this, code] { LoadPostmortem(code, false); });
     }
 }
 
@@ -109,7 +108,7 @@ void LibraryMenus::SetEnabled(bool programPresent) {
 }
 
 void LibraryMenus::LoadSubroutine(const QString& code) {
-    TfmEdit* window = hooks_.programWindow();
+    TfmEdit* window = editors_.ProgramWindow();
     if (!window) return;
     if (!dialogs_.Confirm(QStringLiteral("Insert ") + code + QLatin1Char('?'))) return;
     const QString path = RoutinePath(kSubroutineFolder, code);
@@ -120,7 +119,7 @@ void LibraryMenus::LoadSubroutine(const QString& code) {
         return;
     }
     window->EditMemo->textCursor().insertText(contents.text);
-    hooks_.updateMenus();
+    emit menusStale();
 }
 
 void LibraryMenus::LoadPostmortem(const QString& code, bool asInputTape) {
@@ -137,16 +136,16 @@ void LibraryMenus::LoadPostmortem(const QString& code, bool asInputTape) {
         // reading the routine from there.
         const QByteArray bytes = contents.format.encoding == TextFormat::Encoding::Latin1 ? contents.text.toLatin1()
                                                                                           : contents.text.toUtf8();
-        hooks_.setInputTape(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        emit inputTapeChosen(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     }
     // A routine takes no Untitled number.
     TfmEdit* window = editors_.Create(kDefaultEditorRect, false);
     window->EditMemo->LoadText(contents.text);
     window->Format = contents.format;
     window->SetCaption(code);
-    hooks_.showProgram(code);
+    emit programShown(code);
     window->FileName = code + QStringLiteral(".txt");
-    hooks_.updateMenus();
+    emit menusStale();
 }
 
 }  // namespace edsac

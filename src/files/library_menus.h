@@ -4,15 +4,14 @@
 // own.
 #pragma once
 
+#include <QObject>
 #include <QString>
-#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 class QAction;
 class QMenu;
-class QObject;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -23,19 +22,11 @@ class Dialogs;
 class EditorWindows;
 class TfmEdit;
 
-class LibraryMenus {
-public:
-    struct Hooks {
-        // The current editor when a program is present, else null.
-        std::function<TfmEdit*()> programWindow;
-        std::function<void(const QString&)> showProgram;
-        std::function<void()> updateMenus;
-        // A postmortem routine chosen from the menu becomes the machine's
-        // input tape: the routine's bytes in its file's encoding.
-        std::function<void(std::string_view)> setInputTape;
-    };
+class LibraryMenus : public QObject {
+    Q_OBJECT
 
-    LibraryMenus(QString tapesFolder, Dialogs& dialogs, EditorWindows& editors, QObject* context, Hooks hooks);
+public:
+    LibraryMenus(QString tapesFolder, Dialogs& dialogs, EditorWindows& editors, QObject* parent = nullptr);
 
     // Where the library shows: the menu bar's Library menu and the tabs.
     void Attach(QMenu* menu, QTabWidget* tabs);
@@ -52,6 +43,13 @@ public:
     // From the menu the routine also becomes the machine's input tape.
     void LoadPostmortem(const QString& code, bool asInputTape);
 
+signals:
+    void programShown(const QString& caption);
+    void menusStale();
+    // A postmortem routine chosen from the menu becomes the machine's
+    // input tape: the routine's bytes in its file's encoding.
+    void inputTapeChosen(std::string_view bytes);
+
 private:
     QString RoutinePath(const char* folder, const QString& code) const;
     QWidget* AddTab(const QString& name);
@@ -61,8 +59,6 @@ private:
     QString tapesFolder_;
     Dialogs& dialogs_;
     EditorWindows& editors_;
-    QObject* context_;
-    Hooks hooks_;
     QMenu* menu_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     std::vector<std::pair<QAction*, QToolButton*>> subroutines_;

@@ -23,12 +23,16 @@ const QColor kLinkUnderPointer(255, 0, 0);
 
 // A web address that turns red under the pointer and opens on a click.
 class LinkLabel final : public QLabel {
+    Q_OBJECT
+
 public:
-    LinkLabel(const QString& address, std::function<void()> open, QWidget* parent)
-        : QLabel(address, parent), open_(std::move(open)) {
+    LinkLabel(const QString& address, QWidget* parent) : QLabel(address, parent) {
         setCursor(Qt::PointingHandCursor);
         SetColour(kLinkColour);
     }
+
+signals:
+    void clicked();
 
 protected:
     void enterEvent(QEnterEvent* event) override {
@@ -42,7 +46,7 @@ protected:
     // Like a button, the click counts when the press is let go over the
     // label, so that a press dragged off it opens nothing.
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) open_();
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
         QLabel::mouseReleaseEvent(event);
     }
 
@@ -52,8 +56,6 @@ private:
         p.setColor(QPalette::WindowText, colour);
         setPalette(p);
     }
-
-    std::function<void()> open_;
 };
 
 }  // namespace
@@ -104,8 +106,8 @@ void TfmEdAbout::CreateTitle(const QString& version) {
 }
 
 void TfmEdAbout::CreateLink(const char* name, const QString& address, int top) {
-    auto* label = new LinkLabel(
-        address, [this, address] { openUrl_(QUrl(QStringLiteral("http://") + address)); }, this);
+    auto* label = new LinkLabel(address, this);
+    connect(label, &LinkLabel::clicked, this, [this, address] { openUrl_(QUrl(QStringLiteral("http://") + address)); });
     label->setObjectName(QString::fromLatin1(name));
     label->move(8, top);
     label->adjustSize();
@@ -130,3 +132,5 @@ void TfmEdAbout::showEvent(QShowEvent* event) {
 }
 
 }  // namespace edsac
+
+#include "about_window.moc"

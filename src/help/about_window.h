@@ -14,6 +14,8 @@ class QUrl;
 namespace edsac {
 
 class TfmEdAbout : public QDialog {
+    Q_OBJECT
+
 public:
     // `version` is the program's version number; `openUrl` opens a web
     // address (the program passes QDesktopServices::openUrl).

@@ -9,6 +9,8 @@ class QLabel;
 namespace edsac {
 
 class TedSplashForm : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TedSplashForm(QWidget* parent = nullptr);
 

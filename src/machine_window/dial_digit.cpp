@@ -12,8 +12,7 @@ namespace {
 const QColor kDesignColour(200, 200, 200);
 }  // namespace
 
-DialDigit::DialDigit(int number, QWidget* parent, std::function<void(int)> onClick)
-    : QLabel(parent), number_(number), onClick_(std::move(onClick)) {
+DialDigit::DialDigit(int number, QWidget* parent) : QLabel(parent), number_(number) {
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
     setToolTip(QString::number(number));
@@ -48,7 +47,7 @@ void DialDigit::enterEvent(QEnterEvent*) { SetCaptionColour(QColor(255, 255, 255
 void DialDigit::leaveEvent(QEvent*) { SetCaptionColour(QColor(192, 192, 192)); }
 
 void DialDigit::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && onClick_) onClick_(number_);
+    if (event->button() == Qt::LeftButton) emit dialled(number_);
 }
 
 }  // namespace edsac

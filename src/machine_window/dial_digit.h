@@ -3,18 +3,22 @@
 #pragma once
 
 #include <QLabel>
-#include <functional>
 
 namespace edsac {
 
 class DialDigit : public QLabel {
+    Q_OBJECT
+
 public:
     // `number` is 1..10; 10 is the digit 0.
-    DialDigit(int number, QWidget* parent, std::function<void(int)> onClick);
+    DialDigit(int number, QWidget* parent);
     // Keeps the digit's pixels within the ring from `inner` to `outer` about
     // `centre` (the parent's coordinates, for the current geometry), so its
     // black ground never covers the dial's rims.
     void KeepWithinRing(QPointF centre, double inner, double outer);
+
+signals:
+    void dialled(int number);
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -25,7 +29,6 @@ private:
     void SetCaptionColour(const QColor& colour);
 
     int number_;
-    std::function<void(int)> onClick_;
 };
 
 }  // namespace edsac

@@ -53,11 +53,11 @@ bool TakeFiles(QDropEvent* event) { return !LocalFiles(event->mimeData()).isEmpt
 
 }  // namespace
 
-TEdsacForm::TEdsacForm(DesktopController& controller, MachineWindowServices services, QWidget* parent)
+TEdsacForm::TEdsacForm(DesktopController& controller, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       controller_(controller), settings_(controller.Options()), machine_(controller.Machine()),
-      services_(std::move(services)), monitor_(machine_.state), clock_(machine_.state, settings_) {
+      monitor_(machine_.state), clock_(machine_.state, settings_) {
     setWindowTitle(QStringLiteral("Edsac"));
     setObjectName(QStringLiteral("EdsacForm"));
     setAcceptDrops(true);
@@ -132,7 +132,8 @@ void TEdsacForm::CreateConsole() {
     LTindicator_->setObjectName(QStringLiteral("LTindicator"));
     LTindicator_->hide();
 
-    LT_UpDown_ = new UpDownArrows(this, 0, 31, [this](int position) {
+    LT_UpDown_ = new UpDownArrows(this, 0, 31);
+    connect(LT_UpDown_, &UpDownArrows::stepped, this, [this](int position) {
         monitor_.SelectLongTank(position);
         SetLongTankCaptions();
         imMediumScreen_->update();
@@ -154,7 +155,8 @@ void TEdsacForm::CreateConsole() {
     buStop_ = button("buStop", "Stop", &Console::Stop);
 
     for (int i = 1; i <= 10; ++i) {
-        stDial_[i - 1] = new DialDigit(i, this, [this](int n) { controller_.Dial(n); });
+        stDial_[i - 1] = new DialDigit(i, this);
+        connect(stDial_[i - 1], &DialDigit::dialled, this, [this](int n) { controller_.Dial(n); });
         stDial_[i - 1]->setObjectName(QStringLiteral("stDial%1").arg(i));
     }
 
@@ -180,16 +182,16 @@ void TEdsacForm::CreateConsole() {
 }
 
 void TEdsacForm::WireHotSpots() {
-    hsLT_->SetMoveHandler([this](QPoint at) { hsLTMouseMove(at); });
-    hsSCR_->SetMoveHandler([this](QPoint) { hsSCRMouseMove(); });
-    hsOrder_->SetMoveHandler([this](QPoint) { hsOrderMouseMove(); });
-    hsMPR_->SetMoveHandler([this](QPoint) { hsMPRMouseMove(); });
-    hsMPD_->SetMoveHandler([this](QPoint) { hsMPDMouseMove(); });
-    hsACC_->SetMoveHandler([this](QPoint) { hsACCMouseMove(); });
+    connect(hsLT_, &HotSpot::moved, this, [this](QPoint at) { hsLTMouseMove(at); });
+    connect(hsSCR_, &HotSpot::moved, this, [this](QPoint) { hsSCRMouseMove(); });
+    connect(hsOrder_, &HotSpot::moved, this, [this](QPoint) { hsOrderMouseMove(); });
+    connect(hsMPR_, &HotSpot::moved, this, [this](QPoint) { hsMPRMouseMove(); });
+    connect(hsMPD_, &HotSpot::moved, this, [this](QPoint) { hsMPDMouseMove(); });
+    connect(hsACC_, &HotSpot::moved, this, [this](QPoint) { hsACCMouseMove(); });
     // The frames about the displays clear the bar, so that no hint stands
     // once the pointer has left the display it describes.
-    hsLTouter_->SetMoveHandler([this](QPoint) { ShowHint({}); });
-    hsREGSouter_->SetMoveHandler([this](QPoint) { ShowHint({}); });
+    connect(hsLTouter_, &HotSpot::moved, this, [this](QPoint) { ShowHint({}); });
+    connect(hsREGSouter_, &HotSpot::moved, this, [this](QPoint) { ShowHint({}); });
 }
 
 void TEdsacForm::FormShow() {
@@ -311,9 +313,7 @@ void TEdsacForm::hsMPDMouseMove() { ShowHint(MultiplicandText(machine_.state)); 
 
 void TEdsacForm::hsACCMouseMove() { ShowHint(AccumulatorText(machine_.state)); }
 
-void TEdsacForm::ShowHint(const std::string& text) {
-    if (services_.showHint) services_.showHint(QString::fromStdString(text));
-}
+void TEdsacForm::ShowHint(const std::string& text) { emit hintShown(QString::fromStdString(text)); }
 
 void TEdsacForm::ShowProgram() {
     laMemo_->setText(controller_.ProgramPresent() ? QString::fromLatin1(kOutputFrom) + controller_.ProgramCaption()
@@ -385,11 +385,7 @@ void TEdsacForm::dropEvent(QDropEvent* event) {
     // The application the files came from waits until the drop returns;
     // opening them, with whatever message boxes that brings, comes after.
     QMetaObject::invokeMethod(
-        this,
-        [this, paths] {
-            if (services_.filesDropped) services_.filesDropped(paths);
-        },
-        Qt::QueuedConnection);
+        this, [this, paths] { emit filesDropped(paths); }, Qt::QueuedConnection);
 }
 
 void TEdsacForm::closeEvent(QCloseEvent* event) {

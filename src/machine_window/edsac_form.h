@@ -35,20 +35,13 @@ class UpDownArrows;
 inline constexpr char kNoProgram[] = "Output From: No Program";
 inline constexpr char kOutputFrom[] = "Output From: ";
 
-// What the window reports to the program around it. Each defaults to
-// nothing; tests put recorders in their place.
-struct MachineWindowServices {
-    // The main window's status bar; an empty text clears it.
-    std::function<void(const QString&)> showHint;
-    // Local paths of the files dropped on the window, in the order given.
-    std::function<void(const QStringList&)> filesDropped;
-};
-
 // Shows the machine the controller owns and commands it; it keeps only
 // what it draws (the displays, the long tank shown).
 class TEdsacForm : public QWidget {
+    Q_OBJECT
+
 public:
-    TEdsacForm(DesktopController& controller, MachineWindowServices services = {}, QWidget* parent = nullptr);
+    explicit TEdsacForm(DesktopController& controller, QWidget* parent = nullptr);
     ~TEdsacForm() override;
 
     // The show routine: lays the window out at the current scale factor;
@@ -72,6 +65,13 @@ public:
     const QImage& Bitmap() const { return *tabulaRasa_; }
     const MachineWindowLayout& Layout() const { return layout_; }
     const GeometryValues& Geometry() const { return geometry_; }
+
+signals:
+    // What the window reports to the program around it: a hint for the
+    // main window's status bar (an empty text clears it), and the local
+    // paths of the files dropped on the window, in the order given.
+    void hintShown(const QString& text);
+    void filesDropped(const QStringList& paths);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,7 +104,6 @@ private:
     DesktopController& controller_;
     Settings& settings_;
     const Edsac& machine_;
-    MachineWindowServices services_;
     MonitorDisplay monitor_;
     ClockDisplay clock_;
 

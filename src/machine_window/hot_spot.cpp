@@ -13,9 +13,7 @@ HotSpot::HotSpot(QWidget* parent, const QString& name, Qt::CursorShape cursor) :
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void HotSpot::mouseMoveEvent(QMouseEvent* event) {
-    if (onMove_) onMove_(event->position().toPoint());
-}
+void HotSpot::mouseMoveEvent(QMouseEvent* event) { emit moved(event->position().toPoint()); }
 
 void HotSpot::changeEvent(QEvent* event) {
     // A disabled widget would still be the one under the pointer, and its

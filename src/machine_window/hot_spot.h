@@ -4,23 +4,22 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 namespace edsac {
 
 class HotSpot : public QWidget {
+    Q_OBJECT
+
 public:
-    // The position is in the hot-spot's own coordinates.
-    using MoveHandler = std::function<void(QPoint)>;
     HotSpot(QWidget* parent, const QString& name, Qt::CursorShape cursor);
-    void SetMoveHandler(MoveHandler handler) { onMove_ = std::move(handler); }
+
+signals:
+    // The position is in the hot-spot's own coordinates.
+    void moved(QPoint at);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
-
-private:
-    MoveHandler onMove_;
 };
 
 }  // namespace edsac

@@ -15,6 +15,8 @@ namespace edsac {
 struct TeleprinterPaper;
 
 class OutputPane : public QPlainTextEdit {
+    Q_OBJECT
+
 public:
     explicit OutputPane(QWidget* parent);
     // However much was printed, or dropped, since the last sync.

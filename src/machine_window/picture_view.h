@@ -9,6 +9,8 @@ class QImage;
 namespace edsac {
 
 class PictureView : public QWidget {
+    Q_OBJECT
+
 public:
     explicit PictureView(QWidget* parent);
     void SetBitmap(const QImage* bitmap) { bitmap_ = bitmap; }

@@ -7,6 +7,8 @@
 namespace edsac {
 
 class StopLamp : public QWidget {
+    Q_OBJECT
+
 public:
     explicit StopLamp(QWidget* parent);
     void SetLit(bool on);

@@ -16,6 +16,8 @@ namespace {
 // and at its largest is lost in the button. The arrow type is kept, so the
 // button still says which way it steps.
 class ScaledArrowButton : public QToolButton {
+    Q_OBJECT
+
 public:
     ScaledArrowButton(QWidget* parent, Qt::ArrowType arrow) : QToolButton(parent) { setArrowType(arrow); }
 
@@ -53,8 +55,8 @@ private:
 
 }  // namespace
 
-UpDownArrows::UpDownArrows(QWidget* parent, int minimum, int maximum, std::function<void(int)> onClick)
-    : QWidget(parent), minimum_(minimum), maximum_(maximum), position_(minimum), onClick_(std::move(onClick)) {
+UpDownArrows::UpDownArrows(QWidget* parent, int minimum, int maximum)
+    : QWidget(parent), minimum_(minimum), maximum_(maximum), position_(minimum) {
     up_ = new ScaledArrowButton(this, Qt::UpArrow);
     down_ = new ScaledArrowButton(this, Qt::DownArrow);
     for (QToolButton* b : {up_, down_}) {
@@ -71,12 +73,12 @@ void UpDownArrows::SetPosition(int position) { position_ = std::clamp(position, 
 // end of the range kept it from moving.
 void UpDownArrows::ClickUp() {
     SetPosition(position_ + 1);
-    if (onClick_) onClick_(position_);
+    emit stepped(position_);
 }
 
 void UpDownArrows::ClickDown() {
     SetPosition(position_ - 1);
-    if (onClick_) onClick_(position_);
+    emit stepped(position_);
 }
 
 void UpDownArrows::resizeEvent(QResizeEvent*) {
@@ -86,3 +88,5 @@ void UpDownArrows::resizeEvent(QResizeEvent*) {
 }
 
 }  // namespace edsac
+
+#include "up_down_arrows.moc"

@@ -3,19 +3,24 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 class QToolButton;
 
 namespace edsac {
 
 class UpDownArrows : public QWidget {
+    Q_OBJECT
+
 public:
-    UpDownArrows(QWidget* parent, int minimum, int maximum, std::function<void(int)> onClick);
+    UpDownArrows(QWidget* parent, int minimum, int maximum);
     int Position() const { return position_; }
     void SetPosition(int position);
     void ClickUp();
     void ClickDown();
+
+signals:
+    // An arrow clicked moved the position.
+    void stepped(int position);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -25,7 +30,6 @@ private:
     QToolButton* down_;
     int minimum_, maximum_;
     int position_;
-    std::function<void(int)> onClick_;
 };
 
 }  // namespace edsac

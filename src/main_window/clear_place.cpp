@@ -12,6 +12,8 @@ namespace {
 // Watches for the first Show event, which comes before the window is put on
 // the screen, so the window appears where it belongs without a jump.
 class FirstShow : public QObject {
+    Q_OBJECT
+
 public:
     FirstShow(QWidget& window, FirstPlace place) : QObject(&window), window_(window), place_(std::move(place)) {
         window.installEventFilter(this);
@@ -66,3 +68,5 @@ QRect ClearPlace(QSize wanted, QSize least, QRect covered, QRect area) {
 void PlaceAtFirstShow(QWidget& window, FirstPlace place) { new FirstShow(window, std::move(place)); }
 
 }  // namespace edsac
+
+#include "clear_place.moc"

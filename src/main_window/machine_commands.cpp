@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "desktop/desktop_controller.h"
+#include "files/file_commands.h"
 #include "files/text_file.h"
 #include "machine_window/edsac_form.h"
 #include "main_window/dialogs.h"
@@ -19,33 +20,38 @@ QString OutputText(DesktopController& controller) {
 
 }  // namespace
 
-void MachineCommands::ConsoleCommand(void (Console::*command)()) { p_.controller.ConsoleCommand(command); }
+MachineCommands::MachineCommands(DesktopController& controller, Settings& settings, TEdsacForm& form, TfmStore& store,
+                                 Dialogs& dialogs, FileCommands& files, QObject* parent)
+    : QObject(parent), controller_(controller), settings_(settings), form_(form), store_(store), dialogs_(dialogs),
+      files_(files) {}
+
+void MachineCommands::ConsoleCommand(void (Console::*command)()) { controller_.ConsoleCommand(command); }
 
 void MachineCommands::DialDigit(int digit) {
     // The dial's tenth hole gives ten pulses.
-    p_.controller.Dial(digit == 0 ? 10 : digit);
+    controller_.Dial(digit == 0 ? 10 : digit);
 }
 
-void MachineCommands::LongTankUp() { p_.form.LongTankUp(); }
+void MachineCommands::LongTankUp() { form_.LongTankUp(); }
 
-void MachineCommands::LongTankDown() { p_.form.LongTankDown(); }
+void MachineCommands::LongTankDown() { form_.LongTankDown(); }
 
 void MachineCommands::SelectInitialOrders(int initialOrders) {
-    p_.controller.Session().SetInitialOrders(initialOrders);
-    p_.showInitialOrders(initialOrders);
-    p_.updateMenus();
+    controller_.Session().SetInitialOrders(initialOrders);
+    emit initialOrdersChosen(initialOrders);
+    emit menusStale();
 }
 
 void MachineCommands::SetFullSpeed(bool on) {
     // While Real Time is on the switch shows Full Speed out of effect and
     // cannot be changed: its tick going off then is no choice of the user's.
-    if (p_.settings.RealTime || p_.settings.FullSpeed == on) return;
-    p_.settings.FullSpeed = on;
-    p_.updateMenus();
+    if (settings_.RealTime || settings_.FullSpeed == on) return;
+    settings_.FullSpeed = on;
+    emit menusStale();
 }
 
 void MachineCommands::OpenStore() {
-    TfmStore& store = p_.store;
+    TfmStore& store = store_;
     if (store.isMinimized()) store.showNormal();
     store.show();
     store.raise();
@@ -53,34 +59,36 @@ void MachineCommands::OpenStore() {
 }
 
 void MachineCommands::ZeroizeClock() {
-    p_.controller.Session().ZeroizeClock();
-    p_.updateMenus();
+    controller_.Session().ZeroizeClock();
+    emit menusStale();
 }
 
 // The paper is part of the machine's history: a change to it back in time
 // drops the future.
-void MachineCommands::DiscardOutput() { p_.controller.Session().DiscardPaper(); }
+void MachineCommands::DiscardOutput() { controller_.Session().DiscardPaper(); }
 
-void MachineCommands::SetLiteralOutput(bool on) { p_.controller.Machine().teleprinter.SetLiteralOutput(on); }
+void MachineCommands::SetLiteralOutput(bool on) { controller_.Machine().teleprinter.SetLiteralOutput(on); }
 
-void MachineCommands::Feed() { p_.controller.Session().FeedPaper(); }
+void MachineCommands::Feed() { controller_.Session().FeedPaper(); }
 
-void MachineCommands::PrintOutput() { p_.print(OutputText(p_.controller), QStringLiteral("Edsac Output")); }
+void MachineCommands::PrintOutput() { emit printRequested(OutputText(controller_), QStringLiteral("Edsac Output")); }
 
 void MachineCommands::SaveOutputAs() {
-    const QString path = p_.dialogs.SaveFileName(
-        {QString(), p_.outputSaveFolder(), QStringLiteral("Edsac Output.txt"), {QStringLiteral("Text File (*.txt)")}});
+    const QString last = files_.LastSaveFolder();
+    const QString folder = files_.SaveFolder(last.isEmpty() ? files_.TapesFolder() + QLatin1Char('/') : last);
+    const QString path = dialogs_.SaveFileName(
+        {QString(), folder, QStringLiteral("Edsac Output.txt"), {QStringLiteral("Text File (*.txt)")}});
     if (!path.isEmpty()) {
-        p_.savedInto(path);
+        files_.SavedInto(path);
         QString error;
-        if (!WriteTextFile(path, OutputText(p_.controller), TextFormat{}, error))
-            p_.dialogs.Error(QStringLiteral("Cannot save %1:\n%2").arg(path, error));
+        if (!WriteTextFile(path, OutputText(controller_), TextFormat{}, error))
+            dialogs_.Error(QStringLiteral("Cannot save %1:\n%2").arg(path, error));
     }
-    p_.updateMenus();
+    emit menusStale();
 }
 
-void MachineCommands::StepBack() { p_.controller.Session().StepBack(); }
+void MachineCommands::StepBack() { controller_.Session().StepBack(); }
 
-void MachineCommands::RunBack() { p_.controller.Session().RunBack(); }
+void MachineCommands::RunBack() { controller_.Session().RunBack(); }
 
 }  // namespace edsac

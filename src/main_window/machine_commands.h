@@ -5,8 +5,8 @@
 // machine, or to the machine window for what only it shows.
 #pragma once
 
+#include <QObject>
 #include <QString>
-#include <functional>
 
 #include "core/console.h"
 
@@ -14,30 +14,19 @@ namespace edsac {
 
 class DesktopController;
 class Dialogs;
+class FileCommands;
 class TEdsacForm;
 class TfmStore;
 struct Settings;
 
-class MachineCommands {
-public:
-    struct Parts {
-        DesktopController& controller;
-        Settings& settings;
-        TEdsacForm& form;
-        TfmStore& store;
-        Dialogs& dialogs;
-        // The command states and ticks follow a change.
-        std::function<void()> updateMenus;
-        // The initial-orders box shows the choice.
-        std::function<void(int)> showInitialOrders;
-        // The files' part says where a save starts and hears where it went.
-        std::function<QString()> outputSaveFolder;
-        std::function<void(const QString& path)> savedInto;
-        // The print dialog and the job.
-        std::function<void(const QString& text, const QString& title)> print;
-    };
+class MachineCommands : public QObject {
+    Q_OBJECT
 
-    explicit MachineCommands(Parts parts) : p_(std::move(parts)) {}
+public:
+    // The files' commands say where a save of the output starts and hear
+    // where it went.
+    MachineCommands(DesktopController& controller, Settings& settings, TEdsacForm& form, TfmStore& store,
+                    Dialogs& dialogs, FileCommands& files, QObject* parent = nullptr);
 
     // A console button's menu command.
     void ConsoleCommand(void (Console::*command)());
@@ -62,8 +51,21 @@ public:
     void StepBack();
     void RunBack();
 
+signals:
+    // The command states and ticks follow a change.
+    void menusStale();
+    // The initial-orders box shows the choice.
+    void initialOrdersChosen(int initialOrders);
+    // The print dialog and the job.
+    void printRequested(const QString& text, const QString& title);
+
 private:
-    Parts p_;
+    DesktopController& controller_;
+    Settings& settings_;
+    TEdsacForm& form_;
+    TfmStore& store_;
+    Dialogs& dialogs_;
+    FileCommands& files_;
 };
 
 }  // namespace edsac

@@ -52,7 +52,7 @@ TfmMain::TfmMain(Settings& settings, DesktopController& controller, WorkbenchEnv
 
     windowOrder_ = new WindowOrder(this);
     CreateParts();
-    windowOrder_->SetActivatedHandler([this](QWidget* w) { editors_->Activated(w); });
+    connect(windowOrder_, &WindowOrder::activated, editors_.get(), &EditorWindows::Activated);
     windowOrder_->Add(this);
 
     auto* central = new QWidget(this);
@@ -64,6 +64,7 @@ TfmMain::TfmMain(Settings& settings, DesktopController& controller, WorkbenchEnv
     BuildMenuBar(menuBar(), MenuRows(when), this, commandStates_);
     CreateMachineWindow();
     CreateStoreView();
+    editors_->SetListedWindows(edsacForm_, storeView_);
     CreateMachineCommands();
     aboutWindow_ = new TfmEdAbout(QStringLiteral(EDSAC_VERSION), env_.openUrl, this);
     windowOrder_->Add(aboutWindow_);
@@ -80,23 +81,45 @@ TfmMain::TfmMain(Settings& settings, DesktopController& controller, WorkbenchEnv
 TfmMain::~TfmMain() { controller_.SetProgramSource(nullptr); }
 
 void TfmMain::CreateParts() {
-    const auto showProgram = [this](const QString& caption) { SetMemo(caption); };
-    const auto updateMenus = [this] { UpdateMenus(); };
-    const auto programWindow = [this] { return ProgramWindow(); };
-    TfmEdit::Owner& owner = *this;
-    const auto created = [this](TfmEdit& window) { editorTrace_->Attach(window); };
-    editors_ = std::make_unique<EditorWindows>(
-        settings_, *windowOrder_, owner, this,
-        EditorWindows::Hooks{showProgram, [this] { SetNoProgram(); }, updateMenus, created});
+    editors_ = std::make_unique<EditorWindows>(settings_, *windowOrder_, controller_, this);
+    connect(editors_.get(), &EditorWindows::programShown, this, &TfmMain::SetMemo);
+    connect(editors_.get(), &EditorWindows::noProgram, this, &TfmMain::SetNoProgram);
+    connect(editors_.get(), &EditorWindows::menusStale, this, &TfmMain::UpdateMenus);
+    connect(editors_.get(), &EditorWindows::created, this, &TfmMain::EditorCreated);
     editorTrace_ = std::make_unique<EditorTrace>(controller_, *editors_);
     const QString tapes = QString::fromStdString(env_.folders.TapesDir);
-    files_ =
-        std::make_unique<FileCommands>(FileCommands::Folders{tapes, env_.documentsFolder}, *dialogs_, *editors_, this,
-                                       FileCommands::Hooks{programWindow, showProgram, updateMenus, env_.playSound});
-    const auto setInputTape = [this](std::string_view bytes) { controller_.Session().SetInputTape(bytes); };
-    library_ = std::make_unique<LibraryMenus>(
-        tapes, *dialogs_, *editors_, this, LibraryMenus::Hooks{programWindow, showProgram, updateMenus, setInputTape});
+    files_ = std::make_unique<FileCommands>(FileCommands::Folders{tapes, env_.documentsFolder}, *dialogs_, *editors_);
+    connect(files_.get(), &FileCommands::programShown, this, &TfmMain::SetMemo);
+    connect(files_.get(), &FileCommands::menusStale, this, &TfmMain::UpdateMenus);
+    connect(files_.get(), &FileCommands::soundWanted, this, [this](SoundEffectId sound) {
+        if (env_.playSound) env_.playSound(sound);
+    });
+    library_ = std::make_unique<LibraryMenus>(tapes, *dialogs_, *editors_);
+    connect(library_.get(), &LibraryMenus::programShown, this, &TfmMain::SetMemo);
+    connect(library_.get(), &LibraryMenus::menusStale, this, &TfmMain::UpdateMenus);
+    connect(library_.get(), &LibraryMenus::inputTapeChosen, this,
+            [this](std::string_view bytes) { controller_.Session().SetInputTape(bytes); });
     prefs_ = std::make_unique<PreferencesStore>(env_.prefsPath, *dialogs_);
+}
+
+// A new editor window tells this window of its closing, its changes, its
+// context menu and its messages for the status bar, and the debugger of
+// its gutter's clicks and edits.
+void TfmMain::EditorCreated(TfmEdit* window) {
+    editorTrace_->Attach(*window);
+    connect(window, &TfmEdit::closeAsked, this, [this, window] {
+        if (files_->QueryClose(*window)) EditorClosed(*window);
+    });
+    connect(window, &TfmEdit::changed, this, [this, window] {
+        if (window == editors_->Current()) UpdateMenus();
+    });
+    connect(window, &TfmEdit::contextMenuAsked, this,
+            [this, window](const QPoint& globalPos) { EditorContextMenu(*window, globalPos); });
+    connect(window, &TfmEdit::barMessage, this, &TfmMain::EditorMessage);
+    connect(window, &TfmEdit::statusShown, StatusBar_, [this](const QString& text) { StatusBar_->showMessage(text); });
+    connect(window, &TfmEdit::statusWithdrawn, StatusBar_, [this](const QString& text) {
+        if (StatusBar_->currentMessage() == text) StatusBar_->clearMessage();
+    });
 }
 
 // The tool buttons from their table, then the Find box between Redo and
@@ -132,18 +155,18 @@ void TfmMain::CreateSecondRow(QWidget* central) {
         UpdateMenus();
     });
 
-    switches_ = new OptionSwitches(row, settings_,
-                                   {{&Settings::RealTime,
-                                     [this](bool on) {
-                                         controller_.Session().SetRealTime(on);
-                                         UpdateMenus();  // Full Speed's switch follows
-                                     }},
-                                    {&Settings::Hints,
-                                     [this](bool on) {
-                                         edsacForm_->SetHints(on);
-                                         if (!on) StatusBar_->clearMessage();
-                                     }},
-                                    {&Settings::ShortTanks, [this](bool on) { edsacForm_->ShortTanksChanged(on); }}});
+    switches_ = new OptionSwitches(row, settings_, {&Settings::RealTime, &Settings::Hints, &Settings::ShortTanks});
+    connect(switches_, &OptionSwitches::switched, this, [this](SwitchField field, bool on) {
+        if (field == &Settings::RealTime) {
+            controller_.Session().SetRealTime(on);
+            UpdateMenus();  // Full Speed's switch follows
+        } else if (field == &Settings::Hints) {
+            edsacForm_->SetHints(on);
+            if (!on) StatusBar_->clearMessage();
+        } else if (field == &Settings::ShortTanks) {
+            edsacForm_->ShortTanksChanged(on);
+        }
+    });
 
     StatusBar_ = new QStatusBar(central);
     StatusBar_->setObjectName(QStringLiteral("StatusBar"));
@@ -171,37 +194,36 @@ void TfmMain::CreateLibraryArea(QWidget* central) {
 }
 
 void TfmMain::CreateMachineWindow() {
-    MachineWindowServices services;
-    services.showHint = [this](const QString& text) {
+    edsacForm_ = new TEdsacForm(controller_, this);
+    connect(edsacForm_, &TEdsacForm::hintShown, StatusBar_, [this](const QString& text) {
         if (text.isEmpty())
             StatusBar_->clearMessage();
         else
             StatusBar_->showMessage(text);
-    };
-    services.filesDropped = [this](const QStringList& paths) { files_->DropFiles(paths); };
-    edsacForm_ = new TEdsacForm(controller_, std::move(services), this);
+    });
+    connect(edsacForm_, &TEdsacForm::filesDropped, files_.get(), &FileCommands::DropFiles);
     edsacForm_->setWindowFlag(Qt::Window, true);
     windowOrder_->Add(edsacForm_);
     ObserveController();
 }
 
 void TfmMain::CreateOptionsDialog() {
-    OptionsDialogActions actions;
-    actions.fontFamilies = [this] { return dialogs_->FontFamilies(); };
-    actions.writeOptions = [this](const Settings& values) { prefs_->WriteOptions(values); };
-    actions.updateMenus = [this] { UpdateMenus(); };
-    actions.selectInitialOrders = [this](int io) {
-        cmboIOs_->setCurrentIndex(ChoiceIndex(&Settings::InitialOrders, io));
-    };
-    actions.edsacApply = [this] {
+    OptionsDialogServices services;
+    services.fontFamilies = [this] { return dialogs_->FontFamilies(); };
+    optionsDialog_ = new TfmEdOptions(settings_, std::move(services), this);
+    connect(optionsDialog_, &TfmEdOptions::writeRequested, this,
+            [this](const Settings& values) { prefs_->WriteOptions(values); });
+    connect(optionsDialog_, &TfmEdOptions::menusStale, this, &TfmMain::UpdateMenus);
+    connect(optionsDialog_, &TfmEdOptions::initialOrdersChosen, this,
+            [this](int io) { cmboIOs_->setCurrentIndex(ChoiceIndex(&Settings::InitialOrders, io)); });
+    connect(optionsDialog_, &TfmEdOptions::edsacApplied, this, [this] {
         edsacForm_->SetOutputFontSize(settings_.EdsacFontSize);
         edsacForm_->FormShow();
-    };
-    actions.editorFontApply = [this](bool withFontName) { editors_->ApplyFont(withFontName); };
-    actions.editorLookApply = [this] {
+    });
+    connect(optionsDialog_, &TfmEdOptions::editorFontApplied, editors_.get(), &EditorWindows::ApplyFont);
+    connect(optionsDialog_, &TfmEdOptions::editorLookApplied, this, [this] {
         for (TfmEdit* window : editors_->All()) ApplyEditorLook(*window, settings_);
-    };
-    optionsDialog_ = new TfmEdOptions(settings_, std::move(actions), this);
+    });
     windowOrder_->Add(optionsDialog_);
 }
 
@@ -230,12 +252,6 @@ void TfmMain::PlaceLibrary() {
 void TfmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     PlaceLibrary();
-}
-
-QAction* TfmMain::Action(const QString& caption) const {
-    for (QAction* a : findChildren<QAction*>())
-        if (WithoutMnemonic(a->text()) == caption) return a;
-    return nullptr;
 }
 
 QString TfmMain::HintText() const { return StatusBar_->currentMessage(); }

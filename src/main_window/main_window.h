@@ -67,7 +67,9 @@ struct WorkbenchEnvironment {
     QString documentsFolder;
 };
 
-class TfmMain : public QMainWindow, public ProgramSource, private TfmEdit::Owner {
+class TfmMain : public QMainWindow, public ProgramSource {
+    Q_OBJECT
+
 public:
     TfmMain(Settings& settings, DesktopController& controller, WorkbenchEnvironment environment);
     ~TfmMain() override;
@@ -112,8 +114,6 @@ public:
     // The print dialog's choice to print a program's load addresses.
     bool PrintLoadAddresses() const { return printLoadAddresses_; }
     void SetPrintLoadAddresses(bool on) { printLoadAddresses_ = on; }
-    // A command by its menu caption ("Save", "Initial Orders 1"...).
-    QAction* Action(const QString& caption) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -130,12 +130,11 @@ private:
         HintNow fullSpeedHint;
     };
 
-    // TfmEdit::Owner.
-    bool EditorCloseQuery(TfmEdit& window) override;
-    void EditorClosed(TfmEdit& window) override;
-    void EditorChanged(TfmEdit& window) override;
-    void EditorContextMenu(TfmEdit& window, const QPoint& globalPos) override;
-    void EditorMessage(TfmEdit& window, const QString& text, bool refused) override;
+    // What the editor windows tell.
+    void EditorCreated(TfmEdit* window);
+    void EditorClosed(TfmEdit& window);
+    void EditorContextMenu(TfmEdit& window, const QPoint& globalPos);
+    void EditorMessage(const QString& text, bool refused);
 
     void CreateParts();
     Conditions MakeConditions();

@@ -21,7 +21,7 @@
 
 namespace edsac {
 
-bool TfmMain::ProgramPresent() const { return editors_->Current() && controller_.ProgramPresent(); }
+bool TfmMain::ProgramPresent() const { return editors_->ProgramWindow() != nullptr; }
 
 void TfmMain::SetMemo(const QString& caption) { controller_.SetProgram(caption); }
 
@@ -34,7 +34,7 @@ void TfmMain::UpdateMenus() {
     commandStates_.Update();
 }
 
-TfmEdit* TfmMain::ProgramWindow() const { return ProgramPresent() ? editors_->Current() : nullptr; }
+TfmEdit* TfmMain::ProgramWindow() const { return editors_->ProgramWindow(); }
 
 void TfmMain::EditCommand(const std::function<void(TfmEdit&)>& command) {
     TfmEdit* window = ProgramWindow();
@@ -74,15 +74,9 @@ void TfmMain::Refuse(const QString& reason) {
     ShowRefusal(reason);
 }
 
-bool TfmMain::EditorCloseQuery(TfmEdit& window) { return files_->QueryClose(window); }
-
 void TfmMain::EditorClosed(TfmEdit& window) {
     controller_.Session().ProgramClosed(reinterpret_cast<ProgramId>(&window));
     editors_->Closed(window);
-}
-
-void TfmMain::EditorChanged(TfmEdit& window) {
-    if (&window == editors_->Current()) UpdateMenus();
 }
 
 void TfmMain::EditorContextMenu(TfmEdit& window, const QPoint& globalPos) {
@@ -94,7 +88,7 @@ void TfmMain::EditorContextMenu(TfmEdit& window, const QPoint& globalPos) {
     menu.exec(globalPos);
 }
 
-void TfmMain::EditorMessage(TfmEdit& /*window*/, const QString& text, bool refused) {
+void TfmMain::EditorMessage(const QString& text, bool refused) {
     if (text.isEmpty()) {
         if (!editorMessage_.isEmpty() && StatusBar_->currentMessage() == editorMessage_) StatusBar_->clearMessage();
         editorMessage_.clear();
@@ -121,10 +115,8 @@ void TfmMain::miEdsacOptionsClick() { optionsDialog_->exec(); }
 void TfmMain::PrintProgram() {
     TfmEdit* window = ProgramWindow();
     if (!window) return;
-    EditorTapeCheck* check = TapeCheckOf(*window);
-    const auto addresses = [this, check] {
-        return printLoadAddresses_ && check ? check->PrintedAddresses() : QStringList();
-    };
+    EditorTapeCheck* check = &window->TapeCheck();
+    const auto addresses = [this, check] { return printLoadAddresses_ ? check->PrintedAddresses() : QStringList(); };
     edPrint(window->EditMemo->Text(), window->Caption(), addresses);
 }
 

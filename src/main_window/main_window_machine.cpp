@@ -50,25 +50,14 @@ std::optional<WindowPlace> TfmMain::StorePlace(QSize size) const {
 }
 
 void TfmMain::CreateMachineCommands() {
-    machineCommands_ = std::make_unique<MachineCommands>(MachineCommands::Parts{
-        .controller = controller_,
-        .settings = settings_,
-        .form = *edsacForm_,
-        .store = *storeView_,
-        .dialogs = *dialogs_,
-        .updateMenus = [this] { UpdateMenus(); },
-        .showInitialOrders =
-            [this](int initialOrders) {
-                cmboIOs_->setCurrentIndex(ChoiceIndex(&Settings::InitialOrders, initialOrders));
-            },
-        .outputSaveFolder =
-            [this] {
-                const QString last = files_->LastSaveFolder();
-                return files_->SaveFolder(last.isEmpty() ? files_->TapesFolder() + QLatin1Char('/') : last);
-            },
-        .savedInto = [this](const QString& path) { files_->SavedInto(path); },
-        .print = [this](const QString& text, const QString& title) { edPrint(text, title); },
+    machineCommands_ =
+        std::make_unique<MachineCommands>(controller_, settings_, *edsacForm_, *storeView_, *dialogs_, *files_);
+    connect(machineCommands_.get(), &MachineCommands::menusStale, this, &TfmMain::UpdateMenus);
+    connect(machineCommands_.get(), &MachineCommands::initialOrdersChosen, this, [this](int initialOrders) {
+        cmboIOs_->setCurrentIndex(ChoiceIndex(&Settings::InitialOrders, initialOrders));
     });
+    connect(machineCommands_.get(), &MachineCommands::printRequested, this,
+            [this](const QString& text, const QString& title) { edPrint(text, title); });
 }
 
 // The controller's news that the main window tells: boxes, sounds, the

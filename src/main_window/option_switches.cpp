@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QWidget>
+#include <algorithm>
 #include <cstddef>
 
 namespace edsac {
@@ -22,7 +23,7 @@ constexpr int kSwitchTop = 3;
 
 }  // namespace
 
-OptionSwitches::OptionSwitches(QWidget* row, Settings& settings, std::initializer_list<Action> actions)
+OptionSwitches::OptionSwitches(QWidget* row, Settings& settings, std::initializer_list<SwitchField> carriedOut)
     : QObject(row), settings_(settings) {
     for (const SwitchPlace& place : kSwitchRow) {
         const OptionRow& option = OptionRowOf(place.field);
@@ -32,10 +33,11 @@ OptionSwitches::OptionSwitches(QWidget* row, Settings& settings, std::initialize
         box->adjustSize();
         box->setChecked(std::get<bool>(option.preference));
         box->setFocusPolicy(Qt::NoFocus);
-        std::function<void(bool)> action = [this, field = place.field](bool on) { settings_.*field = on; };
-        for (const Action& a : actions)
-            if (a.first == place.field) action = a.second;
-        QObject::connect(box, &QCheckBox::toggled, this, action);
+        const bool setsField = std::find(carriedOut.begin(), carriedOut.end(), place.field) == carriedOut.end();
+        connect(box, &QCheckBox::toggled, this, [this, field = place.field, setsField](bool on) {
+            if (setsField) settings_.*field = on;
+            emit switched(field, on);
+        });
         boxes_.emplace_back(place.field, box);
     }
 }

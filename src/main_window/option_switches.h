@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -21,19 +20,26 @@ class QWidget;
 
 namespace edsac {
 
+// A switch's option.
+using SwitchField = bool Settings::*;
+
 class OptionSwitches : public QObject {
+    Q_OBJECT
+
 public:
-    // What a switch does when ticked or cleared, in place of only setting
-    // its field.
-    using Action = std::pair<bool Settings::*, std::function<void(bool on)>>;
-
     // Builds the boxes in row, each ticked as its preference default until
-    // the preferences are read; a switch without an action sets its field.
-    OptionSwitches(QWidget* row, Settings& settings, std::initializer_list<Action> actions);
+    // the preferences are read. A tick or a clear sets the box's field,
+    // except for the fields carriedOut: the receiver of switched carries
+    // those options out itself.
+    OptionSwitches(QWidget* row, Settings& settings, std::initializer_list<SwitchField> carriedOut = {});
 
-    // Ticks each box as its option stands; a change runs the box's action,
-    // which carries the option out.
+    // Ticks each box as its option stands; a change is told by switched,
+    // as the user's is.
     void Follow() const;
+
+signals:
+    // A box ticked or cleared, once its field is set unless carried out.
+    void switched(SwitchField field, bool on);
 
 private:
     Settings& settings_;

@@ -17,7 +17,7 @@ void WindowOrder::Activated(QWidget* window) {
     if (!created_.contains(window)) return;
     activated_.removeAll(window);
     activated_.prepend(window);
-    if (onActivated_) onActivated_(window);
+    emit activated(window);
 }
 
 QList<QWidget*> WindowOrder::Windows() const {

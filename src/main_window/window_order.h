@@ -7,14 +7,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 
 namespace edsac {
 
 class WindowOrder : public QObject {
-public:
-    using ActivatedHandler = std::function<void(QWidget*)>;
+    Q_OBJECT
 
+public:
     explicit WindowOrder(QObject* parent = nullptr);
     ~WindowOrder() override;
 
@@ -24,7 +23,10 @@ public:
     void Activated(QWidget* window);
     // Most recently activated first; windows destroyed meanwhile are gone.
     QList<QWidget*> Windows() const;
-    void SetActivatedHandler(ActivatedHandler handler) { onActivated_ = std::move(handler); }
+
+signals:
+    // A registered window came to the front.
+    void activated(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,7 +34,6 @@ protected:
 private:
     QList<QPointer<QWidget>> activated_;  // most recent first
     QList<QPointer<QWidget>> created_;    // creation order
-    ActivatedHandler onActivated_;
 };
 
 }  // namespace edsac

@@ -100,10 +100,10 @@ void CheckExactly(const std::vector<std::pair<std::int32_t, QRadioButton*>>& but
 
 }  // namespace
 
-TfmEdOptions::TfmEdOptions(Settings& settings, OptionsDialogActions actions, QWidget* parent)
+TfmEdOptions::TfmEdOptions(Settings& settings, OptionsDialogServices services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      settings_(settings), actions_(std::move(actions)) {
+      settings_(settings), services_(std::move(services)) {
     setObjectName(QStringLiteral("fmEdOptions"));
     setWindowTitle(QStringLiteral("Edsac Options"));
     setModal(true);
@@ -225,8 +225,8 @@ void TfmEdOptions::ShowColour(std::size_t index, const QColor& colour) {
 void TfmEdOptions::ChooseColour(std::size_t index) {
     const ColourChoice& choice = colours_[index];
     const QString title = QStringLiteral("Colour of the %1").arg(choice.button->text().toLower());
-    const QColor chosen = actions_.chooseColour ? actions_.chooseColour(choice.colour, title)
-                                                : QColorDialog::getColor(choice.colour, this, title);
+    const QColor chosen = services_.chooseColour ? services_.chooseColour(choice.colour, title)
+                                                 : QColorDialog::getColor(choice.colour, this, title);
     if (chosen.isValid()) ShowColour(index, chosen);
 }
 
@@ -333,7 +333,7 @@ void TfmEdOptions::FormShow() {
 void TfmEdOptions::FillFontList() {
     ComboBox2_->setVisible(true);
     ComboBox2_->clear();
-    ComboBox2_->addItems(actions_.fontFamilies ? actions_.fontFamilies() : QFontDatabase::families());
+    ComboBox2_->addItems(services_.fontFamilies ? services_.fontFamilies() : QFontDatabase::families());
     ComboBox2_->setCurrentIndex(-1);
     const QString name = QString::fromStdString(settings_.FontName);
     for (int i = ComboBox2_->count() - 1; i >= 0; --i) {
@@ -378,11 +378,11 @@ int TfmEdOptions::ChosenInitialOrders() const {
 
 void TfmEdOptions::buOKClick() {
     settings_.InitialOrders = ChosenInitialOrders();
-    if (actions_.selectInitialOrders) actions_.selectInitialOrders(settings_.InitialOrders);
+    emit initialOrdersChosen(settings_.InitialOrders);
     CopySwitchesTo(settings_);
     CopyColoursTo(settings_);
-    if (actions_.updateMenus) actions_.updateMenus();
-    if (actions_.editorLookApply) actions_.editorLookApply();
+    emit menusStale();
+    emit editorLookApplied();
     accept();
 }
 
@@ -396,9 +396,9 @@ void TfmEdOptions::buSaveClick() {
     CopyColoursTo(values);
     values.InitialOrders = ChosenInitialOrders();
     settings_.InitialOrders = values.InitialOrders;
-    if (actions_.writeOptions) actions_.writeOptions(values);
-    if (actions_.selectInitialOrders) actions_.selectInitialOrders(settings_.InitialOrders);
-    if (actions_.updateMenus) actions_.updateMenus();
+    emit writeRequested(values);
+    emit initialOrdersChosen(settings_.InitialOrders);
+    emit menusStale();
 }
 
 void TfmEdOptions::buCancelClick() { reject(); }
@@ -408,7 +408,7 @@ void TfmEdOptions::buEdsacApplyClick() {
     const auto choices = OptionChoices(OptionRowOf(&Settings::EdsacFormScaleFactor));
     if (item >= 0) settings_.EdsacFormScaleFactor = choices[static_cast<std::size_t>(item)].value;
     settings_.EdsacFontSize = seEdsacFontSize_->value();
-    if (actions_.edsacApply) actions_.edsacApply();
+    emit edsacApplied();
 }
 
 void TfmEdOptions::buEditApplyClick() { seFontSizeChange(); }
@@ -417,7 +417,7 @@ void TfmEdOptions::seFontSizeChange() {
     settings_.FontSize = seFontSize_->value();
     const bool withFontName = !ComboBox2_->isHidden();
     if (withFontName) settings_.FontName = ComboBox2_->currentText().toStdString();
-    if (actions_.editorFontApply) actions_.editorFontApply(withFontName);
+    emit editorFontApplied(withFontName);
 }
 
 }  // namespace edsac

@@ -26,41 +26,44 @@ class QSpinBox;
 
 namespace edsac {
 
-// What the dialog asks of the program around it; tests put recorders here.
-// An empty entry does nothing, except fontFamilies, which then asks the
-// font database.
-struct OptionsDialogActions {
-    // Installed fonts, in the system's order.
+// What the dialog asks of the desktop; tests replace it. An empty entry
+// asks the system.
+struct OptionsDialogServices {
+    // Installed fonts, in the system's order; empty: the font database.
     std::function<QStringList()> fontFamilies;
-    // Writes the options file with these values; the program reports a
-    // failed write itself.
-    std::function<void(const Settings& values)> writeOptions;
-    // The main window's menus and switches follow the settings.
-    std::function<void()> updateMenus;
-    // The main window's initial-orders selector follows.
-    std::function<void(int initialOrders)> selectInitialOrders;
-    // The output pane takes Settings.EdsacFontSize, then the machine window
-    // lays itself out again at Settings.EdsacFormScaleFactor.
-    std::function<void()> edsacApply;
-    // Every editor window takes Settings.FontSize, and Settings.FontName too
-    // when withFontName.
-    std::function<void(bool withFontName)> editorFontApply;
-    // Every editor window takes the tape colours and the underline from
-    // the settings.
-    std::function<void()> editorLookApply;
     // The colour the user picks, starting from `initial`; an invalid colour
     // when cancelled. Empty: the system's colour dialog.
     std::function<QColor(const QColor& initial, const QString& title)> chooseColour;
 };
 
 class TfmEdOptions : public QDialog {
+    Q_OBJECT
+
 public:
-    TfmEdOptions(Settings& settings, OptionsDialogActions actions, QWidget* parent = nullptr);
+    TfmEdOptions(Settings& settings, OptionsDialogServices services = {}, QWidget* parent = nullptr);
 
     // Refills every control from the settings; runs on every opening.
     void FormShow();
 
     void setVisible(bool visible) override;
+
+signals:
+    // Write the options file with these values; the program reports a
+    // failed write itself.
+    void writeRequested(const Settings& values);
+    // The main window's menus and switches follow the settings.
+    void menusStale();
+    // The main window's initial-orders selector follows.
+    void initialOrdersChosen(int initialOrders);
+    // The output pane takes Settings.EdsacFontSize, then the machine window
+    // lays itself out again at Settings.EdsacFormScaleFactor.
+    void edsacApplied();
+    // Every editor window takes Settings.FontSize, and Settings.FontName too
+    // when withFontName.
+    void editorFontApplied(bool withFontName);
+    // Every editor window takes the tape colours and the underline from
+    // the settings.
+    void editorLookApplied();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -104,7 +107,7 @@ private:
     void seFontSizeChange();
 
     Settings& settings_;
-    OptionsDialogActions actions_;
+    OptionsDialogServices services_;
     std::vector<DesignPlace> places_;
 
     // Each control with the option it shows; names and captions come from

@@ -41,7 +41,8 @@ PrintMetrics MetricsOf(const QPrinter& printer) { return PrintMetrics{printer.lo
 
 }  // namespace
 
-PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter), metrics_(painter.fontMetrics()) {}
+PainterCanvas::PainterCanvas(QPainter& painter, QPagedPaintDevice* pages)
+    : painter_(painter), pages_(pages), metrics_(painter.fontMetrics()) {}
 
 void PainterCanvas::SetColor(QColor color) { painter_.setPen(color); }
 
@@ -52,8 +53,7 @@ int PainterCanvas::TextWidth(const QString& text) const { return metrics_.horizo
 int PainterCanvas::TextHeight(const QString&) const { return metrics_.height(); }
 
 void PainterCanvas::NewPage() {
-    auto* pages = dynamic_cast<QPagedPaintDevice*>(painter_.device());
-    if (!pages || !pages->newPage()) pageFailed_ = true;
+    if (!pages_ || !pages_->newPage()) pageFailed_ = true;
 }
 
 bool edPrint(const QStringList& lines, const QString& title, const QString& fontFamily,
@@ -71,7 +71,7 @@ bool edPrint(const QStringList& lines, const QString& title, const QString& font
         return false;
     }
     PrepareCanvas(painter, fontFamily);
-    PainterCanvas canvas(painter);
+    PainterCanvas canvas(painter, &printer);
     edPrintLayout(lines, canvas, MetricsOf(printer), loadAddresses ? loadAddresses() : QStringList());
     const bool ended = painter.end();
     if (!ended || canvas.PageFailed() || printer.printerState() == QPrinter::Error) {

@@ -11,6 +11,7 @@
 
 #include "printing/print_layout.h"
 
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -21,8 +22,9 @@ namespace edsac {
 // given, as PrintCanvas asks: the painter itself places the baseline there.
 class PainterCanvas final : public PrintCanvas {
 public:
-    // The painter is active and already holds the printing font.
-    explicit PainterCanvas(QPainter& painter);
+    // The painter is active on `pages` (null: a device without pages) and
+    // already holds the printing font.
+    explicit PainterCanvas(QPainter& painter, QPagedPaintDevice* pages = nullptr);
 
     void SetColor(QColor color) override;
     void DrawText(int x, int y, const QString& text) override;
@@ -37,6 +39,7 @@ public:
 
 private:
     QPainter& painter_;
+    QPagedPaintDevice* pages_;
     QFontMetrics metrics_;
     bool pageFailed_ = false;
 };

@@ -17,6 +17,8 @@ namespace edsac {
 class DesktopController;
 
 class HistoryBar : public QWidget {
+    Q_OBJECT
+
 public:
     explicit HistoryBar(DesktopController& controller, QWidget* parent = nullptr);
 

@@ -7,12 +7,11 @@
 
 namespace edsac {
 
-void AddWhoWroteThis(QMenu& menu, DesktopController& controller, int address, std::function<void()> ask) {
+QAction* AddWhoWroteThis(QMenu& menu, DesktopController& controller) {
     QAction* who = menu.addAction(QStringLiteral("Who wrote this?"));
     who->setObjectName(QStringLiteral("piWhoWroteThis"));
     who->setEnabled(controller.Session().CanGoBack());
-    if (!ask) ask = [&controller, address] { controller.Session().WhoWrote(address); };
-    QObject::connect(who, &QAction::triggered, &controller, std::move(ask));
+    return who;
 }
 
 }  // namespace edsac

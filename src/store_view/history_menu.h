@@ -3,16 +3,16 @@
 // that last wrote it, and, asked again there, to the write before.
 #pragma once
 
-#include <functional>
-
+class QAction;
 class QMenu;
 
 namespace edsac {
 
 class DesktopController;
 
-// `ask`, when given, puts the question in the history's stead, for a view
-// that places its rows about the answer.
-void AddWhoWroteThis(QMenu& menu, DesktopController& controller, int address, std::function<void()> ask = {});
+// The entry, enabled while the history goes back; the view that adds it
+// puts the question when it is triggered, placing its rows about the
+// answer.
+QAction* AddWhoWroteThis(QMenu& menu, DesktopController& controller);
 
 }  // namespace edsac

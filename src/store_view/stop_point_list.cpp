@@ -42,8 +42,8 @@ UserStopPoints::Kind KindOf(const QListWidgetItem* item) {
 
 }  // namespace
 
-StopPointList::StopPointList(DesktopController& controller, std::function<void(int)> goTo, QWidget* parent)
-    : QDialog(parent), controller_(controller), goTo_(std::move(goTo)) {
+StopPointList::StopPointList(DesktopController& controller, QWidget* parent)
+    : QDialog(parent), controller_(controller) {
     setObjectName(QStringLiteral("fmStopPoints"));
     setWindowTitle(QStringLiteral("Breakpoints and Watches"));
     auto* layout = new QVBoxLayout(this);
@@ -64,7 +64,7 @@ StopPointList::StopPointList(DesktopController& controller, std::function<void(i
         if (item->data(kKindRole).toInt() == kLineKind)
             controller_.RequestLine(item->data(kTapeRole).value<ProgramId>(), item->data(kAddressRole).toInt());
         else
-            goTo_(item->data(kAddressRole).toInt());
+            emit goTo(item->data(kAddressRole).toInt());
     });
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { remove_->setEnabled(row >= 0); });
     connect(&controller_, &DesktopController::stopPointsChanged, this, [this] { Refill(); });

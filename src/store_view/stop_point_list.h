@@ -18,12 +18,18 @@ class QPushButton;
 namespace edsac {
 
 class StopPointList : public QDialog {
+    Q_OBJECT
+
 public:
-    StopPointList(DesktopController& controller, std::function<void(int address)> goTo, QWidget* parent);
+    StopPointList(DesktopController& controller, QWidget* parent);
 
     // Shows the window, up to date, in front.
     void Open();
     QListWidget* List() const { return list_; }
+
+signals:
+    // An entry chosen: the store view goes to its address.
+    void goTo(int address);
 
 private:
     void Refill();
@@ -31,7 +37,6 @@ private:
     void RemoveSelected();
 
     DesktopController& controller_;
-    std::function<void(int)> goTo_;
     QListWidget* list_ = nullptr;
     QPushButton* remove_ = nullptr;
     QPushButton* clear_ = nullptr;

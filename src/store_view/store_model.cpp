@@ -69,10 +69,8 @@ QString FromStd(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-StoreModel::StoreModel(DesktopController& controller, const Settings& settings,
-                       std::function<void(const QString&)> message, QObject* parent)
-    : QAbstractTableModel(parent), controller_(controller), machine_(controller.Machine()), settings_(settings),
-      message_(std::move(message)) {
+StoreModel::StoreModel(DesktopController& controller, const Settings& settings, QObject* parent)
+    : QAbstractTableModel(parent), controller_(controller), machine_(controller.Machine()), settings_(settings) {
     for (std::size_t f = 0; f < markIcons_.size(); ++f) markIcons_[f] = MarkIcon(static_cast<std::uint8_t>(f));
     shown_ = machine_.state.Store;
     for (int a = 0; a < kStoreSize; ++a) shownFlags_[static_cast<std::size_t>(a)] = controller_.Session().MarkFlags(a);
@@ -205,7 +203,7 @@ bool StoreModel::setData(const QModelIndex& index, const QVariant& value, int ro
     if (!index.isValid() || role != Qt::EditRole || !Editable(index.column())) return false;
     const int address = index.row();
     if (machine_.state.Running || machine_.console.Loading()) {
-        message_(QStringLiteral("The store can be changed only while the machine is stopped"));
+        emit message(QStringLiteral("The store can be changed only while the machine is stopped"));
         return false;
     }
     const QString text = value.toString();
@@ -213,10 +211,10 @@ bool StoreModel::setData(const QModelIndex& index, const QVariant& value, int ro
     if (text == CellText(address, index.column())) return false;
     const WordEntry entry = ReadWordEntry(text.toStdString(), settings_.InitialOrders);
     if (!entry.ok) {
-        message_(FromStd(entry.error));
+        emit message(FromStd(entry.error));
         return false;
     }
-    message_(QString());
+    emit message(QString());
     controller_.Session().EditCell(address, entry.word);
     Follow();
     return true;

@@ -22,6 +22,8 @@
 namespace edsac {
 
 class StoreModel : public QAbstractTableModel {
+    Q_OBJECT
+
 public:
     enum Column {
         kMarkColumn,
@@ -35,10 +37,7 @@ public:
         kColumnCount
     };
 
-    // `message` tells the user why an edit was refused ("" once one is
-    // taken); `edited` follows every cell the user changed.
-    StoreModel(DesktopController& controller, const Settings& settings, std::function<void(const QString&)> message,
-               QObject* parent = nullptr);
+    StoreModel(DesktopController& controller, const Settings& settings, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -68,6 +67,10 @@ public:
     static QColor StopColour();
     static QColor ChangedColour();
 
+signals:
+    // Why an edit was refused, for the user; "" once one is taken.
+    void message(const QString& text);
+
 private:
     void RowsChanged(int first, int last);
     QString CellText(int address, int column) const;
@@ -76,7 +79,6 @@ private:
     DesktopController& controller_;
     Edsac& machine_;
     const Settings& settings_;
-    std::function<void(const QString&)> message_;
     // What the rows show now.
     std::array<std::int32_t, kStoreSize> shown_{};
     std::array<std::uint8_t, kStoreSize> shownFlags_{};

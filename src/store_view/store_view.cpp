@@ -73,10 +73,10 @@ TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWid
     layout->addWidget(CreateNavigation());
     layout->addWidget(new HistoryBar(controller_, this));
 
-    model_ = new StoreModel(
-        controller_, settings_, [this](const QString& text) { ShowMessage(text); }, this);
-    list_ = new StopPointList(
-        controller_, [this](int address) { GoToAddress(QString::number(address)); }, this);
+    model_ = new StoreModel(controller_, settings_, this);
+    connect(model_, &StoreModel::message, this, [this](const QString& text) { ShowMessage(text); });
+    list_ = new StopPointList(controller_, this);
+    connect(list_, &StopPointList::goTo, this, [this](int address) { GoToAddress(QString::number(address)); });
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("tvStore"));
     table_->setModel(model_);
@@ -435,7 +435,7 @@ void TfmStore::RowMenu(const QPoint& pos) {
     QAction* runToHere = menu.addAction(QStringLiteral("Run to Here"));
     runToHere->setEnabled(!machine_.state.Running && !machine_.console.Loading() && machine_.state.Resumable);
     connect(runToHere, &QAction::triggered, this, [this, address] { controller_.Session().RunToHere(address); });
-    AddWhoWroteThis(menu, controller_, address, [this, address] { AskWhoWrote(address); });
+    connect(AddWhoWroteThis(menu, controller_), &QAction::triggered, this, [this, address] { AskWhoWrote(address); });
     menu.addSeparator();
     QAction* listAll = menu.addAction(QStringLiteral("Breakpoints and Watches..."));
     connect(listAll, &QAction::triggered, this, [this] { list_->Open(); });

@@ -27,6 +27,8 @@ class StopPointList;
 class StoreModel;
 
 class TfmStore : public QWidget {
+    Q_OBJECT
+
 public:
     // The view follows the controller's machine after every tick and
     // command, and its stops; every cell the user changes is told to the

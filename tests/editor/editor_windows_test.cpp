@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 
 #include "../main_window/main_window_rig.h"
 #include "main_window/window_order.h"
@@ -255,6 +257,37 @@ TEST(EditorWindows, WindowOrderPutsTheMostRecentlyActivatedFirst) {
     ASSERT_GE(order.size(), 3);
     EXPECT_EQ(order[0], a);
     EXPECT_EQ(order[1], b);
+}
+
+// The text's context menu holds the Edit menu's commands, and they act on
+// the window whose menu opened, which becomes the current editor.
+TEST(EditorWindows, AContextMenuOffersTheEditCommandsOnItsOwnWindow) {
+    WorkbenchRig rig;
+    TfmEdit* a = rig.New();
+    rig.Type(a, QStringLiteral("T64K"));
+    TfmEdit* b = rig.New();
+    rig.Type(b, QStringLiteral("A 5 F"));
+    ASSERT_EQ(rig.main->CurrentEditor(), b);
+
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator()) continue;
+            offered << WithoutMnemonic(item->text());
+            if (WithoutMnemonic(item->text()) == QStringLiteral("Select All")) item->trigger();
+        }
+        menu->close();
+    });
+    emit a->EditMemo->customContextMenuRequested(QPoint(4, 4));
+    rig.Settle();
+
+    EXPECT_TRUE(offered.contains(QStringLiteral("Paste"))) << offered.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(offered.contains(QStringLiteral("Select All"))) << offered.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(rig.main->CurrentEditor(), a);
+    EXPECT_EQ(a->EditMemo->textCursor().selectedText(), QStringLiteral("T64K"));
+    EXPECT_FALSE(b->EditMemo->textCursor().hasSelection());
 }
 
 }  // namespace

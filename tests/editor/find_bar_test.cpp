@@ -43,8 +43,10 @@ struct BarRig {
     explicit BarRig(const QString& text) {
         editor = new ProgramEditor(&window);
         const auto say = [this](const QString& t, bool refused) { said.push_back({t, refused}); };
-        find = new FindBar(*editor, say, &window);
-        line = new LineBar(*editor, say, &window);
+        find = new FindBar(*editor, &window);
+        line = new LineBar(*editor, &window);
+        QObject::connect(find, &FindBar::message, say);
+        QObject::connect(line, &LineBar::message, say);
         window.resize(400, 300);
         editor->setGeometry(0, 0, 400, 200);
         find->setGeometry(0, 200, 400, 50);

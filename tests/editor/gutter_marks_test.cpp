@@ -81,14 +81,14 @@ TEST(GutterMarks, ABreakpointFollowsItsLineAndGoesWithIt) {
         std::vector<std::vector<int>> moves;
         // Each move names the dot's line before it, so that the breakpoint
         // it stands for can go with it.
-        marks.breakpointsMoved = [&](const std::vector<LineMove>& told) {
+        QObject::connect(&marks, &GutterMarks::breakpointsMoved, [&](const std::vector<LineMove>& told) {
             std::vector<int> lines;
             for (const LineMove& m : told) {
                 EXPECT_EQ(m.from, 3);
                 if (m.to >= 0) lines.push_back(m.to);
             }
             moves.push_back(lines);
-        };
+        });
         marks.SetBreakpointLines({3});
         ASSERT_EQ(marks.BreakpointLines(), std::vector<int>{3});
         EXPECT_TRUE(moves.empty()) << "the controller's own lines are not told back";
@@ -108,9 +108,8 @@ TEST(GutterMarks, ABreakpointGoesDownWithCommentsTypedAtItsStart) {
     editor.LoadText(kTape);
     GutterMarks& marks = editor.Marks();
     std::vector<LineMove> moves;
-    marks.breakpointsMoved = [&](const std::vector<LineMove>& told) {
-        moves.insert(moves.end(), told.begin(), told.end());
-    };
+    QObject::connect(&marks, &GutterMarks::breakpointsMoved,
+                     [&](const std::vector<LineMove>& told) { moves.insert(moves.end(), told.begin(), told.end()); });
     marks.SetBreakpointLines({3});
     int at = Start(editor, 3);
     for (const char* key : {"[", "a", "]", "\n", "[", "b", "]", "\n"}) {
@@ -132,7 +131,7 @@ TEST(GutterMarks, AClickInTheStripAsksForABreakpointOnALineWithText) {
     editor.show();
     editor.LoadText(QStringLiteral("A 1 F\n\nZ F"));
     std::vector<int> asked;
-    editor.Marks().toggleRequested = [&](int line) { asked.push_back(line); };
+    QObject::connect(&editor.Marks(), &GutterMarks::toggleRequested, [&](int line) { asked.push_back(line); });
     QWidget* gutter = editor.GutterWidget();
     const auto click = [&](int line, int x) {
         const QRect rect = editor.cursorRect(QTextCursor(editor.document()->findBlockByNumber(line)));

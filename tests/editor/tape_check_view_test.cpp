@@ -17,7 +17,6 @@
 #include <map>
 
 #include "../main_window/main_window_rig.h"
-#include "editor/go_to_address.h"
 #include "editor/gutter_marks.h"
 
 namespace edsac {
@@ -28,8 +27,7 @@ using test::WorkbenchRig;
 // The check waits for typing to pause and runs on a worker: a test waits
 // for it as the user does.
 EditorTapeCheck& Checked(TfmEdit* w) {
-    EditorTapeCheck* check = TapeCheckOf(*w);
-    EXPECT_NE(check, nullptr);
+    EditorTapeCheck* check = &w->TapeCheck();
     EXPECT_TRUE(QTest::qWaitFor([check] { return !check->Pending(); }, 5000));
     WorkbenchRig::Settle();
     return *check;
@@ -282,7 +280,7 @@ TEST(TapeCheckView, GoToAddressFindsTheLineThatLoadsTheCell) {
     EditorTapeCheck& check = Checked(w);
     EXPECT_EQ(w->findChild<QShortcut*>(QStringLiteral("scGoToAddress"))->key(), QKeySequence(QStringLiteral("Ctrl+G")));
 
-    QInputDialog* box = AskGoToAddress(*w, check);
+    QInputDialog* box = check.AskGoToAddress();
     ASSERT_EQ(w->findChild<QInputDialog*>(QStringLiteral("dlgGoToAddress")), box);
     box->setIntValue(65);
     box->accept();

@@ -95,10 +95,11 @@ struct FormRig {
         QObject::connect(controller.get(), &DesktopController::errorRaised,
                          [this](const QString& message) { errors.push_back(message.toLatin1().toStdString()); });
         QObject::connect(controller.get(), &DesktopController::menusStale, [this] { ++menuUpdates; });
-        MachineWindowServices services;
-        services.showHint = [this](const QString& text) { hints.push_back(text.toStdString()); };
-        services.filesDropped = [this](const QStringList& paths) { drops.push_back(paths); };
-        form = std::make_unique<TEdsacForm>(*controller, services);
+        form = std::make_unique<TEdsacForm>(*controller);
+        QObject::connect(form.get(), &TEdsacForm::hintShown,
+                         [this](const QString& text) { hints.push_back(text.toStdString()); });
+        QObject::connect(form.get(), &TEdsacForm::filesDropped,
+                         [this](const QStringList& paths) { drops.push_back(paths); });
     }
     FormRig(const FormRig&) = delete;
     FormRig& operator=(const FormRig&) = delete;

@@ -269,7 +269,7 @@ TEST(CommandTables, EveryMenuAndCommandHasItsOwnMnemonicAndIsFoundByItsCaption) 
                            {"Single E.P.", "Single &E.P."},
                            {"Exit", "E&xit"}};
     for (const Found& f : found) {
-        QAction* a = rig.main->Action(QString::fromLatin1(f.caption));
+        QAction* a = rig.FindAction(QString::fromLatin1(f.caption));
         ASSERT_NE(a, nullptr) << f.caption;
         EXPECT_EQ(a->text(), QString::fromLatin1(f.text));
     }

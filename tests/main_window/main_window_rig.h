@@ -125,15 +125,22 @@ struct WorkbenchRig {
         w->EditMemo->textCursor().insertText(text);
         Settle();
     }
+    // A command by its menu caption ("Save", "Initial Orders 1"...), among
+    // the main window's actions; null when there is none.
+    QAction* FindAction(const QString& caption) const {
+        for (QAction* a : main->findChildren<QAction*>())
+            if (WithoutMnemonic(a->text()) == caption) return a;
+        return nullptr;
+    }
     QAction* Action(const QString& caption) const {
-        QAction* a = main->Action(caption);
+        QAction* a = FindAction(caption);
         if (!a) ADD_FAILURE() << "no command " << caption.toStdString();
         return a;
     }
     DesktopController& Controller() const { return *controller; }
     QString Memo() const { return main->EdsacForm().ProgramCaption(); }
     bool Enabled(const char* caption) const {
-        QAction* a = main->Action(QString::fromLatin1(caption));
+        QAction* a = FindAction(QString::fromLatin1(caption));
         if (!a) ADD_FAILURE() << "no command " << caption;
         return a && a->isEnabled();
     }

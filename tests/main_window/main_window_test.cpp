@@ -169,7 +169,7 @@ TEST(MainWindow, CommandStatesFollowTheCurrentProgram) {
     w->EditMemo->selectAll();
     rig.Settle();
     check({"selection", true, true, true, false, true, true, true});
-    rig.main->Action(QStringLiteral("Undo"))->trigger();
+    rig.FindAction(QStringLiteral("Undo"))->trigger();
     check({"undone", true, false, false, true, false, true, true});
     rig.dialogs.answers.push_back(Answer::No);
     rig.main->Files().Close();

@@ -76,7 +76,7 @@ TEST(OrderText, TraceListingStoreViewAndHintsWriteAnOrderAlike) {
     Settings settings;
     DesktopController controller(settings);
     Edsac& machine = controller.Machine();
-    StoreModel model(controller, settings, [](const QString&) {});
+    StoreModel model(controller, settings);
     for (const int initialOrders : {1, 2}) {
         for (const Word& w : kWords) {
             const std::string expected = initialOrders == 1 ? w.first : w.second;

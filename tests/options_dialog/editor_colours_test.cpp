@@ -26,16 +26,17 @@ namespace {
 
 struct ColourRig {
     explicit ColourRig(Settings start = PreferenceDefaults()) : settings(std::move(start)) {
-        OptionsDialogActions actions;
-        actions.fontFamilies = [] { return QStringList{QStringLiteral("Courier New")}; };
-        actions.writeOptions = [this](const Settings& values) { written.push_back(values); };
-        actions.editorLookApply = [this] { applied.push_back(settings); };
-        actions.chooseColour = [this](const QColor& initial, const QString& title) {
+        OptionsDialogServices services;
+        services.fontFamilies = [] { return QStringList{QStringLiteral("Courier New")}; };
+        services.chooseColour = [this](const QColor& initial, const QString& title) {
             offered.push_back(initial);
             titles.push_back(title);
             return nextChoice;
         };
-        dialog = std::make_unique<TfmEdOptions>(settings, actions);
+        dialog = std::make_unique<TfmEdOptions>(settings, services);
+        QObject::connect(dialog.get(), &TfmEdOptions::writeRequested,
+                         [this](const Settings& values) { written.push_back(values); });
+        QObject::connect(dialog.get(), &TfmEdOptions::editorLookApplied, [this] { applied.push_back(settings); });
     }
     QPushButton* Button(const char* name) { return dialog->findChild<QPushButton*>(QString::fromLatin1(name)); }
     // The colour in the middle of the button's swatch.

@@ -66,23 +66,25 @@ Settings SwitchesOff() {
 // recorded in the order made.
 struct DialogRig {
     explicit DialogRig(Settings start = PreferenceDefaults()) : settings(std::move(start)) {
-        OptionsDialogActions actions;
-        actions.fontFamilies = [this] { return families; };
-        actions.writeOptions = [this](const Settings& values) {
+        OptionsDialogServices services;
+        services.fontFamilies = [this] { return families; };
+        dialog = std::make_unique<TfmEdOptions>(settings, services);
+        TfmEdOptions* d = dialog.get();
+        QObject::connect(d, &TfmEdOptions::writeRequested, [this](const Settings& values) {
             calls.push_back("writeOptions");
             written.push_back(values);
-        };
-        actions.updateMenus = [this] { calls.push_back("updateMenus"); };
-        actions.selectInitialOrders = [this](int io) { calls.push_back("selectInitialOrders " + std::to_string(io)); };
-        actions.edsacApply = [this] {
+        });
+        QObject::connect(d, &TfmEdOptions::menusStale, [this] { calls.push_back("updateMenus"); });
+        QObject::connect(d, &TfmEdOptions::initialOrdersChosen,
+                         [this](int io) { calls.push_back("selectInitialOrders " + std::to_string(io)); });
+        QObject::connect(d, &TfmEdOptions::edsacApplied, [this] {
             calls.push_back("edsacApply");
             seenByApply = settings;
-        };
-        actions.editorFontApply = [this](bool withFontName) {
+        });
+        QObject::connect(d, &TfmEdOptions::editorFontApplied, [this](bool withFontName) {
             calls.push_back(withFontName ? "editorFontApply with name" : "editorFontApply size only");
             seenByApply = settings;
-        };
-        dialog = std::make_unique<TfmEdOptions>(settings, actions);
+        });
     }
 
     template <typename W = QWidget>
@@ -717,10 +719,12 @@ TEST(ToolIcons, UndoPointsLeftAndRedoRight) {
 
 struct SwitchRowRig {
     SwitchRowRig() {
-        switches = new OptionSwitches(&row, settings, {{&Settings::Hints, [this](bool on) {
-                                                            hintsActions.push_back(on);
-                                                            settings.Hints = on;
-                                                        }}});
+        switches = new OptionSwitches(&row, settings, {&Settings::Hints});
+        QObject::connect(switches, &OptionSwitches::switched, [this](SwitchField field, bool on) {
+            if (field != &Settings::Hints) return;
+            hintsActions.push_back(on);
+            settings.Hints = on;
+        });
     }
     QCheckBox* Box(const char* name) {
         auto* b = row.findChild<QCheckBox*>(QString::fromLatin1(name));
