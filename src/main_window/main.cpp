@@ -12,6 +12,7 @@
 #include "desktop/desktop_controller.h"
 #include "help/splash_window.h"
 #include "main_window/main_window.h"
+#include "main_window/window_icon.h"
 #include "options/preferences.h"
 #include "options/program_folders.h"
 #include "options/settings.h"
@@ -21,9 +22,6 @@
 int main(int argc, char** argv) {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Edsac"));
-
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The Orvant Simulator: an EDSAC simulator and workbench"));
     parser.addHelpOption();
@@ -32,7 +30,25 @@ int main(int argc, char** argv) {
                                      QStringLiteral("Print the start-up time and quit once the windows show."));
     parser.addOption(noSplashOption);
     parser.addOption(startupOption);
+    QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("Print the version and exit."));
+    parser.addOption(versionOption);
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Program tapes to open."), "[file...]");
+    // --version and --help are answered before there is an application,
+    // which needs a display: a terminal without one still gets them.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (parser.parse(arguments) && parser.isSet(versionOption)) {
+        std::printf("edsac %s\n", EDSAC_VERSION);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Edsac"));
+    QApplication::setWindowIcon(edsac::ProgramWindowIcon());
     parser.process(app);
 
     edsac::Settings settings;
