@@ -7,7 +7,8 @@ EDSAC_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   fonts-liberation  # the lettering tools/panel_art draws; the tests and make_docs use fonts/ only
   poppler-utils
-  dpkg-dev
+  dpkg-dev  # dpkg-buildflags: the hardening flags; dpkg-shlibdeps for cpack -G DEB
+  lintian desktop-file-utils appstream shared-mime-info  # the package's checks in tests/install
   clang-format  # the layout check; Debian 12's is version 14, the one .clang-format is written for
 )
 
