@@ -8,12 +8,13 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 #include "desktop/desktop_controller.h"
 #include "help/splash_window.h"
 #include "main_window/main_window.h"
 #include "main_window/window_icon.h"
-#include "options/preferences.h"
+#include "options/prefs_location.h"
 #include "options/program_folders.h"
 #include "options/settings.h"
 #include "sound/sound_effects.h"
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
     edsac::DesktopController controller(settings);
     edsac::WorkbenchEnvironment environment;
     environment.folders = folders;
-    environment.prefsPath = QString::fromStdString(edsac::PrefsPath(QDir::homePath().toStdString()));
+    environment.prefsPath =
+        QString::fromStdString(edsac::FindPrefsFile(QDir::homePath().toStdString(), std::getenv("XDG_CONFIG_HOME")));
     environment.playSound = [&sounds](edsac::SoundEffectId effect) { sounds.Play(effect); };
     edsac::TfmMain mainWindow(settings, controller, environment);
     // Before the machine window is shown, and with no other window up.
