@@ -7,10 +7,13 @@ EDSAC_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   fonts-liberation  # the lettering tools/panel_art draws; the tests and make_docs use fonts/ only
   poppler-utils
-  dpkg-dev
+  dpkg-dev  # dpkg-buildflags: the hardening flags; dpkg-shlibdeps for cpack -G DEB
+  lintian desktop-file-utils appstream shared-mime-info  # the package's checks in tests/install
   clang-format  # the layout check; Debian 12's is version 14, the one .clang-format is written for
 )
 
+# Everything these functions say goes to standard error: standard output is
+# the program's (`./run.sh --headless TAPE > out` holds the paper alone).
 edsac_ensure_packages() {
   local missing=()
   local p
@@ -20,17 +23,28 @@ edsac_ensure_packages() {
     fi
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing missing packages: ${missing[*]}"
   local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "Missing packages: ${missing[*]}; as root, run: apt-get install -y --no-install-recommends ${missing[*]}" >&2
+      exit 100
+    fi
+    sudo="sudo"
+  fi
+  echo "Installing missing packages: ${missing[*]}" >&2
+  if ! { $sudo apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >&2; then
+    echo "Could not install: ${missing[*]}; as root, run: apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 100
+  fi
 }
 
-edsac_build() {  # edsac_build DIR [cmake args...]
+edsac_build() {  # edsac_build DIR [cmake args...]; EDSAC_TARGETS: the targets to build, else all
   local dir=$1; shift
+  local targets=()
+  [ -n "${EDSAC_TARGETS:-}" ] && read -ra targets <<<"$EDSAC_TARGETS" && targets=(--target "${targets[@]}")
   cmake -S . -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "$(nproc)" "${targets[@]}" >&2
 }
 
 # Every C++ file in src/, tests/, bench/ and tools/ laid out as .clang-format

@@ -61,11 +61,12 @@ int HeadlessRun(const std::vector<std::string>& args, std::istream& in, std::ost
     const ParsedOptions parsed = ParseRunOptions(args);
     if (!parsed.options) {
         ExitWithError(parsed.error, messages);
-        err << RunUsage();
+        messages.AddMessage("Try 'edsac-run --help'.");
         return kExitUsage;
     }
     const RunOptions& o = *parsed.options;
     if (o.help) return paper.Write(RunUsage()) ? 0 : OutputFailed(paper, messages);
+    if (o.version) return paper.Write("edsac-run " EDSAC_VERSION "\n") ? 0 : OutputFailed(paper, messages);
 
     RunInputs inputs;
     RunResults results;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 #include "cli/line_breakpoint_option.h"
 
@@ -103,7 +104,11 @@ const char* RunUsage() {
            "                        paper and messages on standard output (help lists them)\n"
            "  --real-time           pace the run against the wall clock\n"
            "  --sound               play the sound effects\n"
-           "A TAPE or image named - is read from standard input; inputs above 64 MiB are refused.\n"
+           "  --version             print the version and exit\n"
+           "  -h, --help            print this help and exit\n"
+           "An option's value may also follow it after '=': --max-orders=5000.\n"
+           "A run needs a TAPE or --image FILE. A TAPE or image named - is read from standard input;\n"
+           "inputs above 64 MiB are refused.\n"
            "The run ends with a line on standard error saying where and why the machine stopped,\n"
            "and the last jump taken: \"Stopped at 2: P 8 D names no order; jumped from 73 (G 1 F)\".\n"
            "Exit status: 0 Z order, 1 a code that names no order, 2 usage or input/output error,\n"
@@ -116,7 +121,7 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
     bool optionsEnded = false;
     bool startGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        std::string a = args[i];
         if (optionsEnded || a.empty() || a[0] != '-' || a == "-") {
             o.tapes.push_back(a);
             continue;
@@ -125,7 +130,18 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
             optionsEnded = true;
             continue;
         }
+        // "--name=value" is "--name value": the value is taken whole, commas
+        // and further '=' included, so the dispatch below sees one form.
+        std::optional<std::string> joined;
+        if (const std::size_t eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
+            joined = a.substr(eq + 1);
+            a.resize(eq);
+        }
         auto value = [&](std::string& out) {
+            if (joined) {
+                out = *std::exchange(joined, std::nullopt);
+                return true;
+            }
             if (i + 1 >= args.size()) return false;
             out = args[++i];
             return true;
@@ -155,6 +171,8 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
             o.sound = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--initial-orders") {
             if (!value(v) || (v != "1" && v != "2")) return {std::nullopt, "--initial-orders takes 1 or 2"};
             o.initialOrders = v[0] - '0';
@@ -196,7 +214,12 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
         } else {
             return {std::nullopt, "unknown option " + a};
         }
+        if (joined) return {std::nullopt, a + " takes no value"};
     }
+    // An empty standard input read without being asked is a run that
+    // silently does nothing; "-" asks for it.
+    if (!o.help && !o.version && o.tapes.empty() && !o.image)
+        return {std::nullopt, "no TAPE given (name - to read the tape from standard input)"};
     if (startGiven && !o.image) return {std::nullopt, "--start goes with --image"};
     // The tapes may follow the option that names one of them.
     if (!o.lineBreakValues.empty() && o.image)

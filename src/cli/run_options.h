@@ -34,6 +34,7 @@ struct RunOptions {
     bool sound = false;
     bool debug = false;  // --debug: the command-line debugger (cli/debug_command_line.h)
     bool help = false;
+    bool version = false;
     std::vector<std::string> tapes;
 };
 

@@ -26,7 +26,9 @@ std::string TapeLineText(const std::vector<std::string>& tapes, const TapeSpan& 
 std::string CsvField(const std::string& text);
 
 // A JSON string, quotes included: quote, backslash and control characters
-// escaped, other bytes as they are.
+// escaped, UTF-8 characters as they are, and each byte that is not part of
+// one (a file name need not be UTF-8) as \uDC80 + byte, so the JSON always
+// parses and the name can be got back.
 std::string JsonString(const std::string& text);
 
 }  // namespace edsac

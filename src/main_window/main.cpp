@@ -8,11 +8,13 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 #include "desktop/desktop_controller.h"
 #include "help/splash_window.h"
 #include "main_window/main_window.h"
-#include "options/preferences.h"
+#include "main_window/window_icon.h"
+#include "options/prefs_location.h"
 #include "options/program_folders.h"
 #include "options/settings.h"
 #include "sound/sound_effects.h"
@@ -21,9 +23,6 @@
 int main(int argc, char** argv) {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Edsac"));
-
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The Orvant Simulator: an EDSAC simulator and workbench"));
     parser.addHelpOption();
@@ -32,7 +31,27 @@ int main(int argc, char** argv) {
                                      QStringLiteral("Print the start-up time and quit once the windows show."));
     parser.addOption(noSplashOption);
     parser.addOption(startupOption);
+    QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("Print the version and exit."));
+    parser.addOption(versionOption);
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Program tapes to open."), "[file...]");
+    // --version and --help are answered before there is an application,
+    // which needs a display: a terminal without one still gets them.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (parser.parse(arguments) && parser.isSet(versionOption)) {
+        std::printf("edsac %s\n", EDSAC_VERSION);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        // Without an application the parser does not know the program's name.
+        std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("edsac"))),
+                   stdout);
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Edsac"));
+    QApplication::setWindowIcon(edsac::ProgramWindowIcon());
     parser.process(app);
 
     edsac::Settings settings;
@@ -45,7 +64,8 @@ int main(int argc, char** argv) {
     edsac::DesktopController controller(settings);
     edsac::WorkbenchEnvironment environment;
     environment.folders = folders;
-    environment.prefsPath = QString::fromStdString(edsac::PrefsPath(QDir::homePath().toStdString()));
+    environment.prefsPath =
+        QString::fromStdString(edsac::FindPrefsFile(QDir::homePath().toStdString(), std::getenv("XDG_CONFIG_HOME")));
     environment.playSound = [&sounds](edsac::SoundEffectId effect) { sounds.Play(effect); };
     edsac::TfmMain mainWindow(settings, controller, environment);
     // Before the machine window is shown, and with no other window up.

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -17,6 +16,7 @@
 #include "editor/editor_trace.h"
 #include "editor/program_editor.h"
 #include "help/about_window.h"
+#include "help/help_documents.h"
 #include "machine_window/edsac_form.h"
 #include "main_window/dialogs.h"
 #include "main_window/machine_commands.h"
@@ -46,7 +46,7 @@ TfmMain::TfmMain(Settings& settings, DesktopController& controller, WorkbenchEnv
     }
     dialogs_ = env_.dialogs;
     if (!env_.quit) env_.quit = [] { QCoreApplication::exit(0); };
-    if (!env_.openUrl) env_.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    if (!env_.openUrl) env_.openUrl = OpenInDesktopViewer;
     setWindowTitle(QStringLiteral("The Orvant Simulator"));
     setObjectName(QStringLiteral("fmMain"));
 

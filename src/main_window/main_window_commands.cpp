@@ -12,6 +12,7 @@
 #include "editor/program_editor.h"
 #include "editor/tape_check_view.h"
 #include "help/help_documents.h"
+#include "help/help_window.h"
 #include "machine_window/edsac_form.h"
 #include "main_window/dialogs.h"
 #include "main_window/main_window.h"
@@ -136,7 +137,14 @@ void TfmMain::edPrint(const QString& text, const QString& title, const std::func
 void TfmMain::ShowHelpDocument(const QString& fileName) {
     Help(
         QString::fromStdString(env_.folders.ResourcesDir), fileName,
-        [this](const QString& text) { dialogs_->Error(text); }, env_.openUrl);
+        [this](const QString& text) { dialogs_->Error(text); }, env_.openUrl,
+        [this](const QString& name) {
+            if (HelpBookSource(name).isEmpty()) return false;
+            auto* window = new HelpWindow(name, this);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->show();
+            return true;
+        });
 }
 
 }  // namespace edsac

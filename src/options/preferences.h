@@ -13,7 +13,8 @@
 
 namespace edsac {
 
-// homeDir + "/OrvantData/Orvant_Prefs.ini".
+// homeDir + "/OrvantData/Orvant_Prefs.ini", where earlier versions kept the
+// preferences (options/prefs_location.h finds where they are kept now).
 std::string PrefsPath(const std::string& homeDir);
 
 struct ScreenSize {

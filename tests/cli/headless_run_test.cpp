@@ -94,14 +94,54 @@ TEST_F(HeadlessRunTest, UsageErrorsAndUnreadableFiles) {
         {{"--watch", "-1", good}, "\"-1\" is not one"},
         {{"--break", "99999999999", good}, "\"99999999999\" is not one"},
         {{"--watch"}, "--watch takes addresses 0..1023"},
-        // The error's own line comes first, then the usage text.
-        {{"--bogus", good}, "edsac-run: unknown option --bogus\nusage: edsac-run [OPTIONS] [TAPE ...]\n"},
+        {{"--max-orders=many", good}, "--max-orders takes a whole number"},
+        {{"--initial-orders=", good}, "--initial-orders takes 1 or 2"},
+        {{"--trace=yes", good}, "--trace takes no value"},
+        {{"--help=x"}, "--help takes no value"},
+        {{"--bogus=1", good}, "unknown option --bogus"},
+        {{"--=x", good}, "unknown option --"},
+        // Standard input is read only when asked for.
+        {{}, "edsac-run: no TAPE given (name - to read the tape from standard input)\n"},
+        {{"--trace"}, "no TAPE given"},
+        // The error's own line, then where to read more: not the whole usage.
+        {{"--bogus", good}, "edsac-run: unknown option --bogus\nTry 'edsac-run --help'.\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.args), kExitUsage) << c.message;
         EXPECT_NE(err.find(c.message), std::string::npos) << "stderr was: " << err;
+        EXPECT_EQ(err.find("usage:"), std::string::npos) << err;
         EXPECT_TRUE(out.empty());
     }
+}
+
+// "--name=value" gives the run "--name value" gives, whatever the value holds.
+TEST_F(HeadlessRunTest, AValueAfterAnEqualsSignIsTheValueAfterTheName) {
+    const std::string loop = File("loop.txt", "T64K GK\nA5F\nE@\nEZPF");
+    struct Case {
+        std::vector<std::string> joined, apart;
+    };
+    const Case cases[] = {
+        {{"--max-orders=500", loop}, {"--max-orders", "500", loop}},
+        {{"--break=66,65", loop}, {"--break", "66,65", loop}},
+        {{"--break-line=" + loop + ":3", loop}, {"--break-line", loop + ":3", loop}},
+        {{"--initial-orders=2", "--max-orders=7", "--listing=-", loop},
+         {"--initial-orders", "2", "--max-orders", "7", "--listing", "-", loop}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.joined.front());
+        const int joinedStatus = Run(c.joined);
+        const std::string joinedOut = out, joinedErr = err;
+        EXPECT_EQ(joinedStatus, Run(c.apart));
+        EXPECT_NE(joinedStatus, kExitUsage) << joinedErr;
+        EXPECT_EQ(joinedOut, out);
+        EXPECT_EQ(joinedErr, err);
+    }
+}
+
+TEST_F(HeadlessRunTest, VersionIsTheProjectsOnStandardOutput) {
+    EXPECT_EQ(Run({"--version"}), 0);
+    EXPECT_EQ(out, "edsac-run " EDSAC_VERSION "\n");
+    EXPECT_TRUE(err.empty());
 }
 
 TEST_F(HeadlessRunTest, ExitStatusAndStopByHowTheMachineStopped) {

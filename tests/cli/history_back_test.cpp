@@ -196,7 +196,7 @@ TEST_F(HistoryBack, OptionsGoWithHistory) {
                                                {"--history", "--last-writer", "1024"}}) {
         std::ostringstream out, err;
         EXPECT_EQ(HeadlessRun(args, out, err), 2) << args[0] << " " << args[1];
-        EXPECT_NE(err.str().find("usage:"), std::string::npos);
+        EXPECT_NE(err.str().find("Try 'edsac-run --help'."), std::string::npos);
     }
 }
 

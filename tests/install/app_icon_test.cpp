@@ -3,6 +3,7 @@
 // or the installed icon is an old picture.
 #include "app_icon.h"
 #include "../support/image_difference.h"
+#include "main_window/window_icon.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,21 @@ TEST(AppIconTest, CommittedPngsAreWhatTheToolDrawsNow) {
         ASSERT_FALSE(stored.isNull());
         ASSERT_EQ(stored.size(), QSize(size, size));
         EXPECT_LE(LargestDifference(stored.convertToFormat(QImage::Format_ARGB32), RenderAppIcon(size)), 2);
+    }
+}
+
+// The windows show the installed pictures, at every size installed.
+TEST(AppIconTest, TheWindowIconIsThePackagesIconAtEverySize) {
+    const QIcon icon = ProgramWindowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (int size : kAppIconSizes) {
+        SCOPED_TRACE(size);
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+        const QImage shown = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage stored = QImage(QStringLiteral(EDSAC_SOURCE_DIR "/packaging/icons/edsac-%1.png").arg(size))
+                                  .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(shown.size(), stored.size());
+        EXPECT_EQ(LargestDifference(shown, stored), 0);
     }
 }
 

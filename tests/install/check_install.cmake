@@ -25,6 +25,10 @@ set(expected
   "share/edsac/Edsac Tapes/Subroutine Library"
   "share/edsac/Edsac Tapes/Postmortem Routines"
   share/applications/edsac.desktop
+  share/mime/packages/edsac.xml
+  share/metainfo/org.orvant.Edsac.metainfo.xml
+  share/man/man1/edsac-run.1.gz
+  share/doc/edsac/copyright
   share/icons/hicolor/48x48/apps/edsac.png
   share/icons/hicolor/128x128/apps/edsac.png
   share/icons/hicolor/256x256/apps/edsac.png)
@@ -44,7 +48,7 @@ if(NOT installed_programs STREQUAL PROGRAMS)
 endif()
 
 file(STRINGS "${PREFIX}/share/applications/edsac.desktop" entry)
-foreach(line "Name=The Orvant Simulator" "Exec=edsac %F" "Icon=edsac" "MimeType=text/plain;" "Type=Application")
+foreach(line "Name=The Orvant Simulator" "Exec=edsac %F" "Icon=edsac" "MimeType=text/x-edsac-tape;" "Type=Application")
   if(NOT line IN_LIST entry)
     message(FATAL_ERROR "edsac.desktop lacks the line \"${line}\"")
   endif()
@@ -67,6 +71,10 @@ foreach(size 48 128 256)
 endforeach()
 
 set(elsewhere "${PREFIX}-cwd")
+execute_process(COMMAND "${PREFIX}/bin/edsac-run" --version OUTPUT_VARIABLE version RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT version MATCHES "^edsac-run [0-9]+\\.[0-9]+\\.[0-9]+\n$")
+  message(FATAL_ERROR "installed edsac-run --version printed \"${version}\" (${status})")
+endif()
 file(REMOVE_RECURSE "${elsewhere}")
 file(MAKE_DIRECTORY "${elsewhere}")
 execute_process(COMMAND "${PREFIX}/bin/edsac-run" "${PREFIX}/share/edsac/Edsac Tapes/Squares.txt"

@@ -439,25 +439,36 @@ TEST(MainWindow, PrintingGoesToThePrinterTheDialogChose) {
     EXPECT_TRUE(rig.dialogs.shown.empty());
 }
 
-TEST(MainWindow, HelpOpensTheDocumentOrSaysItIsMissing) {
+// The program's own help windows, by the book each shows.
+std::vector<QString> HelpWindowTitles(const QWidget* main) {
+    std::vector<QString> titles;
+    for (const QWidget* w : main->findChildren<QWidget*>(QStringLiteral("HelpWindow")))
+        if (w->isVisible()) titles.push_back(w->windowTitle());
+    return titles;
+}
+
+// A book whose PDF is missing is shown in the program's own window.
+TEST(MainWindow, HelpOpensTheDocumentOrShowsTheMissingOneItself) {
     WorkbenchRig rig;
     const QString guide = rig.WriteFile(QStringLiteral("bin/Resources/OrvantTG.pdf"), "%PDF-1.4\n");
     rig.Action(QStringLiteral("Tutorial Guide"))->trigger();
     EXPECT_EQ(rig.opened, std::vector<QUrl>{QUrl::fromLocalFile(guide)});
+    EXPECT_TRUE(HelpWindowTitles(rig.main.get()).empty());
     rig.main->findChild<QToolButton*>(QStringLiteral("sbEdDocumentation"))->click();
-    EXPECT_EQ(rig.dialogs.Texts("error"), std::vector<QString>{QStringLiteral("Cannot find file OrvantDoc.pdf")});
+    EXPECT_TRUE(rig.dialogs.Texts("error").empty());
     EXPECT_EQ(rig.opened.size(), 1u);
+    EXPECT_EQ(HelpWindowTitles(rig.main.get()),
+              std::vector<QString>{QStringLiteral("The Orvant Simulator: Reference Manual")});
 }
 
-TEST(MainWindow, AHelpDocumentNoViewerOpensIsNamedInABox) {
+TEST(MainWindow, AHelpDocumentNoViewerOpensIsShownInTheProgramsOwnWindow) {
     WorkbenchRig rig;
     rig.viewerOpens = false;
-    const QString guide = rig.WriteFile(QStringLiteral("bin/Resources/OrvantTG.pdf"), "%PDF-1.4\n");
+    rig.WriteFile(QStringLiteral("bin/Resources/OrvantTG.pdf"), "%PDF-1.4\n");
     rig.Action(QStringLiteral("Tutorial Guide"))->trigger();
-    const std::vector<QString> errors = rig.dialogs.Texts("error");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].contains(QDir::toNativeSeparators(QFileInfo(guide).absoluteFilePath())))
-        << errors[0].toStdString();
+    EXPECT_TRUE(rig.dialogs.Texts("error").empty());
+    EXPECT_EQ(HelpWindowTitles(rig.main.get()),
+              std::vector<QString>{QStringLiteral("The Orvant Simulator: Tutorial Guide")});
 }
 
 TEST(MainWindow, EditorFontApplyReachesTxtWindowsOnly) {
