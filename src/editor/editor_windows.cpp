@@ -34,7 +34,7 @@ void ToFront(QWidget* window) {
 
 }  // namespace
 
-EditorWindows::EditorWindows(Settings& settings, WindowOrder& order, TfmEdit::Owner& owner, QWidget* mainWindow,
+EditorWindows::EditorWindows(const Settings& settings, WindowOrder& order, TfmEdit::Owner& owner, QWidget* mainWindow,
                              Hooks hooks)
     : settings_(settings), order_(order), owner_(owner), mainWindow_(mainWindow), hooks_(std::move(hooks)) {}
 

@@ -34,7 +34,8 @@ public:
 
     // The windows belong to mainWindow (their parent) and tell owner of
     // their closing and changes.
-    EditorWindows(Settings& settings, WindowOrder& order, TfmEdit::Owner& owner, QWidget* mainWindow, Hooks hooks);
+    EditorWindows(const Settings& settings, WindowOrder& order, TfmEdit::Owner& owner, QWidget* mainWindow,
+                  Hooks hooks);
 
     // A new, empty window titled "Untitled N", shown and current. A window
     // that takes a name of its own at once (a reopened file, a library
@@ -66,7 +67,7 @@ private:
     void Place(TfmEdit& window, const WindowRect& rect);
     void BringToFront(const QString& fileName);
 
-    Settings& settings_;
+    const Settings& settings_;
     WindowOrder& order_;
     TfmEdit::Owner& owner_;
     QWidget* mainWindow_;

@@ -10,14 +10,14 @@ namespace edsac {
 
 PreferencesStore::PreferencesStore(QString path, Dialogs& dialogs) : path_(std::move(path)), dialogs_(dialogs) {}
 
-PreferencesStore::StartUpPrefs PreferencesStore::ReadAtStartUp(Settings& settings, ScreenSize screen) const {
+PreferencesStore::StartUpPrefs PreferencesStore::ReadAtStartUp(ScreenSize screen) const {
     const PrefsFile prefs = LoadPrefs(path_);
     StartUpPrefs read;
     read.places = ReadPlaces(prefs, screen);
     read.recent = ReadRecent(
         prefs, [](const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); },
         static_cast<std::size_t>(RecentFiles::MaxRecent));
-    ReadOptions(prefs, settings);
+    ReadOptions(prefs, read.options);
     return read;
 }
 

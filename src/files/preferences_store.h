@@ -20,13 +20,13 @@ public:
         WindowPlaces places;
         // The recent files still there, at most as many as the menu shows.
         std::vector<RecentEntry> recent;
+        // Every option as the file holds it, or its default.
+        Settings options;
     };
 
     PreferencesStore(QString path, Dialogs& dialogs);
 
-    // Reads the options into settings and returns the places and the
-    // recent list.
-    StartUpPrefs ReadAtStartUp(Settings& settings, ScreenSize screen) const;
+    StartUpPrefs ReadAtStartUp(ScreenSize screen) const;
     // Each write keeps the file's other entries; false (and an error box)
     // when the file could not be written.
     bool WritePlaces(const WindowPlaces& places, const std::vector<RecentEntry>& recent);

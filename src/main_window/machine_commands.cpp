@@ -39,8 +39,9 @@ void MachineCommands::SelectInitialOrders(int initialOrders) {
 void MachineCommands::SetFullSpeed(bool on) {
     // While Real Time is on the switch shows Full Speed out of effect and
     // cannot be changed: its tick going off then is no choice of the user's.
-    if (p_.settings.RealTime || p_.settings.FullSpeed == on) return;
-    p_.settings.FullSpeed = on;
+    const Settings& now = p_.options.Values();
+    if (now.RealTime || now.FullSpeed == on) return;
+    p_.options.Set(&Settings::FullSpeed, on);
     p_.updateMenus();
 }
 
@@ -79,8 +80,8 @@ void MachineCommands::SaveOutputAs() {
     p_.updateMenus();
 }
 
-void MachineCommands::StepBack() { p_.controller.Session().StepBack(); }
+void MachineCommands::StepBack() { p_.controller.StepBack(); }
 
-void MachineCommands::RunBack() { p_.controller.Session().RunBack(); }
+void MachineCommands::RunBack() { p_.controller.RunBack(); }
 
 }  // namespace edsac

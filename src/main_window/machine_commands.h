@@ -17,12 +17,13 @@ class Dialogs;
 class TEdsacForm;
 class TfmStore;
 struct Settings;
+class UserOptions;
 
 class MachineCommands {
 public:
     struct Parts {
         DesktopController& controller;
-        Settings& settings;
+        UserOptions& options;
         TEdsacForm& form;
         TfmStore& store;
         Dialogs& dialogs;

@@ -36,10 +36,10 @@ const QColor kMaroon(128, 0, 0);
 
 }  // namespace
 
-TfmMain::TfmMain(Settings& settings, DesktopController& controller, WorkbenchEnvironment environment)
+TfmMain::TfmMain(UserOptions& options, DesktopController& controller, WorkbenchEnvironment environment)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
-      settings_(settings), controller_(controller), env_(std::move(environment)) {
+      options_(options), settings_(options.Values()), controller_(controller), env_(std::move(environment)) {
     if (!env_.dialogs) {
         ownDialogs_ = std::make_unique<QtDialogs>();
         env_.dialogs = ownDialogs_.get();
@@ -128,11 +128,11 @@ void TfmMain::CreateSecondRow(QWidget* central) {
     cmboIOs_->setFocusPolicy(Qt::NoFocus);
     connect(cmboIOs_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0) return;
-        settings_.InitialOrders = ChoiceValue(&Settings::InitialOrders, index);
+        options_.Set(&Settings::InitialOrders, ChoiceValue(&Settings::InitialOrders, index));
         UpdateMenus();
     });
 
-    switches_ = new OptionSwitches(row, settings_,
+    switches_ = new OptionSwitches(row, options_,
                                    {{&Settings::RealTime,
                                      [this](bool on) {
                                          controller_.Session().SetRealTime(on);
@@ -201,7 +201,7 @@ void TfmMain::CreateOptionsDialog() {
     actions.editorLookApply = [this] {
         for (TfmEdit* window : editors_->All()) ApplyEditorLook(*window, settings_);
     };
-    optionsDialog_ = new TfmEdOptions(settings_, std::move(actions), this);
+    optionsDialog_ = new TfmEdOptions(options_, std::move(actions), this);
     windowOrder_->Add(optionsDialog_);
 }
 

@@ -52,7 +52,7 @@ std::optional<WindowPlace> TfmMain::StorePlace(QSize size) const {
 void TfmMain::CreateMachineCommands() {
     machineCommands_ = std::make_unique<MachineCommands>(MachineCommands::Parts{
         .controller = controller_,
-        .settings = settings_,
+        .options = options_,
         .form = *edsacForm_,
         .store = *storeView_,
         .dialogs = *dialogs_,
@@ -112,7 +112,6 @@ void TfmMain::ObserveController() {
     });
     connect(StatusBar_, &QStatusBar::messageChanged, notice_, showNotice);
     connect(c, &DesktopController::writerLine, this, [this](const TapeSpan& span) { ShowWriterLine(*editors_, span); });
-    connect(c, &DesktopController::historyChanged, this, [this] { UpdateMenus(); });
 }
 
 void TfmMain::ShowTapeStop() {

@@ -22,8 +22,8 @@ constexpr int kSwitchTop = 3;
 
 }  // namespace
 
-OptionSwitches::OptionSwitches(QWidget* row, Settings& settings, std::initializer_list<Action> actions)
-    : QObject(row), settings_(settings) {
+OptionSwitches::OptionSwitches(QWidget* row, UserOptions& options, std::initializer_list<Action> actions)
+    : QObject(row), options_(options), settings_(options.Values()) {
     for (const SwitchPlace& place : kSwitchRow) {
         const OptionRow& option = OptionRowOf(place.field);
         auto* box = new QCheckBox(QString::fromUtf8(option.caption), row);
@@ -32,7 +32,7 @@ OptionSwitches::OptionSwitches(QWidget* row, Settings& settings, std::initialize
         box->adjustSize();
         box->setChecked(std::get<bool>(option.preference));
         box->setFocusPolicy(Qt::NoFocus);
-        std::function<void(bool)> action = [this, field = place.field](bool on) { settings_.*field = on; };
+        std::function<void(bool)> action = [this, field = place.field](bool on) { options_.Set(field, on); };
         for (const Action& a : actions)
             if (a.first == place.field) action = a.second;
         QObject::connect(box, &QCheckBox::toggled, this, action);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "options/option_table.h"
-#include "options/settings.h"
+#include "options/user_options.h"
 
 class QCheckBox;
 class QWidget;
@@ -29,14 +29,15 @@ public:
 
     // Builds the boxes in row, each ticked as its preference default until
     // the preferences are read; a switch without an action sets its field.
-    OptionSwitches(QWidget* row, Settings& settings, std::initializer_list<Action> actions);
+    OptionSwitches(QWidget* row, UserOptions& options, std::initializer_list<Action> actions);
 
     // Ticks each box as its option stands; a change runs the box's action,
     // which carries the option out.
     void Follow() const;
 
 private:
-    Settings& settings_;
+    UserOptions& options_;
+    const Settings& settings_;
     std::vector<std::pair<bool Settings::*, QCheckBox*>> boxes_;
 };
 

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "options/settings.h"
+#include "options/user_options.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -55,7 +55,7 @@ struct OptionsDialogActions {
 
 class TfmEdOptions : public QDialog {
 public:
-    TfmEdOptions(Settings& settings, OptionsDialogActions actions, QWidget* parent = nullptr);
+    TfmEdOptions(UserOptions& options, OptionsDialogActions actions, QWidget* parent = nullptr);
 
     // Refills every control from the settings; runs on every opening.
     void FormShow();
@@ -103,7 +103,8 @@ private:
     void buEditApplyClick();
     void seFontSizeChange();
 
-    Settings& settings_;
+    UserOptions& options_;
+    const Settings& settings_;
     OptionsDialogActions actions_;
     std::vector<DesignPlace> places_;
 

@@ -37,7 +37,7 @@ protected:
     StopPoints& Points() { return e.machine.Points(); }
 
     test::RecordingHost host;
-    Settings settings;
+    UserOptions settings;
     test::FakeClock clock;
     Edsac e{settings, host, clock};
     MachineState& m = e.state;
@@ -400,7 +400,7 @@ TEST(StopPointMessages, AHostShowsThemAsErrorsByDefault) {
         std::vector<std::string> errors;
     };
     ErrorBoxHost host;
-    Settings settings;
+    UserOptions settings;
     test::FakeClock clock;
     Edsac e{settings, host, clock};
     ClearMachine(e.state, host);

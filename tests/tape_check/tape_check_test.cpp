@@ -250,8 +250,9 @@ TEST(TapeCheck, TheSampleTapesLoadWhereTheMachineLoadsThem) {
 
         Settings settings = PreferenceDefaults();
         settings.InitialOrders = io;
+        UserOptions options(settings);
         RealLoad host(text);
-        Edsac machine(settings, host);
+        Edsac machine(options, host);
         ClearMachine(machine.state, host);
         machine.console.Start();
         while (machine.console.Loading()) machine.console.LoaderTick();
