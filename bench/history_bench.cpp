@@ -20,7 +20,7 @@ using enum FunctionCode;
 constexpr std::uint64_t kRunOrders = 100'000'000;
 
 // A host that lets the run loop take its batches unwatched, as edsac-run's.
-class BatchHost final : public Host {
+class BatchHost final : public QuietHost {
 public:
     bool NeedsOrderNotices() override { return false; }
 };

@@ -25,7 +25,7 @@ constexpr std::uint64_t kLeastBound = 1'000'000;
 constexpr std::uint64_t kOrdersPerByte = 200;
 
 // Silent: the messages are kept, nothing is shown or sounded.
-class CheckHost final : public Host {
+class CheckHost final : public QuietHost {
 public:
     explicit CheckHost(std::string text) : text_(std::move(text)) {}
 

@@ -394,7 +394,7 @@ TEST_P(StopPointsTest, TheFirstOrderPastTheInitialOrdersArmsTheStopPoints) {
 
 // Unless a host says otherwise, the message is an error box.
 TEST(StopPointMessages, AHostShowsThemAsErrorsByDefault) {
-    class ErrorBoxHost : public Host {
+    class ErrorBoxHost : public QuietHost {
     public:
         void ShowError(std::string_view message) override { errors.emplace_back(message); }
         std::vector<std::string> errors;

@@ -17,7 +17,7 @@
 namespace edsac::test {
 
 // The tapes: program n's text and name; the current program is Start's.
-class Tapes final : public Host, public TapeBook {
+class Tapes final : public QuietHost, public TapeBook {
 public:
     bool ProgramPresent() override { return current != 0; }
     ProgramId CurrentProgram() override { return current; }
