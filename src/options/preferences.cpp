@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "options/option_table.h"
-#include "options/window_scale.h"
+#include "options/scale_factors.h"
 
 namespace edsac {
 namespace {
