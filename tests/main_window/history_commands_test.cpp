@@ -310,11 +310,14 @@ TEST(HistoryCommands, AStepBackRefreshesTheMenusOnce) {
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         const std::uint64_t before = rig.M().console.OrdersObeyed();
+        // Counted around the command alone: the run loop's timer, which
+        // refreshes the clock, must not fire in between.
         const int refreshes = rig.w.main->MenuRefreshes();
         way.stepBack();
+        const int made = rig.w.main->MenuRefreshes() - refreshes;
         rig.w.Settle();
         ASSERT_EQ(rig.M().console.OrdersObeyed(), before - 1);
-        EXPECT_EQ(rig.w.main->MenuRefreshes() - refreshes, 1);
+        EXPECT_EQ(made, 1);
         EXPECT_TRUE(rig.w.Enabled("Step Back"));
         EXPECT_TRUE(rig.Button("sbStepBack")->isEnabled());
     }
