@@ -28,7 +28,8 @@ public:
     using Action = std::pair<bool Settings::*, std::function<void(bool on)>>;
 
     // Builds the boxes in row, each ticked as its preference default until
-    // the preferences are read; a switch without an action sets its field.
+    // the preferences are read; a switch without an action sets its option
+    // through the owner.
     OptionSwitches(QWidget* row, UserOptions& options, std::initializer_list<Action> actions);
 
     // Ticks each box as its option stands; a change runs the box's action,
