@@ -21,7 +21,7 @@ struct Bench {
         }
         state.SetItemsProcessed(state.iterations() * ordersPerIteration);
     }
-    Settings settings;
+    UserOptions settings;
     Edsac e{settings, NullHost()};
 };
 

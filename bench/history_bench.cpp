@@ -20,7 +20,7 @@ using enum FunctionCode;
 constexpr std::uint64_t kRunOrders = 100'000'000;
 
 // A host that lets the run loop take its batches unwatched, as edsac-run's.
-class BatchHost final : public Host {
+class BatchHost final : public QuietHost {
 public:
     bool NeedsOrderNotices() override { return false; }
 };
@@ -49,9 +49,9 @@ void LoadProgram(Edsac& e) {
 
 struct Machine {
     explicit Machine(bool history) : e(settings, host), past(e) {
-        settings.FullSpeed = true;
-        settings.RealTime = false;
-        settings.Sound = false;
+        settings.Set(&Settings::FullSpeed, true);
+        settings.Set(&Settings::RealTime, false);
+        settings.Set(&Settings::Sound, false);
         LoadProgram(e);
         if (history) {
             past.Enable(true);
@@ -65,7 +65,7 @@ struct Machine {
     }
 
     BatchHost host;
-    Settings settings;
+    UserOptions settings;
     Edsac e;
     History past;
 };

@@ -14,7 +14,7 @@
 
 #include "machine_window/edsac_form.h"
 #include "offscreen_application.h"
-#include "options/settings.h"
+#include "options/user_options.h"
 
 namespace edsac {
 namespace {
@@ -26,9 +26,9 @@ using enum FunctionCode;
 struct Rig {
     explicit Rig(int scale, bool shortTanks) : settings(PreferenceDefaults()) {
         EnsureApplication();
-        settings.EdsacFormScaleFactor = scale;
-        settings.ShortTanks = shortTanks;
-        settings.RealTime = false;
+        settings.Set(&Settings::EdsacFormScaleFactor, scale);
+        settings.Set(&Settings::ShortTanks, shortTanks);
+        settings.Set(&Settings::RealTime, false);
         controller = std::make_unique<DesktopController>(settings);
         form = std::make_unique<TEdsacForm>(*controller);
         form->FormShow();
@@ -50,7 +50,7 @@ struct Rig {
         m.SequenceControlTank = 2;
         m.Running = true;
     }
-    Settings settings;
+    UserOptions settings;
     std::unique_ptr<DesktopController> controller;
     std::unique_ptr<TEdsacForm> form;
 };
@@ -102,7 +102,7 @@ BENCHMARK(BM_Timer1TickAndPaint)->ArgName("scale")->Arg(200)->Unit(benchmark::kM
 // of the two together is what the user gets.
 void BM_FullSpeedTick(benchmark::State& state) {
     Rig rig(static_cast<int>(state.range(0)), state.range(1) != 0);
-    rig.settings.FullSpeed = true;
+    rig.settings.Set(&Settings::FullSpeed, true);
     QWidget* picture = rig.form->findChild<QWidget*>(QStringLiteral("imMediumScreen"));
     const std::uint64_t before = rig.controller->Machine().console.OrdersObeyed();
     for (auto _ : state) {

@@ -16,9 +16,9 @@ using enum FunctionCode;
 
 void BM_RealTimePrintingRun(benchmark::State& state) {
     for (auto _ : state) {
-        Settings settings;
-        settings.RealTime = true;
-        settings.Sound = false;
+        UserOptions settings;
+        settings.Set(&Settings::RealTime, true);
+        settings.Set(&Settings::Sound, false);
         Edsac e{settings, NullHost()};
         ClearMachine(e.state, NullHost());
         // Prints A for ever, with a few ordinary orders between characters.

@@ -12,7 +12,7 @@
 
 namespace edsac {
 
-class CliHost final : public Host {
+class CliHost final : public QuietHost {
 public:
     CliHost(TraceBuffer& err, std::vector<std::string> tapeTexts) : err_(err), tapes_(std::move(tapeTexts)) {}
 

@@ -38,10 +38,10 @@ private:
 
 HeadlessMachine::HeadlessMachine(const RunOptions& o, RunInputs inputs, TraceBuffer& messages, WallClock& clock,
                                  MachineUse use)
-    : settings_(RunSettings(o)), clock_(clock), host_(messages, inputs.tapes), tapes_(inputs.tapes, o.tapes),
+    : options_(RunSettings(o)), clock_(clock), host_(messages, inputs.tapes), tapes_(inputs.tapes, o.tapes),
       image_(std::move(inputs.image)), start_(o.start), fromImage_(o.image.has_value()) {
     if (o.sound) SetUpSound(messages);
-    session_ = std::make_unique<DebugSession>(settings_, host_, clock_);
+    session_ = std::make_unique<DebugSession>(options_, host_, clock_);
     DebugSession& session = *session_;
     // One set of stop points serves every tape the run reads.
     session.SetStopPointsPerProgram(false);

@@ -14,7 +14,7 @@
 #include "cli/trace_buffer.h"
 #include "core/edsac.h"
 #include "core/wall_clock.h"
-#include "options/settings.h"
+#include "options/user_options.h"
 #include "session/debug_session.h"
 
 namespace edsac {
@@ -61,7 +61,8 @@ private:
     void LoadInitialOrders();
     void LoadImage(const StoreImage& image, int start);
 
-    Settings settings_;
+    UserOptions options_;
+    const Settings& settings_ = options_.Values();
     WallClock& clock_;
     CliHost host_;
     CliTapes tapes_;

@@ -5,7 +5,7 @@
 
 #include "core/initial_orders.h"
 #include "core/real_time_base.h"
-#include "options/settings.h"
+#include "options/user_options.h"
 #include "peripherals/tape_reader.h"
 
 namespace edsac {
@@ -277,7 +277,7 @@ void Console::ZeroizeClock() {
 void Console::ResetRealTimeBase() { realTimeBase_.Reset(state_.SimTime); }
 
 void Console::SetRealTime(bool on) {
-    settings_.RealTime = on;
+    options_.Set(&Settings::RealTime, on);
     ResetRealTimeBase();
 }
 

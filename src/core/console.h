@@ -10,10 +10,10 @@
 
 #include "core/machine.h"
 #include "host/host.h"
+#include "options/user_options.h"
 
 namespace edsac {
 
-struct Settings;
 class TapeReader;
 
 // The console's commands that went ahead, as a watcher is told of them.
@@ -35,10 +35,10 @@ class Console {
 public:
     // The run loop tells `runHost` (by default `host`) of its batches and
     // ticks; everything else goes to `host`.
-    Console(Machine& machine, TapeReader& tape, Settings& settings, Host& host, RealTimeBase& realTimeBase,
+    Console(Machine& machine, TapeReader& tape, UserOptions& options, Host& host, RealTimeBase& realTimeBase,
             Host* runHost = nullptr)
-        : machine_(machine), state_(machine.State()), tape_(tape), settings_(settings), host_(host),
-          runHost_(runHost ? *runHost : host), realTimeBase_(realTimeBase) {}
+        : machine_(machine), state_(machine.State()), tape_(tape), options_(options), settings_(options.Values()),
+          host_(host), runHost_(runHost ? *runHost : host), realTimeBase_(realTimeBase) {}
 
     // The console buttons. Each either goes ahead or plays the refusal sound,
     // tells the host why (Host::CommandRefused) and changes nothing.
@@ -127,7 +127,8 @@ private:
     Machine& machine_;
     MachineState& state_;
     TapeReader& tape_;
-    Settings& settings_;
+    UserOptions& options_;
+    const Settings& settings_;
     Host& host_;
     Host& runHost_;
     RealTimeBase& realTimeBase_;

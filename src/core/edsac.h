@@ -10,22 +10,23 @@
 #include "core/real_time_base.h"
 #include "core/wall_clock.h"
 #include "host/host.h"
-#include "options/settings.h"
+#include "options/user_options.h"
 #include "peripherals/tape_reader.h"
 #include "peripherals/teleprinter.h"
 
 namespace edsac {
 
 struct Edsac {
-    Edsac(Settings& settings, Host& host, WallClock& clock = SystemWallClock())
-        : settings(settings), host(host), gate(host), realTimeBase(clock), tape(settings, gate), teleprinter(gate),
-          machine(state, tape, teleprinter, gate, realTimeBase),
-          console(machine, tape, settings, gate, realTimeBase, &host) {}
+    Edsac(UserOptions& options, Host& host, WallClock& clock = SystemWallClock())
+        : options(options), settings(options.Values()), host(host), gate(host), realTimeBase(clock),
+          tape(settings, gate), teleprinter(gate), machine(state, tape, teleprinter, gate, realTimeBase),
+          console(machine, tape, options, gate, realTimeBase, &host) {}
 
     Edsac(const Edsac&) = delete;
     Edsac& operator=(const Edsac&) = delete;
 
-    Settings& settings;
+    UserOptions& options;
+    const Settings& settings;
     Host& host;
     // The parts reach the host through this, so that a replay of the past
     // (core/history.h) can pass unseen.

@@ -1,8 +1,11 @@
 // The door the machine's parts use to reach their host, which the history
 // can close while it replays the past: a replay must not repaint, sound,
 // pace or show a message box for orders the user already saw obeyed. It
-// also remembers the stop lamp, which lives only on the host's side.
+// also remembers the stop lamp, which lives only on the host's side. Every
+// call of Host is pure, so each must be passed on (or held) here by name.
 #pragma once
+
+#include <type_traits>
 
 #include "host/host.h"
 
@@ -76,5 +79,7 @@ private:
     bool muted_ = false;
     bool stopLamp_ = false;
 };
+
+static_assert(!std::is_abstract_v<HostGate>, "the gate passes on (or holds) every call of the host");
 
 }  // namespace edsac

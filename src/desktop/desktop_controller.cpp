@@ -13,10 +13,11 @@ constexpr int kLoaderIntervalMs = 100;
 
 }  // namespace
 
-DesktopController::DesktopController(Settings& settings, QObject* parent)
-    : QObject(parent), settings_(settings), host_(std::make_unique<DesktopHost>(*this)),
-      session_(std::make_unique<DebugSession>(settings, *host_)) {
+DesktopController::DesktopController(UserOptions& options, QObject* parent)
+    : QObject(parent), options_(options), settings_(options.Values()), host_(std::make_unique<DesktopHost>(*this)),
+      session_(std::make_unique<DebugSession>(options, *host_)) {
     session_->SetListener(this);
+    options_.AddObserver(*this);
     runTimer_ = new QTimer(this);
     runTimer_->setInterval(kRunLoopIntervalMs);
     connect(runTimer_, &QTimer::timeout, this, [this] { RunLoopTick(); });
@@ -30,6 +31,32 @@ DesktopController::~DesktopController() {
     runTimer_->stop();
     loaderTimer_->stop();
     session_->SetListener(nullptr);
+    options_.RemoveObserver(*this);
+}
+
+DesktopController::HoldMenus::~HoldMenus() {
+    if (--c_.menusHeld_ == 0 && c_.menusStale_) {
+        c_.menusStale_ = false;
+        emit c_.menusStale();
+    }
+}
+
+void DesktopController::MenusStale() {
+    if (menusHeld_ > 0) {
+        menusStale_ = true;
+        return;
+    }
+    emit menusStale();
+}
+
+bool DesktopController::StepBack() {
+    HoldMenus hold(*this);
+    return session_->StepBack();
+}
+
+bool DesktopController::RunBack() {
+    HoldMenus hold(*this);
+    return session_->RunBack();
 }
 
 void DesktopController::SetProgram(const QString& caption) {
@@ -47,6 +74,7 @@ void DesktopController::SetNoProgram() {
 void DesktopController::PowerOn() { session_->PowerOn(); }
 
 void DesktopController::ConsoleCommand(void (Console::*command)()) {
+    HoldMenus hold(*this);
     DebugSession& s = *session_;
     if (command == &Console::Start)
         s.Start();
@@ -73,7 +101,7 @@ void DesktopController::StopAnnounced(const std::string& sentence, bool atStopPo
 void DesktopController::HistoryChanged() {
     emit historyChanged();
     emit pictureStale();
-    emit menusStale();
+    MenusStale();
 }
 
 void DesktopController::SyncPaper() {
@@ -108,7 +136,10 @@ void DesktopController::RunLoopTick() {
     // Counted from the end of the tick, so that slow ticks never pile up.
     runTimer_->stop();
     fullSpeedTick_ = FullSpeedActive();
-    session_->RunLoopTick();
+    {
+        HoldMenus hold(*this);
+        session_->RunLoopTick();
+    }
     // At full speed the next tick comes as soon as the events that this
     // one posted (the repaint among them) have been handled.
     const int interval = FullSpeedActive() && Machine().state.Running ? 0 : kRunLoopIntervalMs;
@@ -116,6 +147,9 @@ void DesktopController::RunLoopTick() {
     runTimer_->start();
 }
 
-void DesktopController::LoaderTick() { session_->LoaderTick(); }
+void DesktopController::LoaderTick() {
+    HoldMenus hold(*this);
+    session_->LoaderTick();
+}
 
 }  // namespace edsac

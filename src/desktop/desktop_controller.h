@@ -22,6 +22,7 @@
 
 #include "core/edsac.h"
 #include "desktop/program_source.h"
+#include "options/user_options.h"
 #include "session/debug_session.h"
 
 class QTimer;
@@ -30,18 +31,20 @@ namespace edsac {
 
 class DesktopHost;
 
-class DesktopController : public QObject, private SessionListener {
+class DesktopController : public QObject, private SessionListener, private OptionsObserver {
     Q_OBJECT
 
 public:
-    explicit DesktopController(Settings& settings, QObject* parent = nullptr);
+    explicit DesktopController(UserOptions& options, QObject* parent = nullptr);
     ~DesktopController() override;
 
     DebugSession& Session() { return *session_; }
     const DebugSession& Session() const { return *session_; }
     Edsac& Machine() { return session_->Machine(); }
     const Edsac& Machine() const { return session_->Machine(); }
-    Settings& Options() { return settings_; }
+    // The one owner of the options: a window changing one goes through it.
+    UserOptions& Options() { return options_; }
+    const Settings& Values() const { return options_.Values(); }
 
     // The program whose text Start copies onto the tape.
     void SetProgramSource(ProgramSource* source) { programSource_ = source; }
@@ -68,6 +71,9 @@ public:
     // A console button or its menu command.
     void ConsoleCommand(void (Console::*command)());
     void Dial(int pulses) { session_->Dial(pulses); }
+    // Moves through the history, as the session's, with the menus told once.
+    bool StepBack();
+    bool RunBack();
     // Full Speed and not Real Time: the run timer fires again at once, and
     // the output pane and the menus follow the machine once a tick.
     bool FullSpeedActive() const { return settings_.FullSpeed && !settings_.RealTime; }
@@ -115,8 +121,12 @@ signals:
     void errorRaised(const QString& message);
     // A sound effect; the machine waits until the connected slot returns.
     void soundRequested(SoundEffectId effect);
-    // The commands' enabled states may have changed.
+    // The commands' enabled states may have changed. Once per command or
+    // tick however many of its notices made them stale: each refresh walks
+    // every command's state.
     void menusStale();
+    // An option changed, through the one owner of them (options/user_options.h).
+    void optionChanged(const edsac::OptionField& field);
     // The machine picture's parts.
     void longTankStale();
     void registersStale();
@@ -169,11 +179,29 @@ private:
     void WriterFound(const TapeSpan& span) override { emit writerLine(span); }
     void MachineChanged() override { emit machineChanged(); }
 
+    // OptionsObserver.
+    void OptionChanged(const OptionField& field) override { emit optionChanged(field); }
+
+    // While a command or tick runs the menus' notices are held, and told
+    // once when the outermost is over.
+    class HoldMenus {
+    public:
+        explicit HoldMenus(DesktopController& c) : c_(c) { ++c_.menusHeld_; }
+        ~HoldMenus();
+        HoldMenus(const HoldMenus&) = delete;
+        HoldMenus& operator=(const HoldMenus&) = delete;
+
+    private:
+        DesktopController& c_;
+    };
+    void MenusStale();
+
     void SyncPaper();
     void PaperChanged();
     void LoaderTimerChanged(bool enabled, int intervalMs);
 
-    Settings& settings_;
+    UserOptions& options_;
+    const Settings& settings_;
     std::unique_ptr<DesktopHost> host_;
     std::unique_ptr<DebugSession> session_;
     ProgramSource* programSource_ = nullptr;
@@ -182,6 +210,8 @@ private:
     // Within a full-speed tick the paper is synced once, at its end.
     bool fullSpeedTick_ = false;
     bool paperStale_ = false;
+    int menusHeld_ = 0;
+    bool menusStale_ = false;
     QTimer* runTimer_ = nullptr;
     QTimer* loaderTimer_ = nullptr;
 };

@@ -35,7 +35,7 @@ void DesktopHost::RefreshShortTanks() { emit c_.shortTanksChanged(); }
 
 void DesktopHost::RefreshClock() {
     emit c_.clockChanged();
-    emit c_.menusStale();
+    c_.MenusStale();
 }
 
 void DesktopHost::RepaintMachinePicture() { emit c_.pictureStale(); }
@@ -50,7 +50,7 @@ void DesktopHost::UpdateMenus() {
     // A full-speed tick ends with the clock's refresh, which updates the
     // menus: once per character printed would be thousands a tick.
     if (c_.fullSpeedTick_) return;
-    emit c_.menusStale();
+    c_.MenusStale();
 }
 
 void DesktopHost::PaperChanged() { c_.PaperChanged(); }

@@ -1,5 +1,6 @@
 // The machine's door to the desktop program: every call becomes the
-// controller's state or one of its signals.
+// controller's state or one of its signals. It answers every call itself,
+// so that a call the machine gains must be given its place here.
 #pragma once
 
 #include "host/host.h"
@@ -25,6 +26,8 @@ public:
     void StopPointReached(std::string_view message) override;
     void UpdateMenus() override;
     void PaperChanged() override;
+    // The displays show the machine as every order leaves it.
+    bool NeedsOrderNotices() override { return true; }
     void SetLoaderTimer(bool enabled, int intervalMs) override;
     void SelectLongTankFromSelector() override;
     bool ProgramPresent() override;

@@ -9,7 +9,7 @@
 #include <array>
 #include <string_view>
 
-#include "options/window_scale.h"
+#include "display/window_scale.h"
 
 namespace edsac {
 

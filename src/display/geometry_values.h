@@ -3,7 +3,7 @@
 // the display code, which runs after every order, does no scaling itself.
 #pragma once
 
-#include "options/window_scale.h"
+#include "display/window_scale.h"
 
 namespace edsac {
 

@@ -119,7 +119,7 @@ void EditorTrace::RunningLineChanged() {
     if (std::string_view(text.constData(), static_cast<std::size_t>(text.size())) != tapeLine) return;
     QString hint;
     if (running.changed) {
-        const int io = controller_.Options().InitialOrders;
+        const int io = controller_.Values().InitialOrders;
         hint = QStringLiteral("Changed since loading; the word at %1 now reads %2 (%3)")
                    .arg(running.address)
                    .arg(QString::fromStdString(OrderText(running.word, io)),

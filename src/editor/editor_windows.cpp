@@ -25,7 +25,7 @@ void ToFront(QWidget* window) {
 
 }  // namespace
 
-EditorWindows::EditorWindows(Settings& settings, WindowOrder& order, const DesktopController& controller,
+EditorWindows::EditorWindows(const Settings& settings, WindowOrder& order, const DesktopController& controller,
                              QWidget* mainWindow)
     : settings_(settings), order_(order), controller_(controller), mainWindow_(mainWindow) {}
 

@@ -27,7 +27,8 @@ class EditorWindows : public QObject {
 public:
     // The windows belong to mainWindow (their parent); the controller says
     // whether the current one is the machine's program.
-    EditorWindows(Settings& settings, WindowOrder& order, const DesktopController& controller, QWidget* mainWindow);
+    EditorWindows(const Settings& settings, WindowOrder& order, const DesktopController& controller,
+                  QWidget* mainWindow);
 
     // A new, empty window titled "Untitled N", shown and current. A window
     // that takes a name of its own at once (a reopened file, a library
@@ -78,7 +79,7 @@ private:
     QString FileNameOf(const QWidget* window) const;
     void BringToFront(const QString& fileName);
 
-    Settings& settings_;
+    const Settings& settings_;
     WindowOrder& order_;
     const DesktopController& controller_;
     QWidget* mainWindow_;

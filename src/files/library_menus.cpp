@@ -9,9 +9,9 @@
 #include "editor/editor_windows.h"
 #include "editor/program_editor.h"
 #include "files/library_catalog.h"
-#include "files/prefs_storage.h"
 #include "main_window/dialogs.h"
 #include "main_window/tool_icons.h"
+#include "options/prefs_file.h"
 
 namespace edsac {
 
@@ -62,11 +62,19 @@ QToolButton* LibraryMenus::AddButton(QWidget* tab, int index, const QString& cod
     return button;
 }
 
+namespace {
+
+// A folder's catalogue; a missing one lists nothing.
+PrefsFile Catalog(const QString& folder) {
+    return PrefsFile::Load((folder + QStringLiteral("/Catalog.ini")).toStdString());
+}
+
+}  // namespace
+
 void LibraryMenus::Setup() {
     const QString tapes = tapesFolder_ + QLatin1Char('/');
-    const LibraryCatalog catalog =
-        ReadCatalogs(LoadPrefs(tapes + QLatin1String(kSubroutineFolder) + QStringLiteral("/Catalog.ini")),
-                     LoadPrefs(tapes + QLatin1String(kPostmortemFolder) + QStringLiteral("/Catalog.ini")));
+    const LibraryCatalog catalog = ReadCatalogs(Catalog(tapes + QLatin1String(kSubroutineFolder)),
+                                                Catalog(tapes + QLatin1String(kPostmortemFolder)));
     for (const LibraryCategory& category : catalog.categories) {
         const QString name = QString::fromStdString(category.name);
         QMenu* submenu = menu_->addMenu(name);

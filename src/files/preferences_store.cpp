@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 
-#include "files/prefs_storage.h"
 #include "files/recent_files.h"
 #include "main_window/dialogs.h"
 
@@ -10,33 +9,31 @@ namespace edsac {
 
 PreferencesStore::PreferencesStore(QString path, Dialogs& dialogs) : path_(std::move(path)), dialogs_(dialogs) {}
 
-PreferencesStore::StartUpPrefs PreferencesStore::ReadAtStartUp(Settings& settings, ScreenSize screen) const {
-    const PrefsFile prefs = LoadPrefs(path_);
-    StartUpPrefs read;
-    read.places = ReadPlaces(prefs, screen);
-    read.recent = ReadRecent(
-        prefs, [](const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); },
+StartUpPrefs PreferencesStore::ReadAtStartUp(ScreenSize screen) const {
+    return ReadStartUp(
+        Load(), screen, [](const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); },
         static_cast<std::size_t>(RecentFiles::MaxRecent));
-    ReadOptions(prefs, settings);
-    return read;
 }
 
 bool PreferencesStore::WritePlaces(const WindowPlaces& places, const std::vector<RecentEntry>& recent) {
-    PrefsFile prefs = LoadPrefs(path_);
+    PrefsFile prefs = Load();
     WritePrefs(prefs, places, recent);
     return Save(prefs);
 }
 
 bool PreferencesStore::WriteOptions(const Settings& values) {
-    PrefsFile prefs = LoadPrefs(path_);
+    PrefsFile prefs = Load();
     edsac::WriteOptions(prefs, values);
     return Save(prefs);
 }
 
+PrefsFile PreferencesStore::Load() const { return PrefsFile::Load(path_.toStdString()); }
+
 bool PreferencesStore::Save(const PrefsFile& prefs) {
-    QString error;
-    if (SavePrefs(path_, prefs, error)) return true;
-    dialogs_.Error(QStringLiteral("Cannot write the preferences file %1:\n%2").arg(path_, error));
+    std::string error;
+    if (prefs.Save(path_.toStdString(), error)) return true;
+    dialogs_.Error(
+        QStringLiteral("Cannot write the preferences file %1:\n%2").arg(path_, QString::fromStdString(error)));
     return false;
 }
 

@@ -1,7 +1,9 @@
-// The preferences file as the workbench reads and writes it: the options,
-// the windows' places and the recent list at start-up; the places and the
-// recent list at shut-down; the options whenever the Options dialog saves
-// them. A file that cannot be written says so in an error box.
+// The preferences file on disk, for the workbench: read at start-up; the
+// places and the recent list written at shut-down; the options whenever the
+// Options dialog saves them. What the file holds and how it is spelled are
+// plain C++ (options/preferences.h, options/prefs_file.h), as is putting
+// the text on disk; this asks the desktop which recent files are still
+// there and says in an error box when the file could not be written.
 #pragma once
 
 #include <QString>
@@ -16,23 +18,18 @@ class Dialogs;
 
 class PreferencesStore {
 public:
-    struct StartUpPrefs {
-        WindowPlaces places;
-        // The recent files still there, at most as many as the menu shows.
-        std::vector<RecentEntry> recent;
-    };
-
     PreferencesStore(QString path, Dialogs& dialogs);
 
-    // Reads the options into settings and returns the places and the
-    // recent list.
-    StartUpPrefs ReadAtStartUp(Settings& settings, ScreenSize screen) const;
+    // A missing or unreadable file reads as an empty one: every value its
+    // default.
+    StartUpPrefs ReadAtStartUp(ScreenSize screen) const;
     // Each write keeps the file's other entries; false (and an error box)
-    // when the file could not be written.
+    // when the file could not be written, the old file then as it was.
     bool WritePlaces(const WindowPlaces& places, const std::vector<RecentEntry>& recent);
     bool WriteOptions(const Settings& values);
 
 private:
+    PrefsFile Load() const;
     bool Save(const PrefsFile& prefs);
 
     QString path_;

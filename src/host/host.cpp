@@ -3,7 +3,7 @@
 namespace edsac {
 
 Host& NullHost() {
-    static Host host;
+    static QuietHost host;
     return host;
 }
 

@@ -56,8 +56,8 @@ bool TakeFiles(QDropEvent* event) { return !LocalFiles(event->mimeData()).isEmpt
 TEdsacForm::TEdsacForm(DesktopController& controller, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      controller_(controller), settings_(controller.Options()), machine_(controller.Machine()),
-      monitor_(machine_.state), clock_(machine_.state, settings_) {
+      controller_(controller), settings_(controller.Values()), machine_(controller.Machine()), monitor_(machine_.state),
+      clock_(machine_.state, settings_) {
     setWindowTitle(QStringLiteral("Edsac"));
     setObjectName(QStringLiteral("EdsacForm"));
     setAcceptDrops(true);
@@ -291,7 +291,7 @@ void TEdsacForm::PlaceControls() {
 }
 
 void TEdsacForm::SetHints(bool on) {
-    settings_.Hints = on;
+    controller_.Options().Set(&Settings::Hints, on);
     const bool registers = on && settings_.ShortTanks;
     for (HotSpot* h : {hsSCR_, hsOrder_, hsMPR_, hsMPD_, hsACC_}) h->setEnabled(registers);
     hsLT_->setEnabled(on);
@@ -347,7 +347,7 @@ void TEdsacForm::LongTankDown() {
 }
 
 void TEdsacForm::ShortTanksChanged(bool on) {
-    settings_.ShortTanks = on;
+    controller_.Options().Set(&Settings::ShortTanks, on);
     SetHints(settings_.Hints);
     monitor_.ShortTanksChanged(on);
     imMediumScreen_->update();

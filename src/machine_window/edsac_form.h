@@ -102,7 +102,7 @@ private:
     void ShowStoreChange();
 
     DesktopController& controller_;
-    Settings& settings_;
+    const Settings& settings_;
     const Edsac& machine_;
     MonitorDisplay monitor_;
     ClockDisplay clock_;

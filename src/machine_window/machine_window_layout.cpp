@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "display/geometry_values.h"
+#include "display/window_scale.h"
 #include "machine_window/panel_picture.h"
-#include "options/window_scale.h"
 
 namespace edsac {
 

@@ -3,6 +3,7 @@
 #include <QResource>
 
 #include "display/geometry_values.h"
+#include "options/scale_factors.h"
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void RegisterPanelPictures() { Q_INIT_RESOURCE(panel_pictures); }

@@ -7,6 +7,7 @@
 #include "files/text_file.h"
 #include "machine_window/edsac_form.h"
 #include "main_window/dialogs.h"
+#include "options/user_options.h"
 #include "store_view/store_view.h"
 
 namespace edsac {
@@ -20,9 +21,9 @@ QString OutputText(DesktopController& controller) {
 
 }  // namespace
 
-MachineCommands::MachineCommands(DesktopController& controller, Settings& settings, TEdsacForm& form, TfmStore& store,
+MachineCommands::MachineCommands(DesktopController& controller, UserOptions& options, TEdsacForm& form, TfmStore& store,
                                  Dialogs& dialogs, FileCommands& files, QObject* parent)
-    : QObject(parent), controller_(controller), settings_(settings), form_(form), store_(store), dialogs_(dialogs),
+    : QObject(parent), controller_(controller), options_(options), form_(form), store_(store), dialogs_(dialogs),
       files_(files) {}
 
 void MachineCommands::ConsoleCommand(void (Console::*command)()) { controller_.ConsoleCommand(command); }
@@ -45,8 +46,9 @@ void MachineCommands::SelectInitialOrders(int initialOrders) {
 void MachineCommands::SetFullSpeed(bool on) {
     // While Real Time is on the switch shows Full Speed out of effect and
     // cannot be changed: its tick going off then is no choice of the user's.
-    if (settings_.RealTime || settings_.FullSpeed == on) return;
-    settings_.FullSpeed = on;
+    const Settings& now = options_.Values();
+    if (now.RealTime || now.FullSpeed == on) return;
+    options_.Set(&Settings::FullSpeed, on);
     emit menusStale();
 }
 
@@ -87,8 +89,8 @@ void MachineCommands::SaveOutputAs() {
     emit menusStale();
 }
 
-void MachineCommands::StepBack() { controller_.Session().StepBack(); }
+void MachineCommands::StepBack() { controller_.StepBack(); }
 
-void MachineCommands::RunBack() { controller_.Session().RunBack(); }
+void MachineCommands::RunBack() { controller_.RunBack(); }
 
 }  // namespace edsac

@@ -18,6 +18,7 @@ class FileCommands;
 class TEdsacForm;
 class TfmStore;
 struct Settings;
+class UserOptions;
 
 class MachineCommands : public QObject {
     Q_OBJECT
@@ -25,7 +26,7 @@ class MachineCommands : public QObject {
 public:
     // The files' commands say where a save of the output starts and hear
     // where it went.
-    MachineCommands(DesktopController& controller, Settings& settings, TEdsacForm& form, TfmStore& store,
+    MachineCommands(DesktopController& controller, UserOptions& options, TEdsacForm& form, TfmStore& store,
                     Dialogs& dialogs, FileCommands& files, QObject* parent = nullptr);
 
     // A console button's menu command.
@@ -61,7 +62,7 @@ signals:
 
 private:
     DesktopController& controller_;
-    Settings& settings_;
+    UserOptions& options_;
     TEdsacForm& form_;
     TfmStore& store_;
     Dialogs& dialogs_;

@@ -16,7 +16,7 @@
 #include "main_window/window_icon.h"
 #include "options/prefs_location.h"
 #include "options/program_folders.h"
-#include "options/settings.h"
+#include "options/user_options.h"
 #include "sound/sound_effects.h"
 #include "sound/sound_player.h"
 
@@ -54,20 +54,20 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(edsac::ProgramWindowIcon());
     parser.process(app);
 
-    edsac::Settings settings;
+    edsac::UserOptions options;
     const edsac::ProgramFolders folders = edsac::FindProgramFolders();
     edsac::SoundPlayer player;
-    edsac::SoundEffects sounds(settings, folders.ResourcesDir + "/Sounds", player);
+    edsac::SoundEffects sounds(options.Values(), folders.ResourcesDir + "/Sounds", player);
 
     // The machine's owner, made before the windows that show it and ended
     // after them.
-    edsac::DesktopController controller(settings);
+    edsac::DesktopController controller(options);
     edsac::WorkbenchEnvironment environment;
     environment.folders = folders;
     environment.prefsPath =
         QString::fromStdString(edsac::FindPrefsFile(QDir::homePath().toStdString(), std::getenv("XDG_CONFIG_HOME")));
     environment.playSound = [&sounds](edsac::SoundEffectId effect) { sounds.Play(effect); };
-    edsac::TfmMain mainWindow(settings, controller, environment);
+    edsac::TfmMain mainWindow(options, controller, environment);
     // Before the machine window is shown, and with no other window up.
     if (!parser.isSet(noSplashOption)) edsac::ShowSplash(1500);
     mainWindow.StartUp();

@@ -36,10 +36,10 @@ const QColor kMaroon(128, 0, 0);
 
 }  // namespace
 
-TfmMain::TfmMain(Settings& settings, DesktopController& controller, WorkbenchEnvironment environment)
+TfmMain::TfmMain(UserOptions& options, DesktopController& controller, WorkbenchEnvironment environment)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
-      settings_(settings), controller_(controller), env_(std::move(environment)) {
+      options_(options), settings_(options.Values()), controller_(controller), env_(std::move(environment)) {
     if (!env_.dialogs) {
         ownDialogs_ = std::make_unique<QtDialogs>();
         env_.dialogs = ownDialogs_.get();
@@ -151,11 +151,11 @@ void TfmMain::CreateSecondRow(QWidget* central) {
     cmboIOs_->setFocusPolicy(Qt::NoFocus);
     connect(cmboIOs_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0) return;
-        settings_.InitialOrders = ChoiceValue(&Settings::InitialOrders, index);
+        options_.Set(&Settings::InitialOrders, ChoiceValue(&Settings::InitialOrders, index));
         UpdateMenus();
     });
 
-    switches_ = new OptionSwitches(row, settings_, {&Settings::RealTime, &Settings::Hints, &Settings::ShortTanks});
+    switches_ = new OptionSwitches(row, options_, {&Settings::RealTime, &Settings::Hints, &Settings::ShortTanks});
     connect(switches_, &OptionSwitches::switched, this, [this](SwitchField field, bool on) {
         if (field == &Settings::RealTime) {
             controller_.Session().SetRealTime(on);
@@ -210,7 +210,7 @@ void TfmMain::CreateMachineWindow() {
 void TfmMain::CreateOptionsDialog() {
     OptionsDialogServices services;
     services.fontFamilies = [this] { return dialogs_->FontFamilies(); };
-    optionsDialog_ = new TfmEdOptions(settings_, std::move(services), this);
+    optionsDialog_ = new TfmEdOptions(options_, std::move(services), this);
     connect(optionsDialog_, &TfmEdOptions::writeRequested, this,
             [this](const Settings& values) { prefs_->WriteOptions(values); });
     connect(optionsDialog_, &TfmEdOptions::menusStale, this, &TfmMain::UpdateMenus);

@@ -25,7 +25,7 @@
 #include "main_window/screen_fit.h"
 #include "options/preferences.h"
 #include "options/program_folders.h"
-#include "options/settings.h"
+#include "options/user_options.h"
 
 class QAction;
 class QComboBox;
@@ -71,7 +71,7 @@ class TfmMain : public QMainWindow, public ProgramSource {
     Q_OBJECT
 
 public:
-    TfmMain(Settings& settings, DesktopController& controller, WorkbenchEnvironment environment);
+    TfmMain(UserOptions& options, DesktopController& controller, WorkbenchEnvironment environment);
     ~TfmMain() override;
 
     // The start-up sequence: places from the preferences, the machine
@@ -79,6 +79,9 @@ public:
     void StartUp();
     // Every command's enabled state and tick, from the command tables.
     void UpdateMenus();
+    // How many times they were brought up to date: each walks every
+    // command's state, so a command should cost one.
+    int MenuRefreshes() const { return menuRefreshes_; }
 
     // The parts the window coordinates.
     EditorWindows& Editors() { return *editors_; }
@@ -177,7 +180,8 @@ private:
     void edPrint(const QString& text, const QString& title, const std::function<QStringList()>& addresses = {});
     void ShowHelpDocument(const QString& fileName);
 
-    Settings& settings_;
+    UserOptions& options_;
+    const Settings& settings_;
     DesktopController& controller_;
     WorkbenchEnvironment env_;
     std::unique_ptr<Dialogs> ownDialogs_;
@@ -191,6 +195,7 @@ private:
     std::unique_ptr<LibraryMenus> library_;
     std::unique_ptr<PreferencesStore> prefs_;
     CommandStates commandStates_;
+    int menuRefreshes_ = 0;
     TEdsacForm* edsacForm_ = nullptr;
     TfmEdOptions* optionsDialog_ = nullptr;
     TfmEdAbout* aboutWindow_ = nullptr;

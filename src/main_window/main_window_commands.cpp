@@ -30,6 +30,7 @@ void TfmMain::SetNoProgram() { controller_.SetNoProgram(); }
 
 void TfmMain::UpdateMenus() {
     if (!edsacForm_) return;  // still being built
+    ++menuRefreshes_;
     library_->SetEnabled(ProgramPresent());
     switches_->Follow();
     commandStates_.Update();

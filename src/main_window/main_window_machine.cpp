@@ -51,7 +51,7 @@ std::optional<WindowPlace> TfmMain::StorePlace(QSize size) const {
 
 void TfmMain::CreateMachineCommands() {
     machineCommands_ =
-        std::make_unique<MachineCommands>(controller_, settings_, *edsacForm_, *storeView_, *dialogs_, *files_);
+        std::make_unique<MachineCommands>(controller_, options_, *edsacForm_, *storeView_, *dialogs_, *files_);
     connect(machineCommands_.get(), &MachineCommands::menusStale, this, &TfmMain::UpdateMenus);
     connect(machineCommands_.get(), &MachineCommands::initialOrdersChosen, this, [this](int initialOrders) {
         cmboIOs_->setCurrentIndex(ChoiceIndex(&Settings::InitialOrders, initialOrders));
@@ -101,7 +101,6 @@ void TfmMain::ObserveController() {
     });
     connect(StatusBar_, &QStatusBar::messageChanged, notice_, showNotice);
     connect(c, &DesktopController::writerLine, this, [this](const TapeSpan& span) { ShowWriterLine(*editors_, span); });
-    connect(c, &DesktopController::historyChanged, this, [this] { UpdateMenus(); });
 }
 
 void TfmMain::ShowTapeStop() {

@@ -26,7 +26,8 @@ ScreenSize PrimaryScreenSize() {
 
 void TfmMain::StartUp() {
     LayOut();
-    PreferencesStore::StartUpPrefs prefs = prefs_->ReadAtStartUp(settings_, PrimaryScreenSize());
+    StartUpPrefs prefs = prefs_->ReadAtStartUp(PrimaryScreenSize());
+    options_.SetAll(prefs.options);
     const WindowPlaces& places = prefs.places;
     files_->LoadRecent(std::move(prefs.recent));
     ApplyPlaces(places);

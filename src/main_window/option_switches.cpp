@@ -23,8 +23,8 @@ constexpr int kSwitchTop = 3;
 
 }  // namespace
 
-OptionSwitches::OptionSwitches(QWidget* row, Settings& settings, std::initializer_list<SwitchField> carriedOut)
-    : QObject(row), settings_(settings) {
+OptionSwitches::OptionSwitches(QWidget* row, UserOptions& options, std::initializer_list<SwitchField> carriedOut)
+    : QObject(row), options_(options), settings_(options.Values()) {
     for (const SwitchPlace& place : kSwitchRow) {
         const OptionRow& option = OptionRowOf(place.field);
         auto* box = new QCheckBox(QString::fromUtf8(option.caption), row);
@@ -35,7 +35,7 @@ OptionSwitches::OptionSwitches(QWidget* row, Settings& settings, std::initialize
         box->setFocusPolicy(Qt::NoFocus);
         const bool setsField = std::find(carriedOut.begin(), carriedOut.end(), place.field) == carriedOut.end();
         connect(box, &QCheckBox::toggled, this, [this, field = place.field, setsField](bool on) {
-            if (setsField) settings_.*field = on;
+            if (setsField) options_.Set(field, on);
             emit switched(field, on);
         });
         boxes_.emplace_back(place.field, box);

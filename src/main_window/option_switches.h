@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "options/option_table.h"
-#include "options/settings.h"
+#include "options/user_options.h"
 
 class QCheckBox;
 class QWidget;
@@ -31,7 +31,7 @@ public:
     // the preferences are read. A tick or a clear sets the box's field,
     // except for the fields carriedOut: the receiver of switched carries
     // those options out itself.
-    OptionSwitches(QWidget* row, Settings& settings, std::initializer_list<SwitchField> carriedOut = {});
+    OptionSwitches(QWidget* row, UserOptions& options, std::initializer_list<SwitchField> carriedOut = {});
 
     // Ticks each box as its option stands; a change is told by switched,
     // as the user's is.
@@ -42,7 +42,8 @@ signals:
     void switched(SwitchField field, bool on);
 
 private:
-    Settings& settings_;
+    UserOptions& options_;
+    const Settings& settings_;
     std::vector<std::pair<bool Settings::*, QCheckBox*>> boxes_;
 };
 

@@ -5,7 +5,7 @@
 #include <exception>
 #include <type_traits>
 
-#include "options/window_scale.h"
+#include "options/scale_factors.h"
 
 namespace edsac {
 namespace {
@@ -17,8 +17,8 @@ constexpr std::array<OptionChoice, 2> kInitialOrders = {{
 
 // The scales, in the table's order, each shown as its number.
 constexpr auto kScaleChoices = [] {
-    std::array<OptionChoice, kWindowScales.size()> choices{};
-    for (std::size_t i = 0; i < kWindowScales.size(); ++i) choices[i].value = kWindowScales[i].factor;
+    std::array<OptionChoice, kScaleFactors.size()> choices{};
+    for (std::size_t i = 0; i < kScaleFactors.size(); ++i) choices[i].value = kScaleFactors[i];
     return choices;
 }();
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "options/option_table.h"
-#include "options/window_scale.h"
+#include "options/scale_factors.h"
 
 namespace edsac {
 namespace {
@@ -14,6 +14,26 @@ namespace {
 constexpr std::string_view kToolbar = "ToolbarPlacement";
 constexpr std::string_view kEdsacForm = "EdsacFormPlacement";
 constexpr std::string_view kRecent = "Recent";
+
+// A window's place: its field, section and key, and its value when the file
+// holds none, for the screen it opens on.
+struct PlaceRow {
+    int WindowPlaces::*field;
+    std::string_view section;
+    std::string_view key;
+    int (*missing)(ScreenSize);
+};
+
+// In the order they are written. The main window at the top left, screen
+// width - 100 wide (1300 at most); the machine window centred for its size
+// at 100 per cent.
+constexpr PlaceRow kPlaceRows[] = {
+    {&WindowPlaces::toolbarTop, kToolbar, "Top", [](ScreenSize) { return 0; }},
+    {&WindowPlaces::toolbarLeft, kToolbar, "Left", [](ScreenSize) { return 0; }},
+    {&WindowPlaces::toolbarWidth, kToolbar, "Width", [](ScreenSize s) { return std::min(s.width - 100, 1300); }},
+    {&WindowPlaces::edsacTop, kEdsacForm, "Top", [](ScreenSize s) { return (s.height - kMachineWindowHeight) / 2; }},
+    {&WindowPlaces::edsacLeft, kEdsacForm, "Left", [](ScreenSize s) { return (s.width - kMachineWindowWidth) / 2; }},
+};
 constexpr const char* kDefaultCoords = "200001003550320";
 
 std::string FileKey(std::int64_t i) { return "file" + std::to_string(i); }
@@ -94,11 +114,7 @@ void ReadOptions(const PrefsFile& prefs, Settings& settings) {
 
 WindowPlaces ReadPlaces(const PrefsFile& prefs, ScreenSize screen) {
     WindowPlaces p{};
-    p.toolbarTop = prefs.ReadInt(kToolbar, "Top", 0);
-    p.toolbarLeft = prefs.ReadInt(kToolbar, "Left", 0);
-    p.toolbarWidth = prefs.ReadInt(kToolbar, "Width", std::min(screen.width - 100, 1300));
-    p.edsacTop = prefs.ReadInt(kEdsacForm, "Top", (screen.height - kMachineWindowHeight) / 2);
-    p.edsacLeft = prefs.ReadInt(kEdsacForm, "Left", (screen.width - kMachineWindowWidth) / 2);
+    for (const PlaceRow& row : kPlaceRows) p.*row.field = prefs.ReadInt(row.section, row.key, row.missing(screen));
     return p;
 }
 
@@ -113,12 +129,17 @@ std::vector<RecentEntry> ReadRecent(const PrefsFile& prefs, const std::function<
     return entries;
 }
 
+StartUpPrefs ReadStartUp(const PrefsFile& prefs, ScreenSize screen,
+                         const std::function<bool(const std::string&)>& fileExists, std::size_t mostRecent) {
+    StartUpPrefs read;
+    read.places = ReadPlaces(prefs, screen);
+    read.recent = ReadRecent(prefs, fileExists, mostRecent);
+    ReadOptions(prefs, read.options);
+    return read;
+}
+
 void WritePrefs(PrefsFile& prefs, const WindowPlaces& places, const std::vector<RecentEntry>& recent) {
-    prefs.WriteInt(kToolbar, "Top", places.toolbarTop);
-    prefs.WriteInt(kToolbar, "Left", places.toolbarLeft);
-    prefs.WriteInt(kToolbar, "Width", places.toolbarWidth);
-    prefs.WriteInt(kEdsacForm, "Top", places.edsacTop);
-    prefs.WriteInt(kEdsacForm, "Left", places.edsacLeft);
+    for (const PlaceRow& row : kPlaceRows) prefs.WriteInt(row.section, row.key, places.*row.field);
 
     // A path with a line break in it (a legal file name here) cannot be a
     // line of the file; it is left out rather than split into two lines.

@@ -1,6 +1,10 @@
-// What the preferences file holds beyond the file format: its path, the
-// places of the two main windows, the recent-file list and the options, read
-// with their defaults and written in the file's own order and spelling.
+// What the preferences file holds, the other half of the pair with its
+// format (options/prefs_file.h): its path, the places of the two main
+// windows, the recent-file list and the options, each bound in one line of
+// a table to its section, key and default (the options in the option
+// table, options/option_table.cpp; the places below), read with their
+// defaults and written in the file's own order and spelling. Plain C++:
+// the desktop only puts the text on disk and says when it could not.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +37,17 @@ struct RecentEntry {
 
     friend bool operator==(const RecentEntry&, const RecentEntry&) = default;
 };
+
+// Everything read at start-up.
+struct StartUpPrefs {
+    WindowPlaces places;
+    // The recent files still there, at most as many as the menu shows.
+    std::vector<RecentEntry> recent;
+    // Every option as the file holds it, or its default.
+    Settings options;
+};
+StartUpPrefs ReadStartUp(const PrefsFile& prefs, ScreenSize screen,
+                         const std::function<bool(const std::string&)>& fileExists, std::size_t mostRecent);
 
 // Every option into its field; a value its row in the option table does
 // not accept (one no control could show) reads as the default.

@@ -1,5 +1,11 @@
 #include "options/prefs_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +14,31 @@
 
 namespace edsac {
 namespace {
+
+namespace fs = std::filesystem;
+
+// Deeper than any chain of links made on purpose; the system's own limit
+// for following links is 40.
+constexpr int kMostLinks = 40;
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A new file is made as any other under the user's umask (mkstemp makes
+// it for its owner alone).
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
 
 enum class LineKind { Other, Header, Key };
 
@@ -104,6 +135,45 @@ PrefsFile PrefsFile::Load(const std::string& path) {
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) return {};
     return FromText(text);
+}
+
+bool PrefsFile::Save(const std::string& path, std::string& error) const {
+    std::error_code ec;
+    const fs::path folder = fs::absolute(fs::path(path), ec).parent_path();
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder, ec)) {
+        error = "Cannot create the folder " + folder.string();
+        return false;
+    }
+    fs::path target = path;
+    for (int links = 0; fs::is_symlink(fs::symlink_status(target, ec)); ++links) {
+        if (links == kMostLinks) {
+            error = path + " is a symbolic link that leads round in a circle.";
+            return false;
+        }
+        const fs::path next = fs::read_symlink(target, ec);
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    const fs::file_status status = fs::status(target, ec);
+    const bool replaces = fs::exists(status);
+    if (replaces && !fs::is_regular_file(status)) {
+        error = target.string() + " is not an ordinary file.";
+        return false;
+    }
+    std::string temporary = target.string() + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    ::fchmod(fd, replaces ? static_cast<mode_t>(status.permissions()) & 0777 : NewFileMode());
+    errno = 0;
+    bool written = WriteAll(fd, ToText()) && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (written && ::rename(temporary.c_str(), target.c_str()) == 0) return true;
+    error = errno ? std::strerror(errno) : "the file could not be written whole";
+    ::unlink(temporary.c_str());
+    return false;
 }
 
 std::string PrefsFile::ToText() const {

@@ -21,6 +21,12 @@ public:
     // A missing or unreadable file (or a folder) reads as an empty one.
     static PrefsFile Load(const std::string& path);
     std::string ToText() const;
+    // Written whole or not at all: the text goes to a temporary file beside
+    // the file, renamed over it once safely written, so that a failure
+    // leaves the old file as it was. The folder is made when missing; a
+    // symbolic link is followed, so that the link stays; a file replaced
+    // keeps its permissions. False, and error says why, when it could not.
+    bool Save(const std::string& path, std::string& error) const;
 
     // Names are matched without regard to ASCII letter case; of several
     // matching keys the first in the file wins.

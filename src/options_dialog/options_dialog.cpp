@@ -100,10 +100,10 @@ void CheckExactly(const std::vector<std::pair<std::int32_t, QRadioButton*>>& but
 
 }  // namespace
 
-TfmEdOptions::TfmEdOptions(Settings& settings, OptionsDialogServices services, QWidget* parent)
+TfmEdOptions::TfmEdOptions(UserOptions& options, OptionsDialogServices services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      settings_(settings), services_(std::move(services)) {
+      options_(options), settings_(options.Values()), services_(std::move(services)) {
     setObjectName(QStringLiteral("fmEdOptions"));
     setWindowTitle(QStringLiteral("Edsac Options"));
     setModal(true);
@@ -377,10 +377,12 @@ int TfmEdOptions::ChosenInitialOrders() const {
 }
 
 void TfmEdOptions::buOKClick() {
-    settings_.InitialOrders = ChosenInitialOrders();
+    Settings values = settings_;
+    values.InitialOrders = ChosenInitialOrders();
+    CopySwitchesTo(values);
+    CopyColoursTo(values);
+    options_.SetAll(values);
     emit initialOrdersChosen(settings_.InitialOrders);
-    CopySwitchesTo(settings_);
-    CopyColoursTo(settings_);
     emit menusStale();
     emit editorLookApplied();
     accept();
@@ -395,7 +397,7 @@ void TfmEdOptions::buSaveClick() {
     CopySwitchesTo(values);
     CopyColoursTo(values);
     values.InitialOrders = ChosenInitialOrders();
-    settings_.InitialOrders = values.InitialOrders;
+    options_.Set(&Settings::InitialOrders, values.InitialOrders);
     emit writeRequested(values);
     emit initialOrdersChosen(settings_.InitialOrders);
     emit menusStale();
@@ -406,17 +408,17 @@ void TfmEdOptions::buCancelClick() { reject(); }
 void TfmEdOptions::buEdsacApplyClick() {
     const int item = ComboEdResize_->currentIndex();
     const auto choices = OptionChoices(OptionRowOf(&Settings::EdsacFormScaleFactor));
-    if (item >= 0) settings_.EdsacFormScaleFactor = choices[static_cast<std::size_t>(item)].value;
-    settings_.EdsacFontSize = seEdsacFontSize_->value();
+    if (item >= 0) options_.Set(&Settings::EdsacFormScaleFactor, choices[static_cast<std::size_t>(item)].value);
+    options_.Set(&Settings::EdsacFontSize, seEdsacFontSize_->value());
     emit edsacApplied();
 }
 
 void TfmEdOptions::buEditApplyClick() { seFontSizeChange(); }
 
 void TfmEdOptions::seFontSizeChange() {
-    settings_.FontSize = seFontSize_->value();
+    options_.Set(&Settings::FontSize, seFontSize_->value());
     const bool withFontName = !ComboBox2_->isHidden();
-    if (withFontName) settings_.FontName = ComboBox2_->currentText().toStdString();
+    if (withFontName) options_.Set(&Settings::FontName, ComboBox2_->currentText().toStdString());
     emit editorFontApplied(withFontName);
 }
 

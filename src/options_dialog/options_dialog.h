@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "options/settings.h"
+#include "options/user_options.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -40,7 +40,7 @@ class TfmEdOptions : public QDialog {
     Q_OBJECT
 
 public:
-    TfmEdOptions(Settings& settings, OptionsDialogServices services = {}, QWidget* parent = nullptr);
+    TfmEdOptions(UserOptions& options, OptionsDialogServices services = {}, QWidget* parent = nullptr);
 
     // Refills every control from the settings; runs on every opening.
     void FormShow();
@@ -106,7 +106,8 @@ private:
     void buEditApplyClick();
     void seFontSizeChange();
 
-    Settings& settings_;
+    UserOptions& options_;
+    const Settings& settings_;
     OptionsDialogServices services_;
     std::vector<DesignPlace> places_;
 

@@ -15,8 +15,8 @@ bool AtStopPoint(StopReason stop) { return stop == StopReason::Breakpoint || sto
 
 }  // namespace
 
-DebugSession::DebugSession(Settings& settings, Host& host, WallClock& clock)
-    : settings_(settings), edsac_(std::make_unique<Edsac>(settings, host, clock)),
+DebugSession::DebugSession(UserOptions& options, Host& host, WallClock& clock)
+    : options_(options), settings_(options.Values()), edsac_(std::make_unique<Edsac>(options, host, clock)),
       history_(std::make_unique<History>(*edsac_)), stopPoints_(edsac_->machine.Points()) {
     rest_.Take(edsac_->state);
 }
@@ -641,12 +641,12 @@ void DebugSession::TapeChanged() {
 
 void DebugSession::PaperChanged() { HistoryOutsideChange(OutsideChange::PaperChanged); }
 
-void DebugSession::SetInitialOrders(int initialOrders) { settings_.InitialOrders = initialOrders; }
+void DebugSession::SetInitialOrders(int initialOrders) { options_.Set(&Settings::InitialOrders, initialOrders); }
 
 void DebugSession::SetRealTime(bool on) { edsac_->console.SetRealTime(on); }
 
 void DebugSession::SetProfiling(bool on) {
-    settings_.Profile = on;
+    options_.Set(&Settings::Profile, on);
     if (on == Profiling()) return;
     edsac_->machine.SetProfile(on ? &profile_ : nullptr);
     listener_->ProfileChanged();

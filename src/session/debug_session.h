@@ -10,7 +10,7 @@
 // breakpoints and watches of each program (by address, and by tape line),
 // the marks of what the last step changed, the running line, the profile
 // and the last stop's sentence. The front end owns the Host the machine
-// reaches the outside through, the Settings, the TapeBook that knows the
+// reaches the outside through, the options (UserOptions), the TapeBook that knows the
 // tapes' texts and names, and its timers, which call RunLoopTick and
 // LoaderTick.
 #pragma once
@@ -38,7 +38,7 @@ namespace edsac {
 
 class DebugSession {
 public:
-    DebugSession(Settings& settings, Host& host, WallClock& clock = SystemWallClock());
+    DebugSession(UserOptions& options, Host& host, WallClock& clock = SystemWallClock());
     ~DebugSession();
     DebugSession(const DebugSession&) = delete;
     DebugSession& operator=(const DebugSession&) = delete;
@@ -225,7 +225,8 @@ private:
     void TrackTape();
     void TellIdleLines(ProgramId program);
 
-    Settings& settings_;
+    UserOptions& options_;
+    const Settings& settings_;
     std::unique_ptr<Edsac> edsac_;
     std::unique_ptr<History> history_;  // after the machine: goes before it
     Quiet quiet_;

@@ -25,7 +25,7 @@ constexpr std::uint64_t kLeastBound = 1'000'000;
 constexpr std::uint64_t kOrdersPerByte = 200;
 
 // Silent: the messages are kept, nothing is shown or sounded.
-class CheckHost final : public Host {
+class CheckHost final : public QuietHost {
 public:
     explicit CheckHost(std::string text) : text_(std::move(text)) {}
 
@@ -65,13 +65,19 @@ TapePoint PointOfIndex(const std::string& tape, std::size_t index, int line) {
     return {line, static_cast<int>(index - start)};
 }
 
+// The check's own options, no one else's: the user's stay as they are.
+Settings CheckSettings(const TapeCheckOptions& options) {
+    Settings s = PreferenceDefaults();
+    s.InitialOrders = options.initialOrders;
+    s.IgnoreCase = options.ignoreCase;
+    s.Sound = false;
+    return s;
+}
+
 class Loader {
 public:
     Loader(std::string_view text, const TapeCheckOptions& options)
-        : host_(std::string(text)), edsac_(settings_, host_) {
-        settings_.InitialOrders = options.initialOrders;
-        settings_.IgnoreCase = options.ignoreCase;
-        settings_.Sound = false;
+        : options_(CheckSettings(options)), host_(std::string(text)), edsac_(options_, host_) {
         bound_ = options.orderBound ? options.orderBound : DefaultOrderBound(text.size());
         result_.initialOrders = options.initialOrders;
     }
@@ -176,7 +182,8 @@ private:
         result_.errorColumn = point.column;
     }
 
-    Settings settings_ = PreferenceDefaults();
+    UserOptions options_;
+    const Settings& settings_ = options_.Values();
     CheckHost host_;
     Edsac edsac_;
     std::uint64_t bound_;

@@ -27,7 +27,7 @@ TEST(PaperWriter, WritesEveryLineAndKeepsOnlyThePrintLine) {
     // "A2" on a line of its own, literally a new line after each four symbols.
     for (const bool literal : {false, true}) {
         SCOPED_TRACE(literal ? "literal" : "printed");
-        Host host;
+        QuietHost host;
         Teleprinter teleprinter(host);
         teleprinter.SetLiteralOutput(literal);
         std::ostringstream out;
@@ -58,7 +58,7 @@ TEST(PaperWriter, WritesEveryLineAndKeepsOnlyThePrintLine) {
 }
 
 TEST(PaperWriter, WritesEveryLineOfAPaperThatKeepsOnlyTheLast) {
-    Host host;
+    QuietHost host;
     Teleprinter printer(host, 2);
     std::ostringstream out;
     PaperWriter writer(out);

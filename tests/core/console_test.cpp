@@ -34,7 +34,7 @@ protected:
     }
 
     test::RecordingHost host;
-    Settings settings;
+    UserOptions settings;
     test::FakeClock clock;
     Edsac e{settings, host, clock};
     MachineState& m = e.state;
@@ -123,7 +123,7 @@ TEST_F(ConsoleTest, ARefusalTellsTheHostWhichCommandAndWhy) {
     };
     for (const Case& c : cases) {
         test::RecordingHost host;
-        Settings settings;
+        UserOptions settings;
         test::FakeClock clock;
         Edsac e{settings, host, clock};
         ClearMachine(e.state, host);
@@ -174,7 +174,7 @@ TEST_F(ConsoleTest, StopWhileIdleLoadingOrRunning) {
 // Start in the middle of a load is not refused: the load begins again from
 // the first initial order, with the current program's text rewound.
 TEST_F(ConsoleTest, StartDuringTheLoadRestartsIt) {
-    settings.InitialOrders = 2;
+    settings.Set(&Settings::InitialOrders, 2);
     host.SetProgram(1, "T64K GK A5F");
     e.console.Start();
     for (int i = 0; i < 10; ++i) e.console.LoaderTick();
@@ -273,18 +273,18 @@ TEST_F(ConsoleTest, DialAddsToTheAddressFieldOfTheTopWord) {
 TEST_F(ConsoleTest, ClearAndSingleStep) {
     Place(0, {MakeOrder(A, 5, false), MakeOrder(Z, 0, false), 0, 0, 0, 7});
     const int shortBefore = host.shortTankRefreshes;
-    settings.ShortTanks = false;
+    settings.Set(&Settings::ShortTanks, false);
     e.console.SingleEP();
     EXPECT_EQ(m.Accumulator[0], 7);
     EXPECT_EQ(m.SequenceControlTank, 1);
     EXPECT_EQ(host.shortTankRefreshes, shortBefore) << "short tanks are off";
-    settings.ShortTanks = true;
+    settings.Set(&Settings::ShortTanks, true);
     e.console.SingleEP();
     EXPECT_EQ(host.shortTankRefreshes, shortBefore + 1);
     EXPECT_EQ(e.console.OrdersObeyed(), 2u);
 
     m.Resumable = true;
-    settings.ShortTanks = false;
+    settings.Set(&Settings::ShortTanks, false);
     e.console.Clear();
     EXPECT_EQ(m.Store[5], 0);
     EXPECT_EQ(m.Accumulator, (Quad{}));
@@ -344,8 +344,8 @@ public:
 
 TEST(RealTimePacing, SimulatedTimeStaysWithinOneTickOfTheWallClockOnAPrintingRun) {
     test::RecordingHost host;
-    Settings settings;
-    settings.RealTime = true;
+    UserOptions settings;
+    settings.Set(&Settings::RealTime, true);
     BusyClock clock;
     Edsac e{settings, host, clock};
     ClearMachine(e.state, host);
@@ -388,8 +388,8 @@ public:
 
 TEST(RealTimePacing, TheWaitSleepsOnceForTheWholeGapRatherThanSpinning) {
     test::RecordingHost host;
-    Settings settings;
-    settings.RealTime = true;
+    UserOptions settings;
+    settings.Set(&Settings::RealTime, true);
     SleepOnlyClock clock;
     Edsac e{settings, host, clock};
     ClearMachine(e.state, host);
@@ -413,8 +413,8 @@ TEST(RealTimePacing, TheSystemClockSleepsWithoutUsingTheProcessor) {
 
 TEST(RealTimePacing, AClockGoingBackwardsResetsTheBase) {
     test::RecordingHost host;
-    Settings settings;
-    settings.RealTime = true;
+    UserOptions settings;
+    settings.Set(&Settings::RealTime, true);
     test::FakeClock clock;
     Edsac e{settings, host, clock};
     ClearMachine(e.state, host);
@@ -444,7 +444,7 @@ TEST(RealTimePacing, ZeroizingTheClockResetsTheRealTimeBase) {
     for (const Case& c : cases) {
         test::RecordingHost host;
         host.orderNotices = c.way != Way::FastBatch;
-        Settings settings;
+        UserOptions settings;
         test::FakeClock clock;
         Edsac e{settings, host, clock};
         ClearMachine(e.state, host);

@@ -23,7 +23,7 @@ protected:
     }
 
     test::RecordingHost host;
-    Settings settings;
+    UserOptions settings;
     test::FakeClock clock;
     Edsac e{settings, host, clock};
     MachineState& m = e.state;

@@ -65,8 +65,8 @@ void PlacePrintingProgram(MachineState& m) {
 
 struct SpeedRun {
     SpeedRun(bool fullSpeed, bool realTime, bool orderNotices) {
-        settings.FullSpeed = fullSpeed;
-        settings.RealTime = realTime;
+        settings.Set(&Settings::FullSpeed, fullSpeed);
+        settings.Set(&Settings::RealTime, realTime);
         host.orderNotices = orderNotices;
         ClearMachine(e.state, host);
         PlacePrintingProgram(e.state);
@@ -80,7 +80,7 @@ struct SpeedRun {
     }
 
     test::RecordingHost host;
-    Settings settings;
+    UserOptions settings;
     BusyClock clock;
     Edsac e{settings, host, clock};
     int ticks = 0;
@@ -114,8 +114,8 @@ TEST(FullSpeed, EndsWithTheSameMachineAndPaperAsNormalSpeed) {
 TEST(FullSpeed, RealTimeOverridesIt) {
     struct Run {
         explicit Run(bool fullSpeed) {
-            settings.FullSpeed = fullSpeed;
-            settings.RealTime = true;
+            settings.Set(&Settings::FullSpeed, fullSpeed);
+            settings.Set(&Settings::RealTime, true);
             ClearMachine(e.state, host);
             for (int i = 0; i < 999; ++i) e.state.Store[i] = MakeOrder(X, 0, false);
             e.state.Store[999] = MakeOrder(Z, 0, false);
@@ -127,7 +127,7 @@ TEST(FullSpeed, RealTimeOverridesIt) {
             }
         }
         test::RecordingHost host;
-        Settings settings;
+        UserOptions settings;
         test::FakeClock clock;
         Edsac e{settings, host, clock};
         int ticks = 0;

@@ -45,10 +45,10 @@ public:
     HistoryRig(std::string tape, int initialOrders, std::vector<int> dial = {},
                std::vector<std::pair<int, std::int32_t>> image = {}, std::uint64_t interval = 0)
         : dial_(std::move(dial)) {
-        settings.InitialOrders = initialOrders;
-        settings.FullSpeed = true;
-        settings.RealTime = false;
-        settings.ShortTanks = false;
+        settings.Set(&Settings::InitialOrders, initialOrders);
+        settings.Set(&Settings::FullSpeed, true);
+        settings.Set(&Settings::RealTime, false);
+        settings.Set(&Settings::ShortTanks, false);
         host.orderNotices = false;
         host.SetProgram(1, std::move(tape));
         PowerOn(e);
@@ -86,7 +86,7 @@ public:
     }
 
     RecordingHost host;
-    Settings settings;
+    UserOptions settings;
     FakeClock clock;
     Edsac e{settings, host, clock};
     History history{e};

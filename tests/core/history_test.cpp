@@ -106,7 +106,7 @@ TEST(History, RunOrderByOrderBackToAnyOrderIsTheFreshRunStoppedThere) {
     const Program p = Programs()[1];  // primes
     HistoryRig rig(p.tape, p.initialOrders, p.dial, {}, 1'000);
     rig.host.orderNotices = true;
-    rig.settings.FullSpeed = false;
+    rig.settings.Set(&Settings::FullSpeed, false);
     rig.RunTo(1'000'000);
     EXPECT_GT(rig.host.longTankRefreshes, 40'000) << "told after every order";
     const std::uint64_t end = rig.e.console.OrdersObeyed();
@@ -247,7 +247,7 @@ TEST(History, RandomProgramsBackToAnyOrderAreTheFreshRunStoppedThere) {
 TEST(History, ReplayIsUnseenAndUnheard) {
     const Program p = Programs()[3];  // hello: prints, and its Z rings the bell
     HistoryRig rig(p.tape, p.initialOrders, p.dial, {}, 50);
-    rig.settings.Sound = true;
+    rig.settings.Set(&Settings::Sound, true);
     Profile profile;
     rig.e.machine.SetProfile(&profile);
     rig.RunTo(1'000'000);

@@ -14,7 +14,7 @@ using enum FunctionCode;
 class LoadAndRun : public ::testing::Test {
 protected:
     void Run(int table, const std::string& tape) {
-        settings.InitialOrders = table;
+        settings.Set(&Settings::InitialOrders, table);
         host.SetProgram(1, tape);
         ClearMachine(e.state, host);
         e.state.SimTime = 0;
@@ -25,7 +25,7 @@ protected:
     std::int32_t Cell(int a) const { return e.state.Store[a]; }
 
     test::RecordingHost host;
-    Settings settings;
+    UserOptions settings;
     test::FakeClock clock;
     Edsac e{settings, host, clock};
 };
@@ -44,7 +44,7 @@ TEST(InitialOrderTables, EndMarksAndSelection) {
 }
 
 TEST_F(LoadAndRun, LoadingPlacesTheTableWordByWord) {
-    settings.InitialOrders = 2;
+    settings.Set(&Settings::InitialOrders, 2);
     host.SetProgram(1, "");
     ClearMachine(e.state, host);
     e.state.Store[41] = 12345;
@@ -71,10 +71,10 @@ TEST_F(LoadAndRun, LoadingPlacesTheTableWordByWord) {
 TEST_F(LoadAndRun, SwitchingTablesMidLoad) {
     host.SetProgram(1, "");
     ClearMachine(e.state, host);
-    settings.InitialOrders = 1;
+    settings.Set(&Settings::InitialOrders, 1);
     e.console.Start();
     for (int i = 0; i < 10; ++i) e.console.LoaderTick();
-    settings.InitialOrders = 2;
+    settings.Set(&Settings::InitialOrders, 2);
     while (e.console.Loading()) e.console.LoaderTick();
     EXPECT_EQ(Cell(5), InitialOrderWord(1, 5));
     EXPECT_EQ(Cell(10), InitialOrderWord(2, 10));
@@ -82,10 +82,10 @@ TEST_F(LoadAndRun, SwitchingTablesMidLoad) {
 
     // From 2 to 1 after word 30: the load ends; nothing past table 1's end.
     ClearMachine(e.state, host);
-    settings.InitialOrders = 2;
+    settings.Set(&Settings::InitialOrders, 2);
     e.console.Start();
     for (int i = 0; i < 35; ++i) e.console.LoaderTick();
-    settings.InitialOrders = 1;
+    settings.Set(&Settings::InitialOrders, 1);
     e.console.LoaderTick();
     EXPECT_FALSE(e.console.Loading());
     EXPECT_EQ(Cell(34), InitialOrderWord(2, 34));

@@ -28,7 +28,7 @@ protected:
     }
 
     test::RecordingHost host;
-    Settings settings;
+    UserOptions settings;
     test::FakeClock clock;
     Edsac e{settings, host, clock};
     MachineState& m = e.state;
@@ -85,7 +85,7 @@ TEST_P(LastJumpTest, ABatchKeepsTheLastOfItsJumps) {
 
 TEST(LastJump, StartAndClearResetIt) {
     test::RecordingHost host;
-    Settings settings;
+    UserOptions settings;
     test::FakeClock clock;
     Edsac e{settings, host, clock};
     ClearMachine(e.state, host);

@@ -19,7 +19,7 @@ constexpr ProgramId kTape = 7;
 class LoadMapRun : public ::testing::Test {
 protected:
     void Run(int table, const std::string& tape, bool orderByOrder = false) {
-        settings.InitialOrders = table;
+        settings.Set(&Settings::InitialOrders, table);
         host.SetProgram(kTape, tape);
         host.orderNotices = orderByOrder;
         ClearMachine(e.state, host);
@@ -30,7 +30,7 @@ protected:
     const LoadMap& Map() const { return e.machine.Map(); }
 
     test::RecordingHost host;
-    Settings settings;
+    UserOptions settings;
     test::FakeClock clock;
     Edsac e{settings, host, clock};
 };

@@ -137,7 +137,7 @@ struct MachineRun {
     }
 
     test::RecordingHost host;
-    Settings settings;
+    UserOptions settings;
     test::FakeClock clock;
     Edsac e{settings, host, clock};
     int ticks = 0;

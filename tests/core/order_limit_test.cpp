@@ -55,7 +55,7 @@ std::uint64_t BatchSize(Path path) { return path == Path::FullSpeed || path == P
 struct LimitRun {
     LimitRun(Path path, const Loop& loop, std::uint64_t limit) {
         host.orderNotices = path == Path::Watched;
-        settings.FullSpeed = path == Path::FullSpeed || path == Path::FullSpeedHooked;
+        settings.Set(&Settings::FullSpeed, path == Path::FullSpeed || path == Path::FullSpeedHooked);
         if (path == Path::Hooked || path == Path::FullSpeedHooked)
             e.console.SetOrderHook([](void* context, const MachineState&) { ++*static_cast<std::uint64_t*>(context); },
                                    &hooked);
@@ -71,7 +71,7 @@ struct LimitRun {
     }
 
     test::RecordingHost host;
-    Settings settings;
+    UserOptions settings;
     test::FakeClock clock;
     Edsac e{settings, host, clock};
     std::uint64_t hooked = 0;
@@ -130,8 +130,8 @@ TEST(OrderLimit, ExactlyTheLimitIsObeyedInRealTime) {
         for (std::uint64_t limit : {std::uint64_t{1}, std::uint64_t{49}, std::uint64_t{51}, std::uint64_t{199}}) {
             test::RecordingHost host;
             host.orderNotices = watched;
-            Settings settings;
-            settings.RealTime = true;
+            UserOptions settings;
+            settings.Set(&Settings::RealTime, true);
             test::FakeClock clock;
             Edsac e{settings, host, clock};
             ClearMachine(e.state, host);

@@ -12,7 +12,7 @@ namespace {
 // holds something else first.
 TEST(PowerOn, LeavesTheMachineAsFreshlySwitchedOn) {
     test::RecordingHost host;
-    Settings settings;
+    UserOptions settings;
     test::FakeClock clock;
     Edsac e{settings, host, clock};
     MachineState& m = e.state;

@@ -41,7 +41,7 @@ protected:
 
     std::string Announce(const Case& c) {
         ClearMachine(m, host);
-        settings.InitialOrders = c.initialOrders;
+        settings.Set(&Settings::InitialOrders, c.initialOrders);
         e.machine.Points().Clear();
         if (c.breakpoint >= 0) e.machine.Points().SetBreakpoint(c.breakpoint, true);
         if (c.watch >= 0) e.machine.Points().SetWatch(c.watch, true);
@@ -67,7 +67,7 @@ protected:
     }
 
     test::RecordingHost host;
-    Settings settings;
+    UserOptions settings;
     test::FakeClock clock;
     Edsac e{settings, host, clock};
     MachineState& m = e.state;

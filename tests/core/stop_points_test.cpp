@@ -37,7 +37,7 @@ protected:
     StopPoints& Points() { return e.machine.Points(); }
 
     test::RecordingHost host;
-    Settings settings;
+    UserOptions settings;
     test::FakeClock clock;
     Edsac e{settings, host, clock};
     MachineState& m = e.state;
@@ -394,13 +394,13 @@ TEST_P(StopPointsTest, TheFirstOrderPastTheInitialOrdersArmsTheStopPoints) {
 
 // Unless a host says otherwise, the message is an error box.
 TEST(StopPointMessages, AHostShowsThemAsErrorsByDefault) {
-    class ErrorBoxHost : public Host {
+    class ErrorBoxHost : public QuietHost {
     public:
         void ShowError(std::string_view message) override { errors.emplace_back(message); }
         std::vector<std::string> errors;
     };
     ErrorBoxHost host;
-    Settings settings;
+    UserOptions settings;
     test::FakeClock clock;
     Edsac e{settings, host, clock};
     ClearMachine(e.state, host);

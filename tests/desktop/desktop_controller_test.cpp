@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "options/settings.h"
+#include "options/user_options.h"
 
 namespace edsac {
 namespace {
@@ -75,7 +75,7 @@ struct ControllerRig {
         for (int tick = 0; tick < 1000 && m.state.Running; ++tick) controller.RunLoopTick();
         controller.RunTimer()->stop();
     }
-    Settings settings;
+    UserOptions settings;
     DesktopController controller;
     Recorder recorder;
     std::unique_ptr<TextProgram> program;
@@ -85,7 +85,7 @@ TEST(DesktopController, BreakpointStopIsToldOnceAfterThePaperAndWithdrawnWhenThe
     for (const bool fullSpeed : {false, true}) {
         SCOPED_TRACE(fullSpeed ? "full speed" : "ordinary speed");
         ControllerRig rig;
-        rig.settings.FullSpeed = fullSpeed;
+        rig.settings.Set(&Settings::FullSpeed, fullSpeed);
         rig.Load(kPrintThenStop);
         rig.controller.Machine().machine.Points().SetBreakpoint(65, true);
         rig.controller.ConsoleCommand(&Console::Start);
@@ -252,6 +252,20 @@ TEST(DesktopController, ProgramCaptionAndPresenceAreItsOwnAndStartFollowsThem) {
     EXPECT_TRUE(rig.controller.Machine().console.Loading());
     EXPECT_TRUE(rig.controller.LoaderTimer()->isActive());
     EXPECT_EQ(rig.recorder.Count("error: Please load a program "), 1);
+}
+
+// A change made anywhere through the owner of the options reaches the
+// windows as one signal naming the option; the session's own changes too.
+TEST(DesktopController, AnOptionChangedThroughItsOwnerIsSignalledWithItsField) {
+    ControllerRig rig;
+    std::vector<std::string> told;
+    QObject::connect(&rig.controller, &DesktopController::optionChanged,
+                     [&told](const OptionField& field) { told.push_back(std::string(OptionRowOf(field).key)); });
+    rig.settings.Set(&Settings::Hints, !rig.settings.Values().Hints);
+    rig.controller.Session().SetInitialOrders(rig.settings.Values().InitialOrders == 1 ? 2 : 1);
+    rig.controller.Session().SetRealTime(!rig.settings.Values().RealTime);
+    rig.settings.Set(&Settings::FontSize, rig.settings.Values().FontSize);  // no change
+    EXPECT_EQ(told, (std::vector<std::string>{"Hints", "InitialOrders", "RealTime"}));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "../session/countdown_tape.h"
 #include "../support/text_program.h"
 #include "desktop/desktop_controller.h"
-#include "options/settings.h"
+#include "options/user_options.h"
 
 namespace edsac {
 namespace {
@@ -59,7 +59,7 @@ struct Rig {
         Start();
         RunUntilStopped();
     }
-    Settings settings;
+    UserOptions settings;
     DesktopController controller;
     TextProgram program;
 };

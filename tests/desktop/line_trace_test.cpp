@@ -14,7 +14,7 @@
 
 #include "../support/text_program.h"
 #include "desktop/desktop_controller.h"
-#include "options/settings.h"
+#include "options/user_options.h"
 
 namespace edsac {
 namespace {
@@ -52,7 +52,7 @@ struct TraceRig {
     }
     int RunningLine() const { return controller.Session().RunningLineNow().span.line; }
 
-    Settings settings;
+    UserOptions settings;
     DesktopController controller;
     test::TextProgram program;
 };
@@ -155,7 +155,7 @@ TEST(TapeTrace, TheProfileCountsTheLoopByLineAndIsAttachedOnlyWhileSwitchedOn) {
     EXPECT_TRUE(rig.Tape().LineCounts(kProgram).empty());
 
     rig.Tape().SetProfiling(true);
-    EXPECT_TRUE(rig.settings.Profile);
+    EXPECT_TRUE(rig.settings.Values().Profile);
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         rig.Console(&Console::Start);

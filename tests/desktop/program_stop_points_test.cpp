@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "desktop/desktop_controller.h"
-#include "options/settings.h"
+#include "options/user_options.h"
 
 namespace edsac {
 namespace {
@@ -107,7 +107,7 @@ struct Rig {
         controller.RunTimer()->stop();
         return m.machine.LastStop();
     }
-    Settings settings;
+    UserOptions settings;
     TwoPrograms source;
     DesktopController controller;
 };

@@ -13,7 +13,7 @@
 #include "../support/text_program.h"
 #include "cli/headless_run.h"
 #include "desktop/desktop_controller.h"
-#include "options/settings.h"
+#include "options/user_options.h"
 
 namespace edsac {
 namespace {
@@ -26,8 +26,8 @@ constexpr char kCountdown[] =
 
 struct Desk {
     explicit Desk(const std::string& tape) : settings(PreferenceDefaults()), controller(settings), program(tape) {
-        settings.RealTime = false;
-        settings.Sound = false;
+        settings.Set(&Settings::RealTime, false);
+        settings.Set(&Settings::Sound, false);
         controller.RunTimer()->stop();
         controller.PowerOn();
         controller.SetProgramSource(&program);
@@ -39,7 +39,7 @@ struct Desk {
         for (int i = 0; i < 10000 && controller.Machine().state.Running; ++i) controller.RunLoopTick();
         controller.RunTimer()->stop();
     }
-    Settings settings;
+    UserOptions settings;
     DesktopController controller;
     test::TextProgram program;
 };

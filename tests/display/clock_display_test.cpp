@@ -6,8 +6,8 @@
 #include <string>
 
 #include "display/clock_display.h"
+#include "display/window_scale.h"
 #include "display_rig.h"
-#include "options/window_scale.h"
 
 namespace edsac::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "display/window_scale.h"
 #include "display_rig.h"
-#include "options/window_scale.h"
 
 namespace edsac::test {
 namespace {

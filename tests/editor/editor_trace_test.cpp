@@ -289,7 +289,7 @@ TEST(EditorTrace, WithProfileOnTheLoopsLinesAreTheHeaviest) {
     ASSERT_TRUE(profile && profile->isCheckable());
     EXPECT_FALSE(profile->isChecked()) << "off by default";
     profile->trigger();
-    EXPECT_TRUE(t.rig.settings.Profile);
+    EXPECT_TRUE(t.rig.settings.Values().Profile);
     test::StartAndRun(t.rig);
     ASSERT_EQ(t.rig.Controller().Machine().machine.LastStop(), StopReason::StopOrder);
     GutterMarks& marks = MarksOf(t.loop);
@@ -303,7 +303,7 @@ TEST(EditorTrace, WithProfileOnTheLoopsLinesAreTheHeaviest) {
     EXPECT_EQ(StoreCell(t.rig, 70, StoreModel::kCountColumn), QString());
 
     profile->trigger();
-    EXPECT_FALSE(t.rig.settings.Profile);
+    EXPECT_FALSE(t.rig.settings.Values().Profile);
     EXPECT_EQ(t.rig.Controller().Machine().machine.ProfileInUse(), nullptr);
     EXPECT_EQ(marks.HeatLevel(4), 0) << "no profile, no marks";
 }

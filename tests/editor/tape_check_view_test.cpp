@@ -70,7 +70,7 @@ TEST(TapeCheckView, EveryLineThatLoadsShowsItsAddress) {
     SetText(w, QStringLiteral("T 34 S\n[x]\nA 5 S\nZ S"));
     Checked(w);
     EXPECT_NE(check.AddressLabel(2), QStringLiteral("32")) << "read as Initial Orders 2 reads it";
-    rig.settings.InitialOrders = 1;
+    rig.settings.Set(&Settings::InitialOrders, 1);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(w, &activate);
     Checked(w);
@@ -141,7 +141,7 @@ TEST(TapeCheckView, EnterAtEitherEndOfALabelledLineLeavesTheLabelWithItsText) {
 
 TEST(TapeCheckView, AnIllegalCharacterIsMarkedAtOnceWithTheReadersMessage) {
     WorkbenchRig rig;
-    rig.settings.IgnoreCase = false;
+    rig.settings.Set(&Settings::IgnoreCase, false);
     TfmEdit* w = rig.New();
     rig.Activate(w);
     SetText(w, kProgram);

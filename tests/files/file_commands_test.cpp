@@ -277,7 +277,7 @@ TEST(FileCommands, ReopenedWindowIsKeptOnScreen) {
                     .arg(c)
                     .toUtf8());
     prefs.close();
-    rig.settings = Settings();
+    rig.settings.SetAll(Settings());
     rig.Start();
     rig.main->Files().OpenRecent(0);
     rig.Settle();

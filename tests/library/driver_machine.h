@@ -7,7 +7,7 @@
 
 #include "../support/recording_host.h"
 #include "core/edsac.h"
-#include "options/settings.h"
+#include "options/user_options.h"
 
 namespace edsac::library_test {
 
@@ -33,7 +33,7 @@ public:
 private:
     void RunToStop(const std::string& what);
 
-    Settings settings_;
+    UserOptions settings_;
     test::RecordingHost host_;
     Edsac machine_;
     int tapes_ = 0;

@@ -46,7 +46,7 @@
 #include "machine_window/panel_picture.h"
 #include "machine_window/stop_lamp.h"
 #include "machine_window/symbol_font.h"
-#include "options/settings.h"
+#include "options/user_options.h"
 #include "peripherals/tape_code.h"
 #include "qt_print.h"
 
@@ -87,7 +87,7 @@ struct Snapshot {
 // the opening of dropped files.
 struct FormRig {
     explicit FormRig(int scale = 100) : settings(PreferenceDefaults()) {
-        settings.EdsacFormScaleFactor = scale;
+        settings.Set(&Settings::EdsacFormScaleFactor, scale);
         controller = std::make_unique<DesktopController>(settings);
         QObject::connect(controller.get(), &DesktopController::soundRequested,
                          [this](SoundEffectId effect) { sounds.push_back(effect); });
@@ -161,7 +161,7 @@ struct FormRig {
         m.Halted = false;
     }
 
-    Settings settings;
+    UserOptions settings;
     std::vector<int> sounds;
     std::vector<std::string> errors;
     int menuUpdates = 0;
@@ -328,7 +328,7 @@ TEST_P(EdsacFormAtScale, ControlsFollowTheLayoutModel) {
     later.form->FormShow();
     later.form->move(40, 30);
     const QPoint position = later.form->pos();
-    later.settings.EdsacFormScaleFactor = scale;
+    later.settings.Set(&Settings::EdsacFormScaleFactor, scale);
     later.form->FormShow();
     ExpectLaidOut(later, scale);
     EXPECT_EQ(later.form->pos(), position);
@@ -345,7 +345,7 @@ TEST(EdsacForm, ScalingThroughEveryFactorAndDestroyingLeavesNothingBehind) {
     const auto children = rig->form->findChildren<QObject*>().size();
     QPointer<QWidget> pane = rig->Child(QStringLiteral("memoEdsacOutput"));
     for (int scale : {83, 100, 133, 150, 200, 100}) {
-        rig->settings.EdsacFormScaleFactor = scale;
+        rig->settings.Set(&Settings::EdsacFormScaleFactor, scale);
         rig->form->FormShow();
         QCoreApplication::processEvents();  // paint the new picture
         EXPECT_EQ(rig->form->findChildren<QObject*>().size(), children) << scale;
@@ -647,7 +647,7 @@ TEST_P(ScaleWhileRunning, RunGoesOnAndTheDisplaysFollow) {
     const QString output = rig.PaneText();
     ASSERT_EQ(output, QStringLiteral("A A"));
 
-    rig.settings.EdsacFormScaleFactor = scale;
+    rig.settings.Set(&Settings::EdsacFormScaleFactor, scale);
     rig.form->FormShow();
 
     EXPECT_TRUE(rig.State().Running);
@@ -795,7 +795,7 @@ TEST(EdsacForm, OutputPaneKeepsWhatThePaperKeeps) {
 // At Full Speed the pane catches up once a tick, after thousands of lines.
 TEST(EdsacForm, AnEndlessPrinterAtFullSpeedKeepsThePaneBounded) {
     FormRig rig;
-    rig.settings.FullSpeed = true;
+    rig.settings.Set(&Settings::FullSpeed, true);
     rig.form->FormShow();
     Teleprinter& printer = rig.controller->Machine().teleprinter;
     printer.SetKeptLines(50);
@@ -1033,8 +1033,8 @@ TEST_P(HotSpots, FollowTheHintsAndShortTanksSwitches) {
         rig.form->ShortTanksChanged(c.shortTanks);
     }
 
-    EXPECT_EQ(rig.settings.Hints, c.hints);
-    EXPECT_EQ(rig.settings.ShortTanks, c.shortTanks);
+    EXPECT_EQ(rig.settings.Values().Hints, c.hints);
+    EXPECT_EQ(rig.settings.Values().ShortTanks, c.shortTanks);
     for (const char* name : {"hsSCR", "hsOrder", "hsMPR", "hsMPD", "hsACC"})
         EXPECT_EQ(rig.Child(QString::fromLatin1(name))->isEnabled(), c.hints && c.shortTanks) << name;
     for (const char* name : {"hsLT", "hsLTouter"})
@@ -1163,7 +1163,7 @@ class HintUnderPointer : public ::testing::TestWithParam<HoverCase> {};
 TEST_P(HintUnderPointer, ReportsThroughTheStatusBar) {
     const HoverCase& c = GetParam();
     FormRig rig(c.scale);
-    rig.settings.InitialOrders = c.initialOrders;
+    rig.settings.Set(&Settings::InitialOrders, c.initialOrders);
     rig.form->FormShow();
     rig.controller->RunTimer()->stop();
     rig.form->ShortTanksChanged(c.shortTanks);

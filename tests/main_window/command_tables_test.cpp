@@ -334,8 +334,8 @@ TEST(CommandTables, RealTimeShowsFullSpeedOutOfEffectAndKeepsItsValue) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         s.act();
-        EXPECT_EQ(rig.settings.FullSpeed, s.fullSpeed);
-        EXPECT_EQ(rig.Controller().FullSpeedActive(), s.fullSpeed && !rig.settings.RealTime);
+        EXPECT_EQ(rig.settings.Values().FullSpeed, s.fullSpeed);
+        EXPECT_EQ(rig.Controller().FullSpeedActive(), s.fullSpeed && !rig.settings.Values().RealTime);
         EXPECT_EQ(item->isChecked(), s.shown);
         EXPECT_EQ(button->isChecked(), s.shown);
         EXPECT_EQ(item->isEnabled(), s.enabled);

@@ -131,7 +131,7 @@ std::vector<QColor> LineColours(const ProgramEditor& memo) {
 
 TEST(EditorLook, EveryEditorTakesTheColoursAndUnderlineOfTheOptions) {
     WorkbenchRig rig;
-    rig.settings.ColourComment = "#123456";
+    rig.settings.Set(&Settings::ColourComment, "#123456");
     TfmEdit* before = rig.New();
     before->EditMemo->LoadText(QStringLiteral("[note]\nA 5 F\nT 64 K"));
     EXPECT_EQ(LineColours(*before->EditMemo),
@@ -139,13 +139,13 @@ TEST(EditorLook, EveryEditorTakesTheColoursAndUnderlineOfTheOptions) {
     EXPECT_TRUE(before->EditMemo->font().underline());
 
     // OK in the Options dialog: the open window follows, and so does a new one.
-    rig.settings.ColourControl = "#00ff00";  // shown by the dialog, taken by its OK
+    rig.settings.Set(&Settings::ColourControl, "#00ff00");  // shown by the dialog, taken by its OK
     TfmEdOptions& dialog = rig.main->OptionsDialog();
     dialog.show();
     dialog.findChild<QCheckBox*>(QStringLiteral("cbUnderline"))->setChecked(false);
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("buOK")), Qt::LeftButton);
     WorkbenchRig::Settle();
-    EXPECT_FALSE(rig.settings.EditorUnderline);
+    EXPECT_FALSE(rig.settings.Values().EditorUnderline);
     EXPECT_FALSE(before->EditMemo->font().underline());
     EXPECT_EQ(LineColours(*before->EditMemo).back(), QColor(0, 0xff, 0));
     EXPECT_FALSE(before->EditMemo->Modified()) << "new colours are no edit";

@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -284,6 +285,42 @@ TEST(HistoryCommands, NoShortcutIsClaimedTwice) {
     EXPECT_EQ(owners.count(QStringLiteral("Ctrl+Shift+B")), 1u);
     EXPECT_EQ(owners.count(QStringLiteral("Ctrl+Shift+K")), 1u);
     EXPECT_EQ(owners[QStringLiteral("Ctrl+G")].size(), 2u) << "the store view's and one editor window's";
+}
+
+// A Step Back tells many notices (the history, the clock, the paper, the
+// stop); the menus, which walk every command's state, follow them once,
+// by the menu and by the button alike, and show the state it left.
+TEST(HistoryCommands, AStepBackRefreshesTheMenusOnce) {
+    Rig rig;
+    DesktopController& c = rig.w.Controller();
+    c.ConsoleCommand(&Console::Start);
+    for (int i = 0; i < 1000 && rig.M().console.Loading(); ++i) c.LoaderTick();
+    for (int tick = 0; tick < 1000 && (rig.M().state.Running || tick == 0); ++tick) c.RunLoopTick();
+    rig.w.Settle();
+    ASSERT_EQ(rig.Paper(), QStringLiteral("QQQQQ"));
+
+    struct Way {
+        const char* name;
+        std::function<void()> stepBack;
+    };
+    const Way ways[] = {
+        {"menu", [&rig] { rig.w.Action(QStringLiteral("Step Back"))->trigger(); }},
+        {"button", [&rig] { rig.Button("sbStepBack")->click(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const std::uint64_t before = rig.M().console.OrdersObeyed();
+        // Counted around the command alone: the run loop's timer, which
+        // refreshes the clock, must not fire in between.
+        const int refreshes = rig.w.main->MenuRefreshes();
+        way.stepBack();
+        const int made = rig.w.main->MenuRefreshes() - refreshes;
+        rig.w.Settle();
+        ASSERT_EQ(rig.M().console.OrdersObeyed(), before - 1);
+        EXPECT_EQ(made, 1);
+        EXPECT_TRUE(rig.w.Enabled("Step Back"));
+        EXPECT_TRUE(rig.Button("sbStepBack")->isEnabled());
+    }
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST(MachineCommands, EachCommandReachesTheMachineOrTheWindowThatShowsIt) {
          [](WorkbenchRig& rig) { rig.main->findChild<QToolButton*>(QStringLiteral("sbClock"))->click(); },
          [](WorkbenchRig& rig) { return rig.Controller().Machine().state.SimTime == 0; }},
         {"Store", {}, trigger("Store"), [](WorkbenchRig& rig) { return rig.main->StoreView().isVisible(); }},
-        {"Full Speed", {}, trigger("Full Speed"), [](WorkbenchRig& rig) { return rig.settings.FullSpeed; }},
+        {"Full Speed", {}, trigger("Full Speed"), [](WorkbenchRig& rig) { return rig.settings.Values().FullSpeed; }},
     };
     for (const Case& c : cases) {
         WorkbenchRig rig;

@@ -29,7 +29,7 @@ RunOutcome RunSample(const char* tape, bool fullSpeed) {
     QAction* item = rig.Action(QStringLiteral("Full Speed"));
     EXPECT_FALSE(item->isChecked()) << "off by default";
     if (fullSpeed) item->trigger();
-    EXPECT_EQ(rig.settings.FullSpeed, fullSpeed);
+    EXPECT_EQ(rig.settings.Values().FullSpeed, fullSpeed);
     test::OpenSampleTape(rig, tape);
     DesktopController& controller = rig.Controller();
     Edsac& machine = controller.Machine();
@@ -72,7 +72,7 @@ TEST(MachineRuns, FullSpeedPrintsTheSamePaperAndEndsInTheSameState) {
 TEST(MachineRuns, RealTimeWinsOverFullSpeedAndTheSwitchIsSavedWithTheOptions) {
     WorkbenchRig rig;
     rig.main->findChild<QToolButton*>(QStringLiteral("sbFullSpeed"))->click();
-    EXPECT_TRUE(rig.settings.FullSpeed);
+    EXPECT_TRUE(rig.settings.Values().FullSpeed);
     EXPECT_TRUE(rig.Action(QStringLiteral("Full Speed"))->isChecked());
     DesktopController& controller = rig.Controller();
     controller.Machine().state.Running = true;
@@ -93,12 +93,12 @@ TEST(MachineRuns, RealTimeWinsOverFullSpeedAndTheSwitchIsSavedWithTheOptions) {
     rig.main->close();
     rig.Settle();
     rig.Restart();
-    EXPECT_TRUE(rig.settings.FullSpeed);
+    EXPECT_TRUE(rig.settings.Values().FullSpeed);
     // Real Time, saved on, shows Full Speed out of effect until it is off.
-    EXPECT_TRUE(rig.settings.RealTime);
+    EXPECT_TRUE(rig.settings.Values().RealTime);
     EXPECT_FALSE(rig.Action(QStringLiteral("Full Speed"))->isChecked());
     rig.main->findChild<QCheckBox*>(QStringLiteral("cbRealTime"))->setChecked(false);
-    EXPECT_TRUE(rig.settings.FullSpeed);
+    EXPECT_TRUE(rig.settings.Values().FullSpeed);
     EXPECT_TRUE(rig.Action(QStringLiteral("Full Speed"))->isChecked());
     EXPECT_TRUE(rig.main->findChild<QToolButton*>(QStringLiteral("sbFullSpeed"))->isChecked());
 }
@@ -125,7 +125,7 @@ TEST(MachineRuns, AStopOnTheTapeBringsItsEditorUpWithTheCaretWhereTheReaderStopp
     for (const TapeStopCase& c : cases) {
         SCOPED_TRACE(c.name);
         WorkbenchRig rig;
-        rig.settings.IgnoreCase = false;
+        rig.settings.Set(&Settings::IgnoreCase, false);
         TfmEdit* tape = rig.Open(rig.WriteFile(QStringLiteral("tape.txt"), c.bytes));
         ASSERT_NE(tape, nullptr);
         ASSERT_EQ(rig.main->CurrentEditor(), tape);
@@ -157,7 +157,7 @@ TEST(MachineRuns, AStopOnTheTapeBringsItsEditorUpWithTheCaretWhereTheReaderStopp
 // A tape that no longer matches its editor's text points at nothing.
 TEST(MachineRuns, AStopOnATapeEditedSinceItWasReadMarksNothing) {
     WorkbenchRig rig;
-    rig.settings.IgnoreCase = false;
+    rig.settings.Set(&Settings::IgnoreCase, false);
     TfmEdit* tape = rig.Open(rig.WriteFile(QStringLiteral("tape.txt"), "T64K\nGK\nA 5 q\n"));
     DesktopController& controller = rig.Controller();
     Edsac& machine = controller.Machine();

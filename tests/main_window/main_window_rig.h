@@ -23,14 +23,14 @@
 #include "main_window/machine_commands.h"
 #include "main_window/main_window.h"
 #include "options/program_folders.h"
-#include "options/settings.h"
+#include "options/user_options.h"
 #include "scripted_dialogs.h"
 
 namespace edsac::test {
 
 struct WorkbenchRig {
     QTemporaryDir dir;
-    Settings settings;
+    UserOptions settings;
     ScriptedDialogs dialogs;
     std::vector<int> sounds;
     int quits = 0;
@@ -84,7 +84,7 @@ struct WorkbenchRig {
     void Restart() {
         main.reset();
         controller.reset();
-        settings = Settings();
+        settings.SetAll(Settings());
         Start();
     }
 

@@ -37,12 +37,12 @@ TEST(MainWindow, StartsWithDefaultsWhenThereIsNoPreferencesFile) {
     EXPECT_EQ(rig.main->EdsacForm().pos(), QPoint((screen.width() - 614) / 2, (screen.height() - 386) / 2));
     EXPECT_TRUE(rig.main->EdsacForm().isVisible());
     EXPECT_TRUE(rig.main->Files().Recent().Entries().empty());
-    EXPECT_TRUE(rig.settings.Sound);
-    EXPECT_TRUE(rig.settings.ShortTanks);
-    EXPECT_EQ(rig.settings.InitialOrders, 2);
-    EXPECT_EQ(rig.settings.FontName, "Courier New");
-    EXPECT_EQ(rig.settings.FontSize, 9);
-    EXPECT_EQ(rig.settings.EdsacFormScaleFactor, 100);
+    EXPECT_TRUE(rig.settings.Values().Sound);
+    EXPECT_TRUE(rig.settings.Values().ShortTanks);
+    EXPECT_EQ(rig.settings.Values().InitialOrders, 2);
+    EXPECT_EQ(rig.settings.Values().FontName, "Courier New");
+    EXPECT_EQ(rig.settings.Values().FontSize, 9);
+    EXPECT_EQ(rig.settings.Values().EdsacFormScaleFactor, 100);
     EXPECT_EQ(rig.main->findChild<QComboBox*>(QStringLiteral("cmboIOs"))->currentIndex(), 1);
     EXPECT_TRUE(rig.Action(QStringLiteral("Initial Orders 2"))->isChecked());
     EXPECT_EQ(rig.Memo(), QStringLiteral("Output From: No Program"));
@@ -64,7 +64,7 @@ TEST(MainWindow, SwitchesReadFromThePreferencesAreInForceAfterStartUp) {
                   "[ToolBarPresets]\nShortTanks=0\nHints=1\nSound=0\n[Other]\nInitialOrders=1\n");
     rig.Start();
     auto box = [&rig](const char* name) { return rig.main->findChild<QCheckBox*>(QString::fromLatin1(name)); };
-    EXPECT_FALSE(rig.settings.ShortTanks);
+    EXPECT_FALSE(rig.settings.Values().ShortTanks);
     EXPECT_FALSE(box("cbShortTanks")->isChecked());
     EXPECT_TRUE(box("cbHints")->isChecked());
     EXPECT_FALSE(box("cbSound")->isChecked());
@@ -322,19 +322,19 @@ TEST(MainWindow, MachineSwitchesCarryTheirOptions) {
     box("cbRealTime")->setChecked(true);
     box("cbSound")->setChecked(false);
     box("cbShortTanks")->setChecked(false);
-    EXPECT_TRUE(rig.settings.StopBell);
-    EXPECT_TRUE(rig.settings.RealTime);
-    EXPECT_FALSE(rig.settings.Sound);
-    EXPECT_FALSE(rig.settings.ShortTanks);
+    EXPECT_TRUE(rig.settings.Values().StopBell);
+    EXPECT_TRUE(rig.settings.Values().RealTime);
+    EXPECT_FALSE(rig.settings.Values().Sound);
+    EXPECT_FALSE(rig.settings.Values().ShortTanks);
     rig.main->findChild<QComboBox*>(QStringLiteral("cmboIOs"))->setCurrentIndex(0);
-    EXPECT_EQ(rig.settings.InitialOrders, 1);
+    EXPECT_EQ(rig.settings.Values().InitialOrders, 1);
     EXPECT_TRUE(rig.Action(QStringLiteral("Initial Orders 1"))->isChecked());
     EXPECT_FALSE(rig.Action(QStringLiteral("Initial Orders 2"))->isChecked());
     rig.Action(QStringLiteral("Initial Orders 2"))->trigger();
-    EXPECT_EQ(rig.settings.InitialOrders, 2);
+    EXPECT_EQ(rig.settings.Values().InitialOrders, 2);
     EXPECT_EQ(rig.main->findChild<QComboBox*>(QStringLiteral("cmboIOs"))->currentIndex(), 1);
     // Settings changed elsewhere reach the boxes through UpdateMenus.
-    rig.settings.Hints = true;
+    rig.settings.Set(&Settings::Hints, true);
     rig.main->UpdateMenus();
     EXPECT_TRUE(box("cbHints")->isChecked());
 }
@@ -404,8 +404,8 @@ TEST(MainWindow, OptionsSaveWritesBesideThePlacesAndTheInitialOrdersFollow) {
     EXPECT_EQ(prefs.ReadInt("Other", "InitialOrders", 0), 1);
     EXPECT_FALSE(prefs.ReadBool("ToolBarPresets", "Sound", true));
     EXPECT_EQ(prefs.ReadInt("ToolbarPlacement", "Width", -1), rig.main->width()) << "places kept";
-    EXPECT_TRUE(rig.settings.Sound) << "Save does not change the sound in use";
-    EXPECT_EQ(rig.settings.InitialOrders, 1);
+    EXPECT_TRUE(rig.settings.Values().Sound) << "Save does not change the sound in use";
+    EXPECT_EQ(rig.settings.Values().InitialOrders, 1);
     EXPECT_EQ(rig.main->findChild<QComboBox*>(QStringLiteral("cmboIOs"))->currentIndex(), 0);
     EXPECT_TRUE(rig.Action(QStringLiteral("Initial Orders 1"))->isChecked());
 }
@@ -478,7 +478,7 @@ TEST(MainWindow, EditorFontApplyReachesTxtWindowsOnly) {
     TfmEdit* untitled = rig.New();
     TfmEdit* txt = rig.Open(upper);
     TfmEdit* dat = rig.Open(other);
-    rig.settings.FontSize = 14;
+    rig.settings.Set(&Settings::FontSize, 14);
     rig.main->Editors().ApplyFont(false);
     EXPECT_EQ(untitled->EditMemo->font().pointSize(), 14);
     EXPECT_EQ(txt->EditMemo->font().pointSize(), 14);

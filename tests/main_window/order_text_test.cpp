@@ -73,7 +73,7 @@ RunTexts EdsacRunTexts(std::int32_t word, int initialOrders) {
 }
 
 TEST(OrderText, TraceListingStoreViewAndHintsWriteAnOrderAlike) {
-    Settings settings;
+    UserOptions settings;
     DesktopController controller(settings);
     Edsac& machine = controller.Machine();
     StoreModel model(controller, settings);
@@ -81,7 +81,7 @@ TEST(OrderText, TraceListingStoreViewAndHintsWriteAnOrderAlike) {
         for (const Word& w : kWords) {
             const std::string expected = initialOrders == 1 ? w.first : w.second;
             SCOPED_TRACE(expected);
-            settings.InitialOrders = initialOrders;
+            settings.Set(&Settings::InitialOrders, initialOrders);
             machine.state.Store[0] = w.value;
             machine.state.OrderTank = w.value;
             model.Follow();

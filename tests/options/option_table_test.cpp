@@ -14,8 +14,8 @@
 
 #include "options/preferences.h"
 #include "options/prefs_file.h"
+#include "options/scale_factors.h"
 #include "options/settings.h"
-#include "options/window_scale.h"
 
 namespace edsac {
 namespace {
@@ -155,46 +155,28 @@ TEST(OptionTable, AValueOutsideARowsRangeReadsAsItsDefault) {
 
 // ---- Scales ---------------------------------------------------------------
 
-TEST(WindowScales, FactorsRiseAndTheScaleOptionOffersThemInOrder) {
+TEST(ScaleFactors, FactorsRiseAndTheScaleOptionOffersThemInOrder) {
     const auto choices = OptionChoices(OptionRowOf(&Settings::EdsacFormScaleFactor));
-    ASSERT_EQ(choices.size(), kWindowScales.size());
-    for (std::size_t i = 0; i < kWindowScales.size(); ++i) {
-        EXPECT_EQ(choices[i].value, kWindowScales[i].factor);
+    ASSERT_EQ(choices.size(), kScaleFactors.size());
+    for (std::size_t i = 0; i < kScaleFactors.size(); ++i) {
+        EXPECT_EQ(choices[i].value, kScaleFactors[i]);
         if (i > 0) {
-            EXPECT_LT(kWindowScales[i - 1].factor, kWindowScales[i].factor);
+            EXPECT_LT(kScaleFactors[i - 1], kScaleFactors[i]);
         }
     }
     EXPECT_EQ(std::get<std::int32_t>(OptionRowOf(&Settings::EdsacFormScaleFactor).preference), kDefaultScaleFactor);
 }
 
-TEST(WindowScales, AFactorNotInTheTableIsReadAsTheDefault) {
-    for (const WindowScale& s : kWindowScales) {
-        EXPECT_TRUE(IsScaleFactor(s.factor));
-        EXPECT_EQ(&WindowScaleFor(s.factor), &s);
-        for (std::int32_t near : {s.factor - 1, s.factor + 1, -s.factor}) {
+TEST(ScaleFactors, AFactorNotInTheListIsReadAsTheDefault) {
+    for (const std::int32_t factor : kScaleFactors) {
+        EXPECT_TRUE(IsScaleFactor(factor));
+        EXPECT_EQ(ValidScaleFactor(factor), factor);
+        for (std::int32_t near : {factor - 1, factor + 1, -factor}) {
             EXPECT_FALSE(IsScaleFactor(near)) << near;
             EXPECT_EQ(ValidScaleFactor(near), kDefaultScaleFactor) << near;
         }
     }
     EXPECT_EQ(ValidScaleFactor(0), kDefaultScaleFactor);
-}
-
-// Values kept in the table because no rule gives them still grow with the
-// scale: a row typed into the wrong column would break this.
-TEST(WindowScales, SizesGrowWithTheFactor) {
-    for (std::size_t i = 1; i < kWindowScales.size(); ++i) {
-        const WindowScale& a = kWindowScales[i - 1];
-        const WindowScale& b = kWindowScales[i];
-        EXPECT_LT(a.dotPitch, b.dotPitch) << b.factor;
-        EXPECT_LE(a.dot, b.dot) << b.factor;
-        EXPECT_LE(a.clockLabelPointSize, b.clockLabelPointSize) << b.factor;
-        EXPECT_LT(a.buttonFontSize, b.buttonFontSize) << b.factor;
-        EXPECT_LT(a.ltIndexFontSize, b.ltIndexFontSize) << b.factor;
-        EXPECT_LT(a.digitFontSize, b.digitFontSize) << b.factor;
-        EXPECT_LT(a.plainDigitFontSize, b.plainDigitFontSize) << b.factor;
-        EXPECT_LE(a.digitWidth, b.digitWidth) << b.factor;
-    }
-    for (const WindowScale& s : kWindowScales) EXPECT_LT(s.plainDigitFontSize, s.digitFontSize) << s.factor;
 }
 
 }  // namespace

@@ -234,6 +234,27 @@ TEST(Preferences, PlacesAndRecentListReadBackAsWritten) {
     EXPECT_EQ(ReadRecent(f, disk.Exists(), kRoom), recent);
 }
 
+// What start-up reads is the places, the recent list and the options
+// together, each as its own reader gives it.
+TEST(Preferences, StartUpReadsThePlacesTheRecentListAndTheOptions) {
+    PrefsFile written;
+    WritePrefs(written, kPlaces, {{"/t/a.txt", "1"}, {"/t/gone.txt", "2"}});
+    Settings options = PreferenceDefaults();
+    options.InitialOrders = 1;
+    options.FontName = "Some Mono";
+    WriteOptions(written, options);
+    const PrefsFile f = PrefsFile::FromText(written.ToText());
+    FakeDisk disk{{"/t/a.txt"}, {}};
+
+    const StartUpPrefs read = ReadStartUp(f, {800, 600}, disk.Exists(), kRoom);
+
+    EXPECT_EQ((std::vector<int>{read.places.toolbarTop, read.places.toolbarLeft, read.places.toolbarWidth,
+                                read.places.edsacTop, read.places.edsacLeft}),
+              (std::vector<int>{12, -3, 1200, 345, 678}));
+    EXPECT_EQ(read.recent, (std::vector<RecentEntry>{{"/t/a.txt", "1"}}));
+    EXPECT_EQ(read.options, options);
+}
+
 TEST(Preferences, AnEmptyListLeavesTheOldRecentSectionAlone) {
     PrefsFile f = PrefsFile::FromText("[Recent]\nnum=1\nfile0=/old\nfile0Coords=x\n");
     WritePrefs(f, kPlaces, {});

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,63 @@ TEST_F(PrefsFileOnDisk, NoFileOrAFolderReadsAsEmpty) {
         EXPECT_EQ(f.ToText(), "") << path;
         EXPECT_TRUE(f.ReadBool("ToolBarPresets", "Sound", true));
     }
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+TEST_F(PrefsFileOnDisk, SavesWholeIntoAFolderMadeForIt) {
+    const fs::path path = dir_ / "OrvantData" / "Orvant_Prefs.ini";
+    PrefsFile f = PrefsFile::FromText("; kept\r\n[S]\r\nk=1\r\n");
+    ASSERT_TRUE(f.WriteInt("S", "n", 7));
+    std::string error;
+    ASSERT_TRUE(f.Save(path.string(), error)) << error;
+    EXPECT_EQ(PrefsFile::Load(path.string()).ToText(), f.ToText());
+    // Nothing is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(PrefsFileOnDisk, AFileReplacedKeepsItsPermissionsAndALinkStaysALink) {
+    const fs::path real = dir_ / "real.ini";
+    const fs::path link = dir_ / "link.ini";
+    std::ofstream(real) << "[S]\nk=old\n";
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("real.ini", link);
+    std::string error;
+    ASSERT_TRUE(PrefsFile::FromText("[S]\nk=new\n").Save(link.string(), error)) << error;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(PrefsFile::Load(real.string()).ReadString("S", "k", ""), "new");
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// What is in the way stays as it was, and the answer says why.
+TEST_F(PrefsFileOnDisk, WhatCannotBeWrittenIsRefusedAndLeftAlone) {
+    const fs::path folderInTheWay = dir_ / "a folder.ini";
+    fs::create_directories(folderInTheWay / "inside");
+    const fs::path fileAsFolder = dir_ / "plain";
+    std::ofstream(fileAsFolder) << "x";
+    const fs::path circle = dir_ / "circle.ini";
+    fs::create_symlink("circle.ini", circle);
+    struct Case {
+        const char* name;
+        fs::path path;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"a folder", folderInTheWay, "not an ordinary file"},
+        {"in a file, not a folder", fileAsFolder / "Orvant_Prefs.ini", "Cannot create the folder"},
+        {"a link round in a circle", circle, "round in a circle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(PrefsFile::FromText("[S]\nk=1\n").Save(c.path.string(), error));
+        EXPECT_NE(error.find(c.said), std::string::npos) << error;
+    }
+    EXPECT_TRUE(fs::is_directory(folderInTheWay / "inside"));
+    EXPECT_EQ(PrefsFile::Load(fileAsFolder.string()).ToText(), "x");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3) << "no temporary left";
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ TEST(Settings, InitialValuesBeforeAnyPreferences) {
 
 TEST(Settings, AMachineOnTheInitialValuesUsesOrdersTwoAndRejectsLowerCase) {
     test::RecordingHost host;
-    Settings settings;
-    Edsac e{settings, host};
+    UserOptions options;
+    Edsac e{options, host};
     ClearMachine(e.state, host);
     host.SetProgram(1, "T64K GK ZF EZPF");
     e.console.Start();

@@ -46,7 +46,7 @@ struct ColourRig {
     }
     void Click(const char* name) { QTest::mouseClick(Button(name), Qt::LeftButton); }
 
-    Settings settings;
+    UserOptions settings;
     std::vector<Settings> written, applied;
     std::vector<QColor> offered;
     QStringList titles;
@@ -69,7 +69,7 @@ TEST(EditorColours, EachButtonShowsItsColourAndChoosesFromIt) {
     EXPECT_EQ(rig.offered, (std::vector<QColor>{QColor(0x10, 0x20, 0x30)}));
     EXPECT_EQ(rig.titles, QStringList{QStringLiteral("Colour of the number")});
     EXPECT_EQ(rig.Swatch("buColourNumber"), QColor(0xaa, 0xbb, 0xcc));
-    EXPECT_EQ(rig.settings.ColourNumber, "#102030") << "in use only after OK";
+    EXPECT_EQ(rig.settings.Values().ColourNumber, "#102030") << "in use only after OK";
 
     rig.nextChoice = QColor();  // the chooser cancelled
     rig.Click("buColourControl");
@@ -93,7 +93,7 @@ TEST(EditorColours, OkAppliesSaveWritesAndTheFileGivesThemBack) {
     ASSERT_EQ(rig.written.size(), 1u);
     EXPECT_EQ(rig.written[0].ColourTerminator, "#010203");
     EXPECT_FALSE(rig.written[0].EditorUnderline);
-    EXPECT_TRUE(rig.settings.EditorUnderline) << "Save writes; OK puts in use";
+    EXPECT_TRUE(rig.settings.Values().EditorUnderline) << "Save writes; OK puts in use";
     EXPECT_TRUE(rig.applied.empty());
 
     PrefsFile file;

@@ -28,7 +28,7 @@
 #include "main_window/option_switches.h"
 #include "main_window/tool_icons.h"
 #include "options/option_table.h"
-#include "options/settings.h"
+#include "options/user_options.h"
 
 namespace edsac {
 namespace {
@@ -126,7 +126,7 @@ struct DialogRig {
         return s ? s->value() : -1;
     }
 
-    Settings settings;
+    UserOptions settings;
     QStringList families{"Courier New", "DejaVu Sans Mono", "Liberation Mono"};
     std::vector<std::string> calls;
     std::vector<Settings> written;
@@ -319,7 +319,7 @@ TEST(OptionsDialogFill, InitialOrdersShowOnlyAChoiceTheButtonsOffer) {
         DialogRig rig(start);
         rig.Open();
         rig.dialog->hide();
-        rig.settings.InitialOrders = c.stored;
+        rig.settings.Set(&Settings::InitialOrders, c.stored);
         rig.Open();
         EXPECT_EQ(rig.Ticked("rbIO1"), c.io1);
         EXPECT_EQ(rig.Ticked("rbIO2"), c.io2);
@@ -355,10 +355,10 @@ TEST(OptionsDialogFill, ScaleFactorSelectsItsItemAndAnyOtherKeepsTheLastShown) {
     rig.Open();
     EXPECT_EQ(rig.Chosen("ComboEdResize"), "100") << "first opening";
     rig.dialog->hide();
-    rig.settings.EdsacFormScaleFactor = 150;
+    rig.settings.Set(&Settings::EdsacFormScaleFactor, 150);
     rig.Open();
     rig.dialog->hide();
-    rig.settings.EdsacFormScaleFactor = 120;
+    rig.settings.Set(&Settings::EdsacFormScaleFactor, 120);
     rig.Open();
     EXPECT_EQ(rig.Chosen("ComboEdResize"), "150") << "after an opening at 150";
 }
@@ -540,7 +540,7 @@ TEST(OptionsDialogSave, ClearedSoundSavedThenCancelledIsWrittenOffButStaysOn) {
     rig.Press("cbCancel");
     ASSERT_EQ(rig.written.size(), 1u);
     EXPECT_FALSE(rig.written[0].Sound);
-    EXPECT_TRUE(rig.settings.Sound);
+    EXPECT_TRUE(rig.settings.Values().Sound);
     EXPECT_FALSE(rig.dialog->isVisible());
 }
 
@@ -563,7 +563,7 @@ TEST(OptionsDialogSave, InitialOrdersSavedBecomeTheChoiceInUseEverywhere) {
         rig.Press("cbCancel");
         ASSERT_EQ(rig.written.size(), 1u);
         EXPECT_EQ(rig.written[0].InitialOrders, c.saved);
-        EXPECT_EQ(rig.settings.InitialOrders, c.saved);
+        EXPECT_EQ(rig.settings.Values().InitialOrders, c.saved);
         const Calls expected{"writeOptions", "selectInitialOrders " + std::to_string(c.saved), "updateMenus"};
         EXPECT_EQ(rig.calls, expected);
     }
@@ -611,7 +611,7 @@ TEST(OptionsDialogEdsacApply, FactorOutsideTheListAppliesTheItemShown) {
     DialogRig rig(start);
     rig.Open();
     rig.Press("buEdsacApply");
-    EXPECT_EQ(rig.settings.EdsacFormScaleFactor, 100);
+    EXPECT_EQ(rig.settings.Values().EdsacFormScaleFactor, 100);
     EXPECT_EQ(rig.calls, (Calls{"edsacApply"}));
 }
 
@@ -723,7 +723,7 @@ struct SwitchRowRig {
         QObject::connect(switches, &OptionSwitches::switched, [this](SwitchField field, bool on) {
             if (field != &Settings::Hints) return;
             hintsActions.push_back(on);
-            settings.Hints = on;
+            settings.Set(&Settings::Hints, on);
         });
     }
     QCheckBox* Box(const char* name) {
@@ -733,7 +733,7 @@ struct SwitchRowRig {
     }
 
     QWidget row;
-    Settings settings;
+    UserOptions settings;
     std::vector<bool> hintsActions;
     OptionSwitches* switches = nullptr;
 };
@@ -762,21 +762,21 @@ TEST(OptionSwitches, BoxesComeFromTheTableInTheDesignsOrder) {
 TEST(OptionSwitches, ATickSetsItsOptionOrRunsItsAction) {
     SwitchRowRig rig;
     rig.Box("cbStopBell")->setChecked(true);
-    EXPECT_TRUE(rig.settings.StopBell);
+    EXPECT_TRUE(rig.settings.Values().StopBell);
     rig.Box("cbSound")->setChecked(false);
-    EXPECT_FALSE(rig.settings.Sound);
+    EXPECT_FALSE(rig.settings.Values().Sound);
     rig.Box("cbHints")->setChecked(true);
     EXPECT_EQ(rig.hintsActions, std::vector<bool>{true});
-    EXPECT_TRUE(rig.settings.Hints);
+    EXPECT_TRUE(rig.settings.Values().Hints);
 }
 
 // Following the settings changes only the boxes that differ, each through
 // its own action.
 TEST(OptionSwitches, FollowTicksEachBoxAsItsOptionStands) {
     SwitchRowRig rig;
-    rig.settings = PreferenceDefaults();
-    rig.settings.RealTime = true;
-    rig.settings.Hints = true;
+    rig.settings.SetAll(PreferenceDefaults());
+    rig.settings.Set(&Settings::RealTime, true);
+    rig.settings.Set(&Settings::Hints, true);
     rig.switches->Follow();
     EXPECT_TRUE(rig.Box("cbRealTime")->isChecked());
     EXPECT_TRUE(rig.Box("cbHints")->isChecked());

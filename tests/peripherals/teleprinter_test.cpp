@@ -191,10 +191,7 @@ TEST_F(TeleprinterTest, TheCarriageStopsAtTheRightMargin) {
 
 // Lowering the bound tears the lines off at once, and the views hear of it.
 TEST(Teleprinter, ALowerBoundDropsAtOnce) {
-    struct PaperHost : test::RecordingHost {
-        void PaperChanged() override { ++paperChanges; }
-        int paperChanges = 0;
-    } host;
+    test::RecordingHost host;
     Teleprinter tp(host);
     for (int i = 0; i < 10; ++i) PrintAll(tp, {kA, kCR, kLF});
     const int changes = host.paperChanges;

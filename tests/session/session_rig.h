@@ -11,13 +11,13 @@
 
 #include "core/edsac.h"
 #include "host/host.h"
-#include "options/settings.h"
+#include "options/user_options.h"
 #include "session/debug_session.h"
 
 namespace edsac::test {
 
 // The tapes: program n's text and name; the current program is Start's.
-class Tapes final : public Host, public TapeBook {
+class Tapes final : public QuietHost, public TapeBook {
 public:
     bool ProgramPresent() override { return current != 0; }
     ProgramId CurrentProgram() override { return current; }
@@ -55,9 +55,9 @@ inline std::string Inserted(const std::string& tape, int before, const std::stri
 struct SessionRig {
     explicit SessionRig(const std::string& tape, std::uint64_t snapshotInterval = 37)
         : settings(PreferenceDefaults()), session(settings, tapes) {
-        settings.RealTime = false;
-        settings.FullSpeed = false;
-        settings.Sound = false;
+        settings.Set(&Settings::RealTime, false);
+        settings.Set(&Settings::FullSpeed, false);
+        settings.Set(&Settings::Sound, false);
         tapes.texts[1] = tape;
         tapes.names[1] = "tape";
         tapes.current = 1;
@@ -94,7 +94,7 @@ struct SessionRig {
     std::uint64_t SinceStart() const { return session.Position() - startedAt; }
 
     std::uint64_t startedAt = 0;
-    Settings settings;
+    UserOptions settings;
     Tapes tapes;
     Recorder heard;
     DebugSession session;

@@ -9,7 +9,7 @@
 
 namespace edsac::test {
 
-class RecordingHost : public Host {
+class RecordingHost : public QuietHost {
 public:
     void ShowError(std::string_view message) override { errors.emplace_back(message); }
     void PlaySoundEffect(SoundEffectId effect) override { sounds.push_back(effect); }
@@ -23,8 +23,11 @@ public:
     void SetStopLamp(bool on) override { stopLamp.push_back(on); }
     void StopPointReached(std::string_view message) override { stopPointMessages.emplace_back(message); }
     void UpdateMenus() override { ++menuUpdates; }
+    void PaperChanged() override { ++paperChanges; }
+    void SelectLongTankFromSelector() override { ++selectorReads; }
     bool NeedsOrderNotices() override { return orderNotices; }
     void SetLoaderTimer(bool enabled, int intervalMs) override {
+        ++loaderTimerCalls;
         loaderEnabled = enabled;
         loaderInterval = intervalMs;
     }
@@ -44,7 +47,8 @@ public:
     std::vector<int> sounds;
     std::vector<bool> stopLamp;
     int longTankStale = 0, registersStale = 0, longTankRefreshes = 0, shortTankRefreshes = 0;
-    int clockRefreshes = 0, repaints = 0, menuUpdates = 0;
+    int clockRefreshes = 0, repaints = 0, menuUpdates = 0, paperChanges = 0, selectorReads = 0;
+    int loaderTimerCalls = 0;
     bool loaderEnabled = false;
     int loaderInterval = 0;
     ProgramId program = 0;

@@ -221,7 +221,7 @@ namespace {
 // The check against the machine itself: each sample tape loaded as Start
 // loads it, and every cell its load map gives found at the same line with
 // the same word (the G K lines' θ cell aside), and nothing more.
-class RealLoad : public Host {
+class RealLoad : public QuietHost {
 public:
     explicit RealLoad(std::string text) : text_(std::move(text)) {}
     bool ProgramPresent() override { return true; }
@@ -250,8 +250,9 @@ TEST(TapeCheck, TheSampleTapesLoadWhereTheMachineLoadsThem) {
 
         Settings settings = PreferenceDefaults();
         settings.InitialOrders = io;
+        UserOptions options(settings);
         RealLoad host(text);
-        Edsac machine(settings, host);
+        Edsac machine(options, host);
         ClearMachine(machine.state, host);
         machine.console.Start();
         while (machine.console.Loading()) machine.console.LoaderTick();

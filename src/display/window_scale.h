@@ -1,13 +1,15 @@
-// The machine window's scales: which exist, the one used when the stored
-// choice is none of them, and every per-scale value that the rule
-// Scaled(k) = factor x k / 100 does not give. The options, the Options
-// dialog, the machine window's layout and the displays all read this table,
-// so a scale is added or changed here, with its picture of the panel
-// (machine_window/panel/Ed<factor>.png), and nowhere else.
+// The numbers each of the machine window's scales lays the window and the
+// monitor displays out by, where the rule Scaled(k) = factor x k / 100 does
+// not give them. The scales themselves (which factors, the default) are an
+// option (options/scale_factors.h); this table has a row for each, in their
+// order, and the machine window's layout and the displays read it.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+
+#include "options/scale_factors.h"
 
 namespace edsac {
 
@@ -42,7 +44,7 @@ struct WindowScale {
 };
 
 // In the order the Options dialog offers them.
-inline constexpr std::array<WindowScale, 5> kWindowScales = {{
+inline constexpr std::array<WindowScale, kScaleFactors.size()> kWindowScales = {{
     // factor, dot pitch and size, clock label, buttons, long-tank index size
     // and top, dial centre correction, digit box, digit sizes, stop lamp
     {83, 5, DotSize::Small, 6, 7, 8, 0, {2, 2}, 13, 15, 9, 7, {0, 1}},
@@ -52,18 +54,14 @@ inline constexpr std::array<WindowScale, 5> kWindowScales = {{
     {200, 12, DotSize::Large, 9, 15, 18, 3, {10, 10}, 28, 32, 22, 17, {-1, -1}},
 }};
 
-inline constexpr std::int32_t kDefaultScaleFactor = 100;
-
-// The machine window's client area at 100 per cent; every scale's is this
-// scaled.
-inline constexpr int kMachineWindowWidth = 614;
-inline constexpr int kMachineWindowHeight = 386;
-
-constexpr bool IsScaleFactor(std::int32_t factor) {
-    for (const WindowScale& s : kWindowScales)
-        if (s.factor == factor) return true;
-    return false;
+// A row for every factor the option offers, in its order.
+constexpr bool RowsFollowTheFactors() {
+    if (kWindowScales.size() != kScaleFactors.size()) return false;
+    for (std::size_t i = 0; i < kWindowScales.size(); ++i)
+        if (kWindowScales[i].factor != kScaleFactors[i]) return false;
+    return true;
 }
+static_assert(RowsFollowTheFactors(), "one row per scale factor, in the option's order");
 
 // The row of factor; a factor not in the table is read as the default.
 constexpr const WindowScale& WindowScaleFor(std::int32_t factor) {
@@ -73,9 +71,5 @@ constexpr const WindowScale& WindowScaleFor(std::int32_t factor) {
         if (s.factor == kDefaultScaleFactor) return s;
     return kWindowScales.front();
 }
-
-constexpr std::int32_t ValidScaleFactor(std::int32_t factor) { return WindowScaleFor(factor).factor; }
-
-static_assert(IsScaleFactor(kDefaultScaleFactor), "the default is one of the scales");
 
 }  // namespace edsac
