@@ -6,6 +6,7 @@
 #include "editor/find_bar.h"
 #include "editor/line_bar.h"
 #include "editor/program_editor.h"
+#include "editor/tape_columns.h"
 
 namespace edsac {
 
@@ -34,7 +35,7 @@ TfmEdit::TfmEdit(Owner& owner, QWidget* parent) : QWidget(parent, Qt::Window), o
 
 std::string TfmEdit::TapeText() const {
     const QString text = EditMemo->Text();
-    const QByteArray bytes = Format.encoding == TextFormat::Encoding::Latin1 ? text.toLatin1() : text.toUtf8();
+    const QByteArray bytes = TapeBytes(text, Format.encoding);
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
