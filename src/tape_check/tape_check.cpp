@@ -7,6 +7,7 @@
 
 #include "core/edsac.h"
 #include "core/initial_orders.h"
+#include "core/order_word.h"
 #include "core/stop_announcement.h"
 
 namespace edsac {
@@ -42,7 +43,7 @@ private:
     std::string text_;
 };
 
-int ThetaOf(std::int32_t word) { return (word >> 1) & (kStoreSize - 1); }
+int ThetaOf(std::int32_t word) { return AddressOf(word); }
 
 // A point on the tape: a line and a byte in it.
 struct TapePoint {
@@ -121,8 +122,8 @@ private:
 
     void Stored(int orderAt, bool io2) {
         const std::int32_t order = edsac_.state.OrderTank;
-        const int n = (order >> 1) & (kStoreSize - 1);
-        const bool isLong = order & 1;
+        const int n = AddressOf(order);
+        const bool isLong = IsLongOrder(order);
         for (int cell : {isLong ? (n & ~1) : n, isLong ? (n | 1) : -1}) {
             if (cell < 0) continue;
             if (io2 && cell == kThetaCell && orderAt != kStoringOrderCell) continue;
