@@ -31,12 +31,9 @@ namespace {
 
 constexpr int kMarkColumnWidth = 22;
 
-// The sequence control holds two numbers a reader could mistake for each
-// other: the address of the next order and that of the last one obeyed.
-const char* const kRegisterNames[] = {"Next order", "Last order",   "Order tank", "Accumulator",
-                                      "Multiplier", "Multiplicand", "Time"};
 const char* const kRegisterObjects[] = {"laSequenceControl", "laLastOrder",    "laOrderTank", "laAccumulator",
                                         "laMultiplier",      "laMultiplicand", "laTime"};
+static_assert(std::size(kRegisterObjects) == kRegisterCount + 1, "a label for every register, and the time");
 const QString kStoppedOnly = QStringLiteral("The store can be changed only while the machine is stopped");
 
 QString Reading(std::int32_t top, const std::string& fraction) {
@@ -186,7 +183,9 @@ QWidget* TfmStore::CreateNavigation() {
 void TfmStore::CreateRegisters(QGridLayout* grid) {
     const QFont fixed = TapeFont(QString(), 0);
     for (int i = 0; i < static_cast<int>(registers_.size()); ++i) {
-        auto* name = new QLabel(QString::fromLatin1(kRegisterNames[i]), this);
+        const std::size_t row = static_cast<std::size_t>(i);
+        auto* name = new QLabel(
+            row < kRegisterCount ? QString::fromLatin1(kRegisterRows[row].name) : QStringLiteral("Time"), this);
         auto* value = new QLabel(this);
         value->setObjectName(QString::fromLatin1(kRegisterObjects[i]));
         value->setFont(fixed);
@@ -220,8 +219,7 @@ void TfmStore::ShowRegisters() {
     const StepChanges& changes = controller_.Session().Changes();
     for (std::size_t i = 0; i < registers_.size(); ++i) {
         if (registers_[i]->text() != texts[i]) registers_[i]->setText(texts[i]);
-        const bool changed =
-            i < static_cast<std::size_t>(RegisterId::kCount) && changes.Register(static_cast<RegisterId>(i));
+        const bool changed = i < kRegisterCount && changes.Register(static_cast<RegisterId>(i));
         if (registers_[i]->autoFillBackground() != changed) registers_[i]->setAutoFillBackground(changed);
     }
 }

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "core/edsac.h"
+#include "core/registers.h"
 #include "desktop/desktop_controller.h"
 
 class QCheckBox;
@@ -89,8 +90,9 @@ private:
     const Settings& settings_;
     StoreModel* model_ = nullptr;
     QTableView* table_ = nullptr;
-    static constexpr std::size_t kRegisterCount = 7;
-    std::array<QLabel*, kRegisterCount> registers_{};
+    // The registers' rows, and the time below them.
+    static constexpr std::size_t kRegisterLines = kRegisterCount + 1;
+    std::array<QLabel*, kRegisterLines> registers_{};
     QLabel* message_ = nullptr;
     QLineEdit* goTo_ = nullptr;
     QCheckBox* follow_ = nullptr;
