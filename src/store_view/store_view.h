@@ -16,10 +16,12 @@
 #include "desktop/desktop_controller.h"
 
 class QCheckBox;
+class QFont;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
+class QStatusBar;
 class QTableView;
 
 namespace edsac {
@@ -72,7 +74,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QLabel* CreateMessage();
     void CreateRegisters(QGridLayout* grid);
+    QTableView* CreateTable(const QFont& fixed);
+    QStatusBar* CreateStatusBar();
+    void ObserveController();
+    void AddGoToShortcut();
     QWidget* CreateNavigation();
     void ShowRegisters();
     void FitFirstShowing();
