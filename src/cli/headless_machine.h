@@ -48,8 +48,6 @@ public:
     const Profile* RunProfile() const { return profiling_ ? &session_->Counts() : nullptr; }
     // The run keeps its history (--history), from before the load.
     bool HistoryKept() const { return session_->HistoryOn(); }
-    // The session's notices, said on standard error.
-    void SetNotices(SessionListener* listener) { session_->SetListener(listener); }
     // Loads the machine afresh, from the first tape: the initial orders
     // placed and set going (they read the tape as the machine runs), or
     // the image placed and the machine set going at its start.

@@ -116,14 +116,173 @@ const char* RunUsage() {
            "a run cut short by a signal ends by it (128 + its number: 129 HUP, 130 INT, 141 PIPE, 143 TERM).\n";
 }
 
-ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
-    RunOptions o;
-    bool optionsEnded = false;
+namespace {
+
+// What the parse keeps beside the options themselves.
+struct Parsing {
+    RunOptions options;
     bool startGiven = false;
+};
+
+// The word after an option that takes one; none at the end of the line.
+using Value = std::optional<std::string>;
+// An option's effect on the parse: empty, or the error to stop on.
+using Apply = std::string (*)(Parsing& parsing, const std::string& option, const Value& value);
+
+// A switch sets its flag; any other option takes the next word and applies it.
+struct OptionRow {
+    std::string_view name;
+    bool RunOptions::*flag = nullptr;
+    Apply apply = nullptr;
+};
+
+std::string ApplyBack(Parsing& p, const std::string&, const Value& v) {
+    const auto n = v ? ParseNumber<std::uint64_t>(*v) : std::nullopt;
+    if (!n) return "--back takes a whole number of orders";
+    p.options.back = *n;
+    return {};
+}
+
+std::string ApplyAddresses(std::vector<int>& addresses, const std::string& option, const Value& v) {
+    if (!v) return option + " takes addresses 0..1023 separated by commas";
+    std::string error;
+    ParseAddressList(option, *v, addresses, error);
+    return error;
+}
+
+std::string ApplyInitialOrders(Parsing& p, const std::string&, const Value& v) {
+    if (!v || (*v != "1" && *v != "2")) return "--initial-orders takes 1 or 2";
+    p.options.initialOrders = (*v)[0] - '0';
+    return {};
+}
+
+std::string ApplyImage(Parsing& p, const std::string&, const Value& v) {
+    if (p.options.image) return "--image given twice; a run loads one image";
+    if (!v) return "--image takes a file";
+    p.options.image = *v;
+    return {};
+}
+
+std::string ApplyStart(Parsing& p, const std::string&, const Value& v) {
+    const auto n = v ? ParseNumber<int>(*v) : std::nullopt;
+    if (!n || *n < 0 || *n > 1023) return "--start takes an address 0..1023";
+    p.options.start = *n;
+    p.startGiven = true;
+    return {};
+}
+
+std::string ApplyMaxOrders(Parsing& p, const std::string&, const Value& v) {
+    const auto n = v ? ParseNumber<std::uint64_t>(*v) : std::nullopt;
+    if (!n && v && IsOutOfRange(*v)) return "--max-orders " + *v + " is out of range";
+    if (!n) return "--max-orders takes a whole number";
+    p.options.maxOrders = *n;
+    return {};
+}
+
+std::string ApplyDial(Parsing& p, const std::string&, const Value& v) {
+    const auto list = v ? ParseDialList(*v) : std::nullopt;
+    if (!list) return "--dial takes a comma-separated list of numbers 1..10";
+    p.options.dial = *list;
+    return {};
+}
+
+// An option naming a file for a result.
+template <std::optional<std::string> RunOptions::*kFile>
+std::string ApplyFile(Parsing& p, const std::string& option, const Value& v) {
+    if (!v) return option + " takes a file";
+    p.options.*kFile = *v;
+    return {};
+}
+
+std::string ApplyBreakLine(Parsing& p, const std::string&, const Value& v) {
+    if (!v) return "--break-line takes TAPE:LINE, LINE from 1, commas between";
+    p.options.lineBreakValues.push_back(*v);
+    return {};
+}
+
+const OptionRow kOptionRows[] = {
+    {"--ignore-case", &RunOptions::ignoreCase},
+    {"--literal", &RunOptions::literal},
+    {"--trace", &RunOptions::trace},
+    {"--history", &RunOptions::history},
+    {"--back", nullptr, ApplyBack},
+    {"--last-writer", nullptr,
+     [](Parsing& p, const std::string& o, const Value& v) { return ApplyAddresses(p.options.lastWriters, o, v); }},
+    {"--debug", &RunOptions::debug},
+    {"--real-time", &RunOptions::realTime},
+    {"--sound", &RunOptions::sound},
+    {"--help", &RunOptions::help},
+    {"--version", &RunOptions::version},
+    {"-h", &RunOptions::help},
+    {"--initial-orders", nullptr, ApplyInitialOrders},
+    {"--image", nullptr, ApplyImage},
+    {"--start", nullptr, ApplyStart},
+    {"--max-orders", nullptr, ApplyMaxOrders},
+    {"--dial", nullptr, ApplyDial},
+    {"--state", nullptr, ApplyFile<&RunOptions::stateFile>},
+    {"--listing", nullptr, ApplyFile<&RunOptions::listingFile>},
+    {"--load-map", nullptr, ApplyFile<&RunOptions::loadMapFile>},
+    {"--profile", nullptr, ApplyFile<&RunOptions::profileFile>},
+    {"--break-line", nullptr, ApplyBreakLine},
+    {"--break", nullptr,
+     [](Parsing& p, const std::string& o, const Value& v) { return ApplyAddresses(p.options.breakpoints, o, v); }},
+    {"--watch", nullptr,
+     [](Parsing& p, const std::string& o, const Value& v) { return ApplyAddresses(p.options.watches, o, v); }},
+};
+
+const OptionRow* FindOption(std::string_view name) {
+    for (const OptionRow& row : kOptionRows)
+        if (row.name == name) return &row;
+    return nullptr;
+}
+
+// A word that is neither an option nor "--" is a tape; "-" is standard input.
+bool IsTapeWord(const std::string& word) { return word.empty() || word[0] != '-' || word == "-"; }
+
+// The line breakpoints name tapes, which may follow the option that names
+// one of them: they are read once every tape is known.
+std::string ResolveLineBreakpoints(RunOptions& o) {
+    if (!o.lineBreakValues.empty() && o.image)
+        return "--break-line goes with a tape that the initial orders load, not with --image";
+    std::string error;
+    for (const std::string& value : o.lineBreakValues)
+        if (!ParseLineBreakpoints(value, o.tapes, o.lineBreakpoints, error)) return error;
+    return {};
+}
+
+// The options that only go with others, or not with them.
+std::string CheckCombinations(const RunOptions& o) {
+    if (o.back && !o.history) return "--back goes with --history";
+    if (!o.lastWriters.empty() && !o.history) return "--last-writer goes with --history";
+    if (o.debug && (o.back || !o.lastWriters.empty()))
+        return "--back and --last-writer go with a batch run; --debug has back and who-wrote";
+    const auto fromInput = [](const std::string& name) { return name == "-"; };
+    if (o.debug && (std::any_of(o.tapes.begin(), o.tapes.end(), fromInput) || (o.image && *o.image == "-")))
+        return "--debug reads its commands from standard input: no TAPE or --image may be - with it";
+    return {};
+}
+
+std::string Finish(Parsing& p) {
+    if (p.startGiven && !p.options.image) return "--start goes with --image";
+    if (std::string error = ResolveLineBreakpoints(p.options); !error.empty()) return error;
+    if (std::string error = CheckCombinations(p.options); !error.empty()) return error;
+    // An empty standard input read without being asked is a run that
+    // silently does nothing; "-" asks for it.
+    const RunOptions& o = p.options;
+    if (!o.help && !o.version && o.tapes.empty() && !o.image)
+        return "no TAPE given (name - to read the tape from standard input)";
+    return {};
+}
+
+}  // namespace
+
+ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
+    Parsing p;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string a = args[i];
-        if (optionsEnded || a.empty() || a[0] != '-' || a == "-") {
-            o.tapes.push_back(a);
+        if (optionsEnded || IsTapeWord(a)) {
+            p.options.tapes.push_back(a);
             continue;
         }
         if (a == "--") {
@@ -131,111 +290,24 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& args) {
             continue;
         }
         // "--name=value" is "--name value": the value is taken whole, commas
-        // and further '=' included, so the dispatch below sees one form.
-        std::optional<std::string> joined;
+        // and further '=' included.
+        Value joined;
         if (const std::size_t eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
             joined = a.substr(eq + 1);
             a.resize(eq);
         }
-        auto value = [&](std::string& out) {
-            if (joined) {
-                out = *std::exchange(joined, std::nullopt);
-                return true;
-            }
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--ignore-case") {
-            o.ignoreCase = true;
-        } else if (a == "--literal") {
-            o.literal = true;
-        } else if (a == "--trace") {
-            o.trace = true;
-        } else if (a == "--history") {
-            o.history = true;
-        } else if (a == "--back") {
-            const auto n = value(v) ? ParseNumber<std::uint64_t>(v) : std::nullopt;
-            if (!n) return {std::nullopt, "--back takes a whole number of orders"};
-            o.back = *n;
-        } else if (a == "--last-writer") {
-            if (!value(v)) return {std::nullopt, "--last-writer takes addresses 0..1023 separated by commas"};
-            std::string error;
-            if (!ParseAddressList(a, v, o.lastWriters, error)) return {std::nullopt, error};
-        } else if (a == "--debug") {
-            o.debug = true;
-        } else if (a == "--real-time") {
-            o.realTime = true;
-        } else if (a == "--sound") {
-            o.sound = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (a == "--initial-orders") {
-            if (!value(v) || (v != "1" && v != "2")) return {std::nullopt, "--initial-orders takes 1 or 2"};
-            o.initialOrders = v[0] - '0';
-        } else if (a == "--image") {
-            if (o.image) return {std::nullopt, "--image given twice; a run loads one image"};
-            if (!value(v)) return {std::nullopt, "--image takes a file"};
-            o.image = v;
-        } else if (a == "--start") {
-            const auto n = value(v) ? ParseNumber<int>(v) : std::nullopt;
-            if (!n || *n < 0 || *n > 1023) return {std::nullopt, "--start takes an address 0..1023"};
-            o.start = *n;
-            startGiven = true;
-        } else if (a == "--max-orders") {
-            const auto n = value(v) ? ParseNumber<std::uint64_t>(v) : std::nullopt;
-            if (!n && IsOutOfRange(v)) return {std::nullopt, "--max-orders " + v + " is out of range"};
-            if (!n) return {std::nullopt, "--max-orders takes a whole number"};
-            o.maxOrders = *n;
-        } else if (a == "--dial") {
-            const auto list = value(v) ? ParseDialList(v) : std::nullopt;
-            if (!list) return {std::nullopt, "--dial takes a comma-separated list of numbers 1..10"};
-            o.dial = *list;
-        } else if (a == "--state") {
-            if (!value(v)) return {std::nullopt, "--state takes a file"};
-            o.stateFile = v;
-        } else if (a == "--listing") {
-            if (!value(v)) return {std::nullopt, "--listing takes a file"};
-            o.listingFile = v;
-        } else if (a == "--load-map" || a == "--profile") {
-            if (!value(v)) return {std::nullopt, a + " takes a file"};
-            (a == "--load-map" ? o.loadMapFile : o.profileFile) = v;
-        } else if (a == "--break-line") {
-            if (!value(v)) return {std::nullopt, "--break-line takes TAPE:LINE, LINE from 1, commas between"};
-            o.lineBreakValues.push_back(v);
-        } else if (a == "--break" || a == "--watch") {
-            if (!value(v)) return {std::nullopt, a + " takes addresses 0..1023 separated by commas"};
-            std::string error;
-            std::vector<int>& addresses = a == "--break" ? o.breakpoints : o.watches;
-            if (!ParseAddressList(a, v, addresses, error)) return {std::nullopt, error};
-        } else {
-            return {std::nullopt, "unknown option " + a};
+        const OptionRow* row = FindOption(a);
+        if (!row) return {std::nullopt, "unknown option " + a};
+        if (row->flag) {
+            if (joined) return {std::nullopt, a + " takes no value"};
+            p.options.*row->flag = true;
+            continue;
         }
-        if (joined) return {std::nullopt, a + " takes no value"};
+        const Value value = joined ? joined : i + 1 < args.size() ? Value(args[++i]) : std::nullopt;
+        if (std::string error = row->apply(p, a, value); !error.empty()) return {std::nullopt, error};
     }
-    // An empty standard input read without being asked is a run that
-    // silently does nothing; "-" asks for it.
-    if (!o.help && !o.version && o.tapes.empty() && !o.image)
-        return {std::nullopt, "no TAPE given (name - to read the tape from standard input)"};
-    if (startGiven && !o.image) return {std::nullopt, "--start goes with --image"};
-    // The tapes may follow the option that names one of them.
-    if (!o.lineBreakValues.empty() && o.image)
-        return {std::nullopt, "--break-line goes with a tape that the initial orders load, not with --image"};
-    for (const std::string& value : o.lineBreakValues) {
-        std::string error;
-        if (!ParseLineBreakpoints(value, o.tapes, o.lineBreakpoints, error)) return {std::nullopt, error};
-    }
-    if (o.back && !o.history) return {std::nullopt, "--back goes with --history"};
-    if (!o.lastWriters.empty() && !o.history) return {std::nullopt, "--last-writer goes with --history"};
-    if (o.debug && (o.back || !o.lastWriters.empty()))
-        return {std::nullopt, "--back and --last-writer go with a batch run; --debug has back and who-wrote"};
-    const auto fromInput = [](const std::string& name) { return name == "-"; };
-    if (o.debug && (std::any_of(o.tapes.begin(), o.tapes.end(), fromInput) || (o.image && *o.image == "-")))
-        return {std::nullopt, "--debug reads its commands from standard input: no TAPE or --image may be - with it"};
-    return {o, {}};
+    if (std::string error = Finish(p); !error.empty()) return {std::nullopt, error};
+    return {p.options, {}};
 }
 
 }  // namespace edsac

@@ -1,6 +1,7 @@
 #include "cli/state_json.h"
 
 #include "core/machine_state.h"
+#include "core/registers.h"
 
 namespace edsac {
 
@@ -18,6 +19,14 @@ std::string Array(const Parts& parts) {
 
 const char* Flag(bool b) { return b ? "true" : "false"; }
 
+// A one-word register is a number, a longer one an array of its parts.
+std::string RegisterField(const MachineState& m, RegisterId id) {
+    const RegisterRow& row = RegisterRowOf(id);
+    const std::span<const std::int32_t> words = row.words(m);
+    return " \"" + std::string(row.stateKey) + "\": " + (words.size() == 1 ? std::to_string(words[0]) : Array(words)) +
+           ",\n";
+}
+
 }  // namespace
 
 std::string StateJson(const MachineState& m, const RunSummary& run) {
@@ -29,13 +38,11 @@ std::string StateJson(const MachineState& m, const RunSummary& run) {
     }
     s += " \"orders\": " + std::to_string(run.orders) + ",\n";
     s += " \"sim_time\": " + std::to_string(m.SimTime) + ",\n";
-    s += " \"sct\": " + std::to_string(m.SequenceControlTank) + ",\n";
-    s += " \"order_address\": " + std::to_string(m.OrderAddress) + ",\n";
-    s += " \"order_tank\": " + std::to_string(m.OrderTank) + ",\n";
+    for (const RegisterId id : {RegisterId::kNextOrder, RegisterId::kLastOrder, RegisterId::kOrderTank})
+        s += RegisterField(m, id);
     s += " \"jumped_from\": " + (m.LastJumpFrom < 0 ? std::string("null") : std::to_string(m.LastJumpFrom)) + ",\n";
-    s += " \"accumulator\": " + Array(m.Accumulator) + ",\n";
-    s += " \"multiplier\": " + Array(m.Multiplier) + ",\n";
-    s += " \"multiplicand\": " + Array(m.Multiplicand) + ",\n";
+    for (const RegisterId id : {RegisterId::kAccumulator, RegisterId::kMultiplier, RegisterId::kMultiplicand})
+        s += RegisterField(m, id);
     s += " \"last_output_code\": " + std::to_string(m.LastOutputCode) + ",\n";
     s += " \"running\": " + std::string(Flag(m.Running)) + ",\n";
     s += " \"halted\": " + std::string(Flag(m.Halted)) + ",\n";

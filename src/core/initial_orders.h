@@ -10,6 +10,14 @@ inline constexpr std::int32_t kEndMark = 999;
 inline constexpr int kInitialOrders1Length = 31;
 inline constexpr int kInitialOrders2Length = 41;
 
+// Initial Orders 2's own working cells, past the table: θ, the block start
+// that G K and its kind set, lives in 42, and every word of the tape is
+// stored by the order they plant in 22. A write into 42 by any other order
+// is a control combination setting θ, not a word of the tape.
+inline constexpr int kInitialOrders2ThetaCell = 42;
+inline constexpr int kInitialOrders2StoringOrder = 22;
+static_assert(kInitialOrders2StoringOrder < kInitialOrders2Length && kInitialOrders2ThetaCell > kInitialOrders2Length);
+
 // The table a setting selects: 1 selects Initial Orders 1, anything else 2.
 int InitialOrdersTable(std::int32_t setting);
 int InitialOrdersLength(int table);

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "core/arithmetic.h"
+#include "core/order_word.h"
 #include "core/real_time_base.h"
 #include "host/host.h"
 #include "peripherals/tape_reader.h"
@@ -46,6 +47,9 @@ template <FunctionCode kFunction>
 [[gnu::always_inline]] inline void Obey(MachineState& m, OrderRegisters& r, std::int32_t order, std::int32_t address,
                                         std::int32_t& next) {
     using enum FunctionCode;
+    // The fields by hand, as in RunOrdersLoop, which inlines this: through
+    // order_word.h the compiler inlines differently and the loop's code
+    // is no longer the same.
     const int n = (order >> 1) & 1023;
     const auto width = static_cast<OrderWidth>(order & 1);
     WideAccumulator& acc = r.acc;
@@ -103,7 +107,7 @@ template <FunctionCode kFunction>
 constexpr AccumulatorChange ChangeOf(std::int32_t order) {
     using enum FunctionCode;
     if constexpr (kFunction == A || kFunction == S || kFunction == C)
-        return (order & 1) ? AccumulatorChange::All : AccumulatorChange::Top;
+        return IsLongOrder(order) ? AccumulatorChange::All : AccumulatorChange::Top;
     else if constexpr (kFunction == V || kFunction == N || kFunction == T || kFunction == R || kFunction == L ||
                        kFunction == Y)
         return AccumulatorChange::All;
@@ -133,18 +137,18 @@ void Machine::ExecuteOrder() {
     // itself works from registers.
     const std::int32_t address = m.SequenceControlTank & (kStoreSize - 1);
     const std::int32_t order = m.Store[address];
-    const int function = (order >> 12) & 31;
-    const int n = (order >> 1) & 1023;
+    const int function = FunctionCodeOf(order);
+    const int n = AddressOf(order);
     m.OrderTank = order;
     m.OrderFunction = function;
     m.OperandAddress = n;
-    m.OperandLong = order & 1;
+    m.OperandLong = LengthDigitOf(order);
     m.OrderAddress = address;
     // Addresses are ten bits: after the order at 1023 comes the one at 0.
     m.SequenceControlTank = (address + 1) & (kStoreSize - 1);
     m.Halted = false;
 
-    const auto width = static_cast<OrderWidth>(order & 1);
+    const auto width = static_cast<OrderWidth>(LengthDigitOf(order));
     using enum FunctionCode;
     switch (static_cast<FunctionCode>(function)) {
         case I:
@@ -158,7 +162,7 @@ void Machine::ExecuteOrder() {
             break;
         case O:
             ReadStore(m, width, n, m.Multiplicand);
-            m.LastOutputCode = (m.Multiplicand[0] >> 12) & 31;
+            m.LastOutputCode = FunctionCodeOf(m.Multiplicand[0]);
             teleprinter_.PrintCode(m.LastOutputCode);
             break;
         case Z:
@@ -393,15 +397,15 @@ constexpr std::uint32_t kStoringOrders =
     1u << Code(FunctionCode::T) | 1u << Code(FunctionCode::U) | 1u << Code(FunctionCode::F);
 constexpr std::uint32_t kWritingOrders = kStoringOrders | 1u << Code(FunctionCode::I);
 
-constexpr bool IsOneOf(std::uint32_t codes, std::int32_t order) { return (codes >> ((order >> 12) & 31)) & 1; }
+constexpr bool IsOneOf(std::uint32_t codes, std::int32_t order) { return (codes >> FunctionCodeOf(order)) & 1; }
 
 }  // namespace
 
 // The watched cell an order writes (T, U, F and a successful I), or -1.
 int Machine::WatchedCell(std::int32_t order) const {
     if (!IsOneOf(kWritingOrders, order)) return -1;
-    const int n = (order >> 1) & 1023;
-    if (!(order & 1)) return points_.Watch(n) ? n : -1;
+    const int n = AddressOf(order);
+    if (!IsLongOrder(order)) return points_.Watch(n) ? n : -1;
     const int even = n & ~1;
     if (points_.Watch(even)) return even;
     return points_.Watch(even + 1) ? even + 1 : -1;
@@ -430,8 +434,8 @@ void Machine::ForgetLoad() {
 
 void Machine::RecordLoad(std::int32_t order) {
     if (!IsOneOf(kStoringOrders, order) || state_.Halted) return;
-    const int n = (order >> 1) & 1023;
-    const bool isLong = order & 1;
+    const int n = AddressOf(order);
+    const bool isLong = IsLongOrder(order);
     // The initial orders' own cells are their working, not the tape's; a
     // long pair that reaches into them (the last working cell and the one
     // past it) is working too.

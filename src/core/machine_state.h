@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/function_code.h"
+#include "core/order_word.h"
 
 namespace edsac {
 
@@ -78,14 +78,6 @@ inline void WriteStore(MachineState& m, OrderWidth width, int address, Pair sour
         m.Store[even + 1] = source[0];
         m.Store[even] = source[1];
     }
-}
-
-// An order word built from its fields, e.g. MakeOrder(FunctionCode::A, 5, false) = A 5 F.
-constexpr std::int32_t MakeOrder(int function, int address, bool isLong) {
-    return function * 4096 + address * 2 + (isLong ? 1 : 0);
-}
-constexpr std::int32_t MakeOrder(FunctionCode function, int address, bool isLong) {
-    return MakeOrder(Code(function), address, isLong);
 }
 
 }  // namespace edsac

@@ -1,4 +1,5 @@
 #include "core/word_text.h"
+#include "core/order_word.h"
 
 #include "core/machine_state.h"
 #include "peripherals/tape_code.h"
@@ -14,9 +15,9 @@ char ShortLengthLetter(int initialOrders) { return initialOrders == 1 ? 'S' : 'F
 char LongLengthLetter(int initialOrders) { return initialOrders == 1 ? 'L' : 'D'; }
 
 std::string OrderText(std::int32_t word, int initialOrders) {
-    const int function = (word >> 12) & 31;
-    const int address = (word >> 1) & 1023;
-    const char length = (word & 1) ? LongLengthLetter(initialOrders) : ShortLengthLetter(initialOrders);
+    const int function = FunctionCodeOf(word);
+    const int address = AddressOf(word);
+    const char length = IsLongOrder(word) ? LongLengthLetter(initialOrders) : ShortLengthLetter(initialOrders);
     return std::string(1, kLiteralCodeTable[function]) + ' ' + std::to_string(address) + ' ' + length;
 }
 

@@ -4,6 +4,7 @@
 
 #include "cli/headless_machine.h"
 #include "cli/store_listing.h"
+#include "core/registers.h"
 #include "core/word_entry.h"
 #include "core/word_text.h"
 #include "debugger/debug_arguments.h"
@@ -385,14 +386,15 @@ std::string DebugCommands::Registers(const std::string& arguments) {
     if (!arguments.empty()) return "takes no arguments";
     const MachineState& m = session_.Machine().state;
     const Quad& a = m.Accumulator;
-    out_.Say(RegisterLine("Sequence control", "next order at " +
-                                                  std::to_string(m.SequenceControlTank & (kStoreSize - 1)) +
-                                                  ", last order at " + std::to_string(m.OrderAddress)));
-    out_.Say(RegisterLine("Order tank", OrderText(m.OrderTank, options_.initialOrders)));
-    out_.Say(RegisterLine("Accumulator", "integer " + IntegerText(a[0]) + ", fraction " +
-                                             FractionText(a[0], a[1], a[2], a[3], kAccumulatorFractionDigits)));
-    out_.Say(RegisterLine("Multiplier", PairText(m.Multiplier)));
-    out_.Say(RegisterLine("Multiplicand", PairText(m.Multiplicand)));
+    out_.Say(RegisterLine(kSequenceControlName, "next order at " +
+                                                    std::to_string(m.SequenceControlTank & (kStoreSize - 1)) +
+                                                    ", last order at " + std::to_string(m.OrderAddress)));
+    out_.Say(RegisterLine(RegisterName(RegisterId::kOrderTank), OrderText(m.OrderTank, options_.initialOrders)));
+    out_.Say(RegisterLine(RegisterName(RegisterId::kAccumulator),
+                          "integer " + IntegerText(a[0]) + ", fraction " +
+                              FractionText(a[0], a[1], a[2], a[3], kAccumulatorFractionDigits)));
+    out_.Say(RegisterLine(RegisterName(RegisterId::kMultiplier), PairText(m.Multiplier)));
+    out_.Say(RegisterLine(RegisterName(RegisterId::kMultiplicand), PairText(m.Multiplicand)));
     return {};
 }
 

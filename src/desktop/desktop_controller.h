@@ -48,7 +48,6 @@ public:
 
     // The program whose text Start copies onto the tape.
     void SetProgramSource(ProgramSource* source) { programSource_ = source; }
-    ProgramSource* Source() const { return programSource_; }
     // The tapes' texts and names, for the session (the editor windows').
     void SetTapes(TapeBook* tapes) { session_->SetTapes(tapes); }
     // A program is present under `caption`; an empty caption is still a

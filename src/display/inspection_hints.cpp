@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/registers.h"
+
 namespace edsac {
 
 namespace {
@@ -16,10 +18,11 @@ constexpr int kOddHalfWidth = 110;
 constexpr int kLongTankRows = 16;
 constexpr int kWordsPerTank = 32;
 
-// A two-part register's text: its head, part 0 as an integer, both parts as
-// a fraction.
-std::string RegisterReading(const char* head, std::int32_t p0, std::int32_t p1) {
-    return std::string(head) + IntegerText(p0) + "    Fraction = " + FractionText(p0, p1, 0, 0, kLongFractionDigits);
+// A two-part register's text: its name, part 0 as an integer, both parts
+// as a fraction.
+std::string RegisterReading(RegisterId id, const Pair& parts) {
+    return "      " + RegisterCapitals(RegisterName(id)) + "    Integer = " + IntegerText(parts[0]) +
+           "    Fraction = " + FractionText(parts[0], parts[1], 0, 0, kLongFractionDigits);
 }
 
 }  // namespace
@@ -50,25 +53,27 @@ std::string LongTankWordText(const MachineState& machine, int word, int initialO
 // address stands beside it, each named, so that neither is read for the
 // other.
 std::string SequenceControlText(const MachineState& machine) {
-    return "      SEQUENCE CONTROL TANK    Last order = " + std::to_string(machine.OrderAddress) +
+    return "      " + RegisterCapitals(kSequenceControlName) +
+           " TANK    Last order = " + std::to_string(machine.OrderAddress) +
            "    Next order = " + std::to_string(machine.SequenceControlTank & (kStoreSize - 1));
 }
 
 std::string OrderTankText(const MachineState& machine, int initialOrders) {
-    return "      ORDER TANK = " + OrderText(machine.OrderTank, initialOrders);
+    return "      " + RegisterCapitals(RegisterName(RegisterId::kOrderTank)) + " = " +
+           OrderText(machine.OrderTank, initialOrders);
 }
 
 std::string MultiplierText(const MachineState& machine) {
-    return RegisterReading("      MULTIPLIER    Integer = ", machine.Multiplier[0], machine.Multiplier[1]);
+    return RegisterReading(RegisterId::kMultiplier, machine.Multiplier);
 }
 
 std::string MultiplicandText(const MachineState& machine) {
-    return RegisterReading("      MULTIPLICAND    Integer = ", machine.Multiplicand[0], machine.Multiplicand[1]);
+    return RegisterReading(RegisterId::kMultiplicand, machine.Multiplicand);
 }
 
 std::string AccumulatorText(const MachineState& machine) {
     const Quad& a = machine.Accumulator;
-    return "       ACCUMULATOR  Integer = " + IntegerText(a[0]) +
+    return "       " + RegisterCapitals(RegisterName(RegisterId::kAccumulator)) + "  Integer = " + IntegerText(a[0]) +
            "    Fraction = " + FractionText(a[0], a[1], a[2], a[3], kAccumulatorFractionDigits);
 }
 

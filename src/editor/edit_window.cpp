@@ -8,6 +8,7 @@
 #include "editor/program_editor.h"
 #include "editor/tape_check_view.h"
 #include "editor/tape_colours.h"
+#include "editor/tape_columns.h"
 #include "editor/tape_highlighter.h"
 
 namespace edsac {
@@ -43,7 +44,7 @@ TfmEdit::TfmEdit(const Settings& settings, QWidget* parent) : QWidget(parent, Qt
 
 std::string TfmEdit::TapeText() const {
     const QString text = EditMemo->Text();
-    const QByteArray bytes = Format.encoding == TextFormat::Encoding::Latin1 ? text.toLatin1() : text.toUtf8();
+    const QByteArray bytes = TapeBytes(text, Format.encoding);
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 

@@ -9,22 +9,11 @@
 #include "editor/gutter_marks.h"
 #include "editor/program_editor.h"
 #include "editor/tape_check_view.h"
+#include "editor/tape_columns.h"
 
 namespace edsac {
 
 namespace {
-
-QByteArray Encoded(const TfmEdit& window, const QString& text) {
-    return window.Format.encoding == TextFormat::Encoding::Latin1 ? text.toLatin1() : text.toUtf8();
-}
-
-// The tape counts bytes of the file's encoding; the editor, characters.
-int CharacterColumn(const TfmEdit& window, const QByteArray& line, int byteColumn) {
-    if (byteColumn < 0) return -1;
-    const QByteArray before = line.left(byteColumn);
-    return static_cast<int>(window.Format.encoding == TextFormat::Encoding::Latin1 ? before.size()
-                                                                                   : QString::fromUtf8(before).size());
-}
 
 void ToFront(TfmEdit& window) {
     if (window.isMinimized()) window.showNormal();
@@ -114,7 +103,7 @@ void EditorTrace::RunningLineChanged() {
     if (!window) return;
     const QTextBlock block = window->EditMemo->document()->findBlockByNumber(running.span.line);
     if (!block.isValid()) return;
-    const QByteArray text = Encoded(*window, block.text());
+    const QByteArray text = TapeBytes(block.text(), window->Format.encoding);
     const std::string_view tapeLine = LineOfTape(controller_.Machine().tape.InputTape(), running.span.line);
     if (std::string_view(text.constData(), static_cast<std::size_t>(text.size())) != tapeLine) return;
     QString hint;
@@ -129,8 +118,9 @@ void EditorTrace::RunningLineChanged() {
     // the window brought forward each time would hide the store view the
     // user steps from.
     if (!LineInSight(*window, block)) ToFront(*window);
-    window->EditMemo->Marks().ShowRunningLine(running.span.line, CharacterColumn(*window, text, running.span.first),
-                                              CharacterColumn(*window, text, running.span.last), running.changed, hint);
+    window->EditMemo->Marks().ShowRunningLine(
+        running.span.line, CharacterColumn(block.text(), running.span.first, window->Format.encoding),
+        CharacterColumn(block.text(), running.span.last, window->Format.encoding), running.changed, hint);
     shownIn_ = running.span.tape;
 }
 

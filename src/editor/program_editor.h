@@ -45,7 +45,6 @@ public:
     // The text underlined, as it is from the start, or not; a later font
     // keeps the choice.
     void SetUnderline(bool on);
-    bool Underlined() const { return underline_; }
 
     // Replaces the whole text: no undo history, not modified, no marks, the
     // caret at the start. A text of more than kLinesAtOnce lines shows that

@@ -16,6 +16,7 @@
 #include "editor/gutter_marks.h"
 #include "editor/load_address_column.h"
 #include "editor/program_editor.h"
+#include "editor/tape_columns.h"
 #include "editor/tape_error_mark.h"
 #include "options/settings.h"
 #include "tape_check/line_label.h"
@@ -23,24 +24,6 @@
 namespace edsac {
 
 namespace {
-
-// The column in characters of the byte `byteColumn` of a line as the tape
-// has it, in the window's encoding.
-int CharColumn(const QString& line, int byteColumn, bool latin1) {
-    if (latin1) return std::min<int>(byteColumn, static_cast<int>(line.size()));
-    int bytes = 0;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (bytes >= byteColumn) return static_cast<int>(i);
-        const char16_t c = line[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < line.size() && line[i + 1].isLowSurrogate()) {
-            bytes += 4;
-            ++i;
-        } else {
-            bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
-        }
-    }
-    return static_cast<int>(line.size());
-}
 
 // The reader's message keeps its own line break (LF CR): one line in the
 // status bar, two in a hint.
@@ -52,11 +35,6 @@ QString StatusText(const QString& message) {
 QString HintText(const QString& message) {
     QString text = message;
     return text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-}
-
-QString FromTape(const std::string& text, bool latin1) {
-    const auto size = static_cast<qsizetype>(text.size());
-    return latin1 ? QString::fromLatin1(text.data(), size) : QString::fromUtf8(text.data(), size);
 }
 
 // Every line's address label, from the first line to the last that loads.
@@ -202,14 +180,14 @@ void EditorTapeCheck::PlaceError() {
     errorPlace_ = QTextCursor();
     errorMessage_.clear();
     if (!latest_->Failed()) return;
-    const bool latin1 = window_.Format.encoding == TextFormat::Encoding::Latin1;
     QTextDocument* document = window_.EditMemo->document();
     QTextBlock block = document->findBlockByNumber(latest_->errorLine);
     if (!block.isValid()) block = document->lastBlock();
-    const int column = std::min(CharColumn(block.text(), latest_->errorColumn, latin1), block.length() - 1);
+    const int column =
+        std::min(CharacterColumn(block.text(), latest_->errorColumn, window_.Format.encoding), block.length() - 1);
     errorPlace_ = QTextCursor(document);
     errorPlace_.setPosition(block.position() + column);
-    errorMessage_ = FromTape(latest_->message, latin1);
+    errorMessage_ = TextFromTape(latest_->message, window_.Format.encoding);
     ShowErrorIfDue();
 }
 
@@ -289,10 +267,10 @@ bool EditorTapeCheck::GoToAddress(int address) {
     ProgramEditor& editor = *window_.EditMemo;
     const QTextBlock block = editor.document()->findBlockByNumber(word->line);
     if (!block.isValid()) return false;
-    const bool latin1 = window_.Format.encoding == TextFormat::Encoding::Latin1;
     QTextCursor cursor(block);
-    cursor.setPosition(block.position() + CharColumn(block.text(), word->first, latin1));
-    cursor.setPosition(block.position() + CharColumn(block.text(), word->last + 1, latin1), QTextCursor::KeepAnchor);
+    cursor.setPosition(block.position() + CharacterColumn(block.text(), word->first, window_.Format.encoding));
+    cursor.setPosition(block.position() + CharacterColumn(block.text(), word->last + 1, window_.Format.encoding),
+                       QTextCursor::KeepAnchor);
     editor.setTextCursor(cursor);
     editor.centerCursor();
     return true;

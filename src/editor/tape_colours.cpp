@@ -25,9 +25,9 @@ QColor OptionColour(const Settings& settings, ColourField field) {
 std::string ColourText(const QColor& colour) { return colour.name(QColor::HexRgb).toStdString(); }
 
 TapeColours TapeColoursOf(const Settings& settings) {
-    return {OptionColour(settings, &Settings::ColourOrderLetter), OptionColour(settings, &Settings::ColourNumber),
-            OptionColour(settings, &Settings::ColourTerminator), OptionColour(settings, &Settings::ColourComment),
-            OptionColour(settings, &Settings::ColourControl)};
+    TapeColours colours;
+    for (const TapeColourPart& part : kTapeColourParts) colours.*part.colour = OptionColour(settings, part.field);
+    return colours;
 }
 
 }  // namespace edsac

@@ -6,6 +6,7 @@
 #include "editor/edit_window.h"
 #include "editor/editor_windows.h"
 #include "editor/program_editor.h"
+#include "editor/tape_columns.h"
 
 namespace edsac {
 
@@ -17,11 +18,12 @@ bool ShowWriterLine(EditorWindows& editors, const TapeSpan& span) {
     memo->FinishLoading();
     const QTextBlock block = memo->document()->findBlockByNumber(span.line);
     if (!block.isValid()) return false;
-    // The columns count bytes; a tape line is plain ASCII, and a line that
-    // is not is still selected from where it starts.
+    // A line edited since may be shorter than the word's place on the tape:
+    // the selection then runs to the end of the line.
     const int length = block.length() - 1;
-    const int first = std::clamp(span.first, 0, length);
-    const int last = std::clamp(span.last + 1, first, length);
+    const QString line = block.text();
+    const int first = std::clamp(CharacterColumn(line, span.first, editor->Format.encoding), 0, length);
+    const int last = std::clamp(CharacterColumn(line, span.last + 1, editor->Format.encoding), first, length);
     QTextCursor selection(block);
     selection.setPosition(block.position() + first);
     selection.setPosition(block.position() + (last > first ? last : length), QTextCursor::KeepAnchor);

@@ -109,7 +109,6 @@ public:
     DesktopController& Controller() { return controller_; }
     MachineCommands& MachineMenu() { return *machineCommands_; }
     TfmEdOptions& OptionsDialog() { return *optionsDialog_; }
-    TfmEdAbout& AboutWindow() { return *aboutWindow_; }
     TfmStore& StoreView() { return *storeView_; }
     WindowOrder& Order() { return *windowOrder_; }
     QMenu* WindowMenu() const { return windowMenu_; }

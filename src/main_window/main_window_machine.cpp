@@ -12,6 +12,7 @@
 #include "desktop/desktop_controller.h"
 #include "editor/editor_windows.h"
 #include "editor/program_editor.h"
+#include "editor/tape_columns.h"
 #include "editor/tape_place.h"
 #include "editor/writer_line.h"
 #include "files/file_commands.h"
@@ -115,16 +116,12 @@ void TfmMain::ShowTapeStop() {
     if (TapeFromText(text) != machine.tape.InputTape()) return;
     const bool illegal = machine.machine.LastStop() == StopReason::IllegalCharacter;
     const std::size_t offset = TextOffsetOfTapeIndex(text, TapeStopIndex(machine.tape, illegal));
-    // The document counts characters; the tape, bytes of the file's encoding.
-    const QString before = editor->Format.encoding == TextFormat::Encoding::Latin1
-                               ? QString::fromLatin1(text.data(), static_cast<qsizetype>(offset))
-                               : QString::fromUtf8(text.data(), static_cast<qsizetype>(offset));
     if (editor->isMinimized()) editor->showNormal();
     editor->show();
     editor->raise();
     editor->activateWindow();
     editor->EditMemo->setFocus();
-    editor->EditMemo->MarkTapeStop(static_cast<int>(before.size()));
+    editor->EditMemo->MarkTapeStop(CharacterCount(std::string_view(text).substr(0, offset), editor->Format.encoding));
 }
 
 }  // namespace edsac

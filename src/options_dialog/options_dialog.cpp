@@ -193,7 +193,8 @@ void TfmEdOptions::CreateEditorColours() {
         ++place;
         return r;
     };
-    for (ColourField field : kTapeColourFields) {
+    for (const TapeColourPart& part : kTapeColourParts) {
+        const ColourField field = part.field;
         const OptionRow& row = OptionRowOf(field);
         auto* b = Named(new QPushButton(QString::fromUtf8(row.caption), group), row.control);
         b->setAutoDefault(false);

@@ -4,6 +4,7 @@
 
 #include "core/edsac.h"
 #include "core/function_code.h"
+#include "core/order_word.h"
 #include "core/stop_announcement.h"
 #include "core/word_text.h"
 
@@ -21,7 +22,7 @@ constexpr std::uint32_t kOrderCodes = [] {
     return codes;
 }();
 
-bool NamesAnOrder(std::int32_t word) { return (kOrderCodes >> ((word >> 12) & 31)) & 1; }
+bool NamesAnOrder(std::int32_t word) { return (kOrderCodes >> FunctionCodeOf(word)) & 1; }
 
 int TapesIn(const LoadMap& map) {
     std::set<std::uint64_t> tapes;

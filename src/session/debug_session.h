@@ -221,7 +221,6 @@ private:
     // The loads a new breakpoint on `line` binds to: those whose tape had
     // the text the line has now at that number.
     std::map<std::uint64_t, int> BindingsFor(ProgramId program, int line) const;
-    std::optional<int> WordLine(ProgramId program, int line);
     void TrackTape();
     void TellIdleLines(ProgramId program);
 

@@ -7,15 +7,13 @@
 #include <cstdint>
 
 #include "core/machine_state.h"
+#include "core/registers.h"
 
 namespace edsac {
 
-// The registers, in the order the store view shows them.
-enum class RegisterId { kNextOrder, kLastOrder, kOrderTank, kAccumulator, kMultiplier, kMultiplicand, kCount };
-
 struct StepChanges {
     std::bitset<kStoreSize> cells;
-    std::bitset<static_cast<std::size_t>(RegisterId::kCount)> registers;
+    std::bitset<kRegisterCount> registers;
 
     bool Cell(int address) const {
         return address >= 0 && address < kStoreSize && cells.test(static_cast<std::size_t>(address));
@@ -32,9 +30,8 @@ public:
 
 private:
     std::array<std::int32_t, kStoreSize> store_{};
-    std::int32_t nextOrder_ = 0, lastOrder_ = 0, orderTank_ = 0;
-    Quad accumulator_{};
-    Pair multiplier_{}, multiplicand_{};
+    // Each register's words, as long as the longest (the accumulator).
+    std::array<Quad, kRegisterCount> registers_{};
 };
 
 }  // namespace edsac

@@ -31,12 +31,9 @@ namespace {
 
 constexpr int kMarkColumnWidth = 22;
 
-// The sequence control holds two numbers a reader could mistake for each
-// other: the address of the next order and that of the last one obeyed.
-const char* const kRegisterNames[] = {"Next order", "Last order",   "Order tank", "Accumulator",
-                                      "Multiplier", "Multiplicand", "Time"};
 const char* const kRegisterObjects[] = {"laSequenceControl", "laLastOrder",    "laOrderTank", "laAccumulator",
                                         "laMultiplier",      "laMultiplicand", "laTime"};
+static_assert(std::size(kRegisterObjects) == kRegisterCount + 1, "a label for every register, and the time");
 const QString kStoppedOnly = QStringLiteral("The store can be changed only while the machine is stopped");
 
 QString Reading(std::int32_t top, const std::string& fraction) {
@@ -54,17 +51,7 @@ TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWid
 
     auto* layout = new QVBoxLayout(this);
     // The stop is the first thing read: the message stands at the top.
-    message_ = new QLabel(this);
-    message_->setObjectName(QStringLiteral("laStoreMessage"));
-    message_->setWordWrap(true);
-    // The message fits the window, never the window the message: a word
-    // too long to wrap is cut at the window's edge.
-    message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    QPalette p = message_->palette();
-    p.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    message_->setPalette(p);
-    layout->addWidget(message_);
-
+    layout->addWidget(CreateMessage());
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(1);
@@ -77,6 +64,32 @@ TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWid
     connect(model_, &StoreModel::message, this, [this](const QString& text) { ShowMessage(text); });
     list_ = new StopPointList(controller_, this);
     connect(list_, &StopPointList::goTo, this, [this](int address) { GoToAddress(QString::number(address)); });
+    layout->addWidget(CreateTable(fixed), 1);
+    layout->addWidget(CreateStatusBar());
+    layout->setContentsMargins(layout->contentsMargins().left(), layout->contentsMargins().top(),
+                               layout->contentsMargins().right(), 0);
+
+    ObserveController();
+    AddGoToShortcut();
+    resize(QFontMetrics(fixed).horizontalAdvance(QLatin1Char('0')) * 100 + kMarkColumnWidth, 600);
+    ShowRegisters();
+    MarksChanged();
+}
+
+QLabel* TfmStore::CreateMessage() {
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("laStoreMessage"));
+    message_->setWordWrap(true);
+    // The message fits the window, never the window the message: a word
+    // too long to wrap is cut at the window's edge.
+    message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QPalette p = message_->palette();
+    p.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    message_->setPalette(p);
+    return message_;
+}
+
+QTableView* TfmStore::CreateTable(const QFont& fixed) {
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("tvStore"));
     table_->setModel(model_);
@@ -104,17 +117,19 @@ TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWid
     connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) { MarginClicked(index); });
     connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) { RowMenu(pos); });
     connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { TapeLineClicked(index); });
-    layout->addWidget(table_, 1);
+    return table_;
+}
 
+QStatusBar* TfmStore::CreateStatusBar() {
     auto* status = new QStatusBar(this);
     status->setSizeGripEnabled(false);
     count_ = new QLabel(status);
     count_->setObjectName(QStringLiteral("laStopPointCount"));
     status->addWidget(count_, 1);
-    layout->addWidget(status);
-    layout->setContentsMargins(layout->contentsMargins().left(), layout->contentsMargins().top(),
-                               layout->contentsMargins().right(), 0);
+    return status;
+}
 
+void TfmStore::ObserveController() {
     connect(&controller_, &DesktopController::machineChanged, this, [this] { Follow(); });
     connect(&controller_, &DesktopController::stopPointReached, this, [this](const QString& m) { ShowStop(m); });
     // Every stop is told at the top, in the status bar's words.
@@ -137,17 +152,15 @@ TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWid
     connect(&controller_, &DesktopController::lineBreakpointsChanged, this, [this] { MarksChanged(); });
     connect(&controller_, &DesktopController::profileChanged, this, [this] { Follow(); });
     connect(&controller_, &DesktopController::told, this, [this] { ShowMessage(StopAndNotice()); });
+}
 
+void TfmStore::AddGoToShortcut() {
     auto* goTo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+G")), this);
     goTo->setContext(Qt::WidgetWithChildrenShortcut);
     connect(goTo, &QShortcut::activated, this, [this] {
         goTo_->setFocus(Qt::ShortcutFocusReason);
         goTo_->selectAll();
     });
-
-    resize(digit * 100 + kMarkColumnWidth, 600);
-    ShowRegisters();
-    MarksChanged();
 }
 
 QWidget* TfmStore::CreateNavigation() {
@@ -186,7 +199,9 @@ QWidget* TfmStore::CreateNavigation() {
 void TfmStore::CreateRegisters(QGridLayout* grid) {
     const QFont fixed = TapeFont(QString(), 0);
     for (int i = 0; i < static_cast<int>(registers_.size()); ++i) {
-        auto* name = new QLabel(QString::fromLatin1(kRegisterNames[i]), this);
+        const std::size_t row = static_cast<std::size_t>(i);
+        auto* name = new QLabel(
+            row < kRegisterCount ? QString::fromLatin1(kRegisterRows[row].name) : QStringLiteral("Time"), this);
         auto* value = new QLabel(this);
         value->setObjectName(QString::fromLatin1(kRegisterObjects[i]));
         value->setFont(fixed);
@@ -220,8 +235,7 @@ void TfmStore::ShowRegisters() {
     const StepChanges& changes = controller_.Session().Changes();
     for (std::size_t i = 0; i < registers_.size(); ++i) {
         if (registers_[i]->text() != texts[i]) registers_[i]->setText(texts[i]);
-        const bool changed =
-            i < static_cast<std::size_t>(RegisterId::kCount) && changes.Register(static_cast<RegisterId>(i));
+        const bool changed = i < kRegisterCount && changes.Register(static_cast<RegisterId>(i));
         if (registers_[i]->autoFillBackground() != changed) registers_[i]->setAutoFillBackground(changed);
     }
 }

@@ -12,13 +12,16 @@
 #include <array>
 
 #include "core/edsac.h"
+#include "core/registers.h"
 #include "desktop/desktop_controller.h"
 
 class QCheckBox;
+class QFont;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
+class QStatusBar;
 class QTableView;
 
 namespace edsac {
@@ -73,7 +76,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QLabel* CreateMessage();
     void CreateRegisters(QGridLayout* grid);
+    QTableView* CreateTable(const QFont& fixed);
+    QStatusBar* CreateStatusBar();
+    void ObserveController();
+    void AddGoToShortcut();
     QWidget* CreateNavigation();
     void ShowRegisters();
     void FitFirstShowing();
@@ -91,8 +99,9 @@ private:
     const Settings& settings_;
     StoreModel* model_ = nullptr;
     QTableView* table_ = nullptr;
-    static constexpr std::size_t kRegisterCount = 7;
-    std::array<QLabel*, kRegisterCount> registers_{};
+    // The registers' rows, and the time below them.
+    static constexpr std::size_t kRegisterLines = kRegisterCount + 1;
+    std::array<QLabel*, kRegisterLines> registers_{};
     QLabel* message_ = nullptr;
     QLineEdit* goTo_ = nullptr;
     QCheckBox* follow_ = nullptr;

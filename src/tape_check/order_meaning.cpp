@@ -2,21 +2,22 @@
 
 #include "core/arithmetic.h"
 #include "core/function_code.h"
+#include "core/order_word.h"
 
 namespace edsac {
 
 namespace {
 
 std::string Number(std::int32_t word, int address) {
-    return std::string(word & 1 ? "the long number in " : "the short number in ") + std::to_string(address);
+    return std::string(IsLongOrder(word) ? "the long number in " : "the short number in ") + std::to_string(address);
 }
 
-std::string Size(std::int32_t word) { return word & 1 ? "a long number" : "a short number"; }
+std::string Size(std::int32_t word) { return IsLongOrder(word) ? "a long number" : "a short number"; }
 
 }  // namespace
 
 bool NamesAnOrder(std::int32_t word) {
-    switch (static_cast<FunctionCode>((word >> 12) & 31)) {
+    switch (static_cast<FunctionCode>(FunctionCodeOf(word))) {
         case FunctionCode::E:
         case FunctionCode::R:
         case FunctionCode::T:
@@ -40,10 +41,10 @@ bool NamesAnOrder(std::int32_t word) {
 }
 
 std::string OrderMeaning(std::int32_t word) {
-    const int n = (word >> 1) & 1023;
+    const int n = AddressOf(word);
     const std::string at = std::to_string(n);
     const std::string number = Number(word, n);
-    switch (static_cast<FunctionCode>((word >> 12) & 31)) {
+    switch (static_cast<FunctionCode>(FunctionCodeOf(word))) {
         case FunctionCode::A: return "add " + number + " to the accumulator";
         case FunctionCode::S: return "subtract " + number + " from the accumulator";
         case FunctionCode::H: return "copy " + number + " into the multiplier";

@@ -7,6 +7,7 @@
 
 #include "core/edsac.h"
 #include "core/initial_orders.h"
+#include "core/order_word.h"
 #include "core/stop_announcement.h"
 
 namespace edsac {
@@ -14,12 +15,6 @@ namespace edsac {
 namespace {
 
 constexpr ProgramId kCheckedTape = 1;
-
-// Initial Orders 2 keeps θ in cell 42 and stores every word of the tape
-// with the order it plants in cell 22; any other write into 42 is a control
-// combination (G K and its kind) setting θ, not a word of the tape.
-constexpr int kThetaCell = 42;
-constexpr int kStoringOrderCell = 22;
 
 constexpr std::uint64_t kLeastBound = 1'000'000;
 constexpr std::uint64_t kOrdersPerByte = 200;
@@ -42,7 +37,7 @@ private:
     std::string text_;
 };
 
-int ThetaOf(std::int32_t word) { return (word >> 1) & (kStoreSize - 1); }
+int ThetaOf(std::int32_t word) { return AddressOf(word); }
 
 // A point on the tape: a line and a byte in it.
 struct TapePoint {
@@ -96,7 +91,7 @@ private:
         MachineState& m = edsac_.state;
         Machine& machine = edsac_.machine;
         const bool io2 = InitialOrdersTable(settings_.InitialOrders) == 2;
-        std::int32_t theta = m.Store[kThetaCell];
+        std::int32_t theta = m.Store[kInitialOrders2ThetaCell];
         while (m.Running) {
             const int at = m.SequenceControlTank & (kStoreSize - 1);
             machine.ArmAtOrder(at);
@@ -110,8 +105,8 @@ private:
             ++result_.orders;
             // The load map took the characters read: the order stored a word.
             if (spanPending && edsac_.tape.ReadSpan().first < 0) Stored(at, io2);
-            if (io2 && m.Store[kThetaCell] != theta) {
-                theta = m.Store[kThetaCell];
+            if (io2 && m.Store[kInitialOrders2ThetaCell] != theta) {
+                theta = m.Store[kInitialOrders2ThetaCell];
                 const TapeSpan read = edsac_.tape.ReadSpan();
                 thetaChanges_.push_back({{read.line, read.last}, ThetaOf(theta)});
             }
@@ -127,11 +122,11 @@ private:
 
     void Stored(int orderAt, bool io2) {
         const std::int32_t order = edsac_.state.OrderTank;
-        const int n = (order >> 1) & (kStoreSize - 1);
-        const bool isLong = order & 1;
+        const int n = AddressOf(order);
+        const bool isLong = IsLongOrder(order);
         for (int cell : {isLong ? (n & ~1) : n, isLong ? (n | 1) : -1}) {
             if (cell < 0) continue;
-            if (io2 && cell == kThetaCell && orderAt != kStoringOrderCell) continue;
+            if (io2 && cell == kInitialOrders2ThetaCell && orderAt != kInitialOrders2StoringOrder) continue;
             const LoadMapEntry& entry = edsac_.machine.Map().At(cell);
             if (!entry.span.Valid()) continue;
             result_.words.push_back({cell, entry.word, entry.span.line, entry.span.first, entry.span.last, -1});

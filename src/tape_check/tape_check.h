@@ -81,8 +81,9 @@ struct TapeCheck {
     bool Failed() const { return end != TapeCheckEnd::EndOfLoading; }
     // The words a tape line gave, in order; empty for a line that gave none.
     std::span<const LoadedWord> WordsOfLine(int line) const;
-    // The first word stored at `address`, searching from its line order;
-    // null when no line loads it.
+    // The word at `address` from the last place on the tape that loads it,
+    // the one that stands once the tape has loaded; null when no line
+    // loads it.
     const LoadedWord* WordAt(int address) const;
 };
 

@@ -37,9 +37,9 @@ const QString kCountdown = QStringLiteral(
     "T64K\nGK\nT16@\nA13@\nS14@\nT13@\nO15@\nA13@\nT18@\nA6@\nA17@\nT6@\nA13@\nE0@\nZF\nP2F\nPD\nQF\nPF\nP1F\nEZPF\n");
 
 struct Rig {
-    Rig() {
+    explicit Rig(const QString& tape = kCountdown) {
         editor = w.New();
-        WorkbenchRig::Type(editor, kCountdown);
+        WorkbenchRig::Type(editor, tape);
         w.main->MachineMenu().OpenStore();
         w.Settle();
         // Neither class has a meta-object of its own: found by name.
@@ -161,6 +161,30 @@ TEST(HistoryCommands, StepBackAndRunBackAreOfferedOnlyWhenStoppedWithHistoryAndM
     rig.w.Settle();
     EXPECT_EQ(rig.M().console.OrdersObeyed(), end);
     EXPECT_EQ(rig.Pane(), QStringLiteral("QQQQQ"));
+}
+
+// The tape counts the bytes of a UTF-8 comment, the editor its characters:
+// the writer's order is selected, not the bytes' count of characters.
+TEST(HistoryCommands, WhoWroteThisSelectsTheWritersOrderAfterANonAsciiComment) {
+    struct Case {
+        const char* comment;
+    };
+    const Case cases[] = {{"[é]"}, {"[θ count]"}, {"[€ 𝜃]"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.comment);
+        QString tape = kCountdown;
+        const QString writer = QStringLiteral("\nT13@\n");
+        tape.replace(tape.indexOf(writer), writer.size(),
+                     QStringLiteral("\n") + QString::fromUtf8(c.comment) + QStringLiteral("T13@\n"));
+        Rig rig(tape);
+        test::StartAndRun(rig.w);
+        rig.w.Settle();
+        ASSERT_EQ(rig.Paper(), QStringLiteral("QQQQQ"));
+        rig.ChooseFromRowMenu(77, QStringLiteral("Who wrote this?"));
+        const QTextCursor selected = rig.editor->EditMemo->textCursor();
+        EXPECT_EQ(selected.block().blockNumber(), 5);
+        EXPECT_EQ(selected.selectedText(), QStringLiteral("T13@"));
+    }
 }
 
 TEST(HistoryCommands, WhoWroteThisFromTheRowMenuGoesToTheWriterAndSelectsItsTapeLine) {

@@ -112,6 +112,30 @@ TEST(EditorColours, OkAppliesSaveWritesAndTheFileGivesThemBack) {
     EXPECT_EQ(TapeColoursOf(rig.settings).terminator, QColor(0x01, 0x02, 0x03));
 }
 
+// Each colour setting reaches its own part of the editors' colours, and
+// only that part: a table row joining a setting to the wrong part would
+// colour the wrong characters.
+TEST(EditorColours, EachSettingColoursItsOwnPartAlone) {
+    struct Case {
+        std::string Settings::*field;
+        QColor TapeColours::*part;
+    };
+    const Case cases[] = {
+        {&Settings::ColourOrderLetter, &TapeColours::letter},    {&Settings::ColourNumber, &TapeColours::number},
+        {&Settings::ColourTerminator, &TapeColours::terminator}, {&Settings::ColourComment, &TapeColours::comment},
+        {&Settings::ColourControl, &TapeColours::control},
+    };
+    const TapeColours defaults = TapeColoursOf(PreferenceDefaults());
+    const QColor chosen(0x01, 0x02, 0x03);
+    for (const Case& c : cases) {
+        Settings settings = PreferenceDefaults();
+        settings.*c.field = "#010203";
+        TapeColours expected = defaults;
+        expected.*c.part = chosen;
+        EXPECT_EQ(TapeColoursOf(settings), expected) << OptionRowOf(c.field).caption;
+    }
+}
+
 // A file without the editor section gives the defaults, which differ from
 // one another so that each part can be told apart, and read well on white.
 TEST(EditorColours, DefaultsAreDistinctAndDarkEnoughForAWhitePage) {
