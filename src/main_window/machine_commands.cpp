@@ -21,8 +21,8 @@ QString OutputText(DesktopController& controller) {
 
 }  // namespace
 
-MachineCommands::MachineCommands(DesktopController& controller, UserOptions& options, TEdsacForm& form, TfmStore& store,
-                                 Dialogs& dialogs, FileCommands& files, QObject* parent)
+MachineCommands::MachineCommands(DesktopController& controller, UserOptions& options, TEdsacForm& form,
+                                 StoreView& store, Dialogs& dialogs, FileCommands& files, QObject* parent)
     : QObject(parent), controller_(controller), options_(options), form_(form), store_(store), dialogs_(dialogs),
       files_(files) {}
 
@@ -53,7 +53,7 @@ void MachineCommands::SetFullSpeed(bool on) {
 }
 
 void MachineCommands::OpenStore() {
-    TfmStore& store = store_;
+    StoreView& store = store_;
     if (store.isMinimized()) store.showNormal();
     store.show();
     store.raise();

@@ -16,7 +16,7 @@ class DesktopController;
 class Dialogs;
 class FileCommands;
 class TEdsacForm;
-class TfmStore;
+class StoreView;
 struct Settings;
 class UserOptions;
 
@@ -26,7 +26,7 @@ class MachineCommands : public QObject {
 public:
     // The files' commands say where a save of the output starts and hear
     // where it went.
-    MachineCommands(DesktopController& controller, UserOptions& options, TEdsacForm& form, TfmStore& store,
+    MachineCommands(DesktopController& controller, UserOptions& options, TEdsacForm& form, StoreView& store,
                     Dialogs& dialogs, FileCommands& files, QObject* parent = nullptr);
 
     // A console button's menu command.
@@ -64,7 +64,7 @@ private:
     DesktopController& controller_;
     UserOptions& options_;
     TEdsacForm& form_;
-    TfmStore& store_;
+    StoreView& store_;
     Dialogs& dialogs_;
     FileCommands& files_;
 };

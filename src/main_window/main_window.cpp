@@ -82,20 +82,20 @@ TfmMain::~TfmMain() { controller_.SetProgramSource(nullptr); }
 
 void TfmMain::CreateParts() {
     editors_ = std::make_unique<EditorWindows>(settings_, *windowOrder_, controller_, this);
-    connect(editors_.get(), &EditorWindows::programShown, this, &TfmMain::SetMemo);
+    connect(editors_.get(), &EditorWindows::programShown, this, &TfmMain::ShowProgramCaption);
     connect(editors_.get(), &EditorWindows::noProgram, this, &TfmMain::SetNoProgram);
     connect(editors_.get(), &EditorWindows::menusStale, this, &TfmMain::UpdateMenus);
     connect(editors_.get(), &EditorWindows::created, this, &TfmMain::EditorCreated);
     editorTrace_ = std::make_unique<EditorTrace>(controller_, *editors_);
     const QString tapes = QString::fromStdString(env_.folders.TapesDir);
     files_ = std::make_unique<FileCommands>(FileCommands::Folders{tapes, env_.documentsFolder}, *dialogs_, *editors_);
-    connect(files_.get(), &FileCommands::programShown, this, &TfmMain::SetMemo);
+    connect(files_.get(), &FileCommands::programShown, this, &TfmMain::ShowProgramCaption);
     connect(files_.get(), &FileCommands::menusStale, this, &TfmMain::UpdateMenus);
     connect(files_.get(), &FileCommands::soundWanted, this, [this](SoundEffectId sound) {
         if (env_.playSound) env_.playSound(sound);
     });
     library_ = std::make_unique<LibraryMenus>(tapes, *dialogs_, *editors_);
-    connect(library_.get(), &LibraryMenus::programShown, this, &TfmMain::SetMemo);
+    connect(library_.get(), &LibraryMenus::programShown, this, &TfmMain::ShowProgramCaption);
     connect(library_.get(), &LibraryMenus::menusStale, this, &TfmMain::UpdateMenus);
     connect(library_.get(), &LibraryMenus::inputTapeChosen, this,
             [this](std::string_view bytes) { controller_.Session().SetInputTape(bytes); });

@@ -47,7 +47,7 @@ class OptionSwitches;
 class TEdsacForm;
 class TfmEdAbout;
 class TfmEdOptions;
-class TfmStore;
+class StoreView;
 class WindowOrder;
 
 // What the main window needs from the world around it; tests replace it.
@@ -109,7 +109,7 @@ public:
     DesktopController& Controller() { return controller_; }
     MachineCommands& MachineMenu() { return *machineCommands_; }
     TfmEdOptions& OptionsDialog() { return *optionsDialog_; }
-    TfmStore& StoreView() { return *storeView_; }
+    StoreView& Store() { return *storeView_; }
     WindowOrder& Order() { return *windowOrder_; }
     QMenu* WindowMenu() const { return windowMenu_; }
     QString HintText() const;
@@ -166,7 +166,7 @@ private:
 
     // The current editor when a program is present, else null.
     TfmEdit* ProgramWindow() const;
-    void SetMemo(const QString& caption);
+    void ShowProgramCaption(const QString& caption);
     void SetNoProgram();
     bool FormCloseQuery();
     // A refused command says why in the status bar, since its beep alone
@@ -198,7 +198,7 @@ private:
     TEdsacForm* edsacForm_ = nullptr;
     TfmEdOptions* optionsDialog_ = nullptr;
     TfmEdAbout* aboutWindow_ = nullptr;
-    TfmStore* storeView_ = nullptr;
+    StoreView* storeView_ = nullptr;
     std::unique_ptr<MachineCommands> machineCommands_;
     bool clipboardHasText_ = false;
     // The print dialog's choice to print a program's load addresses, kept

@@ -24,7 +24,7 @@ namespace edsac {
 
 bool TfmMain::ProgramPresent() const { return editors_->ProgramWindow() != nullptr; }
 
-void TfmMain::SetMemo(const QString& caption) { controller_.SetProgram(caption); }
+void TfmMain::ShowProgramCaption(const QString& caption) { controller_.SetProgram(caption); }
 
 void TfmMain::SetNoProgram() { controller_.SetNoProgram(); }
 

@@ -28,7 +28,7 @@
 namespace edsac {
 
 void TfmMain::CreateStoreView() {
-    storeView_ = new TfmStore(controller_, settings_, this);
+    storeView_ = new StoreView(controller_, settings_, this);
     windowOrder_->Add(storeView_);
     PlaceAtFirstShow(*storeView_, [this](QSize size) { return StorePlace(size); });
 }

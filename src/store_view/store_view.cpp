@@ -43,7 +43,7 @@ QString Reading(std::int32_t top, const std::string& fraction) {
 
 }  // namespace
 
-TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWidget* parent)
+StoreView::StoreView(DesktopController& controller, const Settings& settings, QWidget* parent)
     : QWidget(parent, Qt::Window), controller_(controller), machine_(controller.Machine()), settings_(settings) {
     setObjectName(QStringLiteral("fmStore"));
     setWindowTitle(QStringLiteral("Store"));
@@ -76,7 +76,7 @@ TfmStore::TfmStore(DesktopController& controller, const Settings& settings, QWid
     MarksChanged();
 }
 
-QLabel* TfmStore::CreateMessage() {
+QLabel* StoreView::CreateMessage() {
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("laStoreMessage"));
     message_->setWordWrap(true);
@@ -89,7 +89,7 @@ QLabel* TfmStore::CreateMessage() {
     return message_;
 }
 
-QTableView* TfmStore::CreateTable(const QFont& fixed) {
+QTableView* StoreView::CreateTable(const QFont& fixed) {
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("tvStore"));
     table_->setModel(model_);
@@ -120,7 +120,7 @@ QTableView* TfmStore::CreateTable(const QFont& fixed) {
     return table_;
 }
 
-QStatusBar* TfmStore::CreateStatusBar() {
+QStatusBar* StoreView::CreateStatusBar() {
     auto* status = new QStatusBar(this);
     status->setSizeGripEnabled(false);
     count_ = new QLabel(status);
@@ -129,7 +129,7 @@ QStatusBar* TfmStore::CreateStatusBar() {
     return status;
 }
 
-void TfmStore::ObserveController() {
+void StoreView::ObserveController() {
     connect(&controller_, &DesktopController::machineChanged, this, [this] { Follow(); });
     connect(&controller_, &DesktopController::stopPointReached, this, [this](const QString& m) { ShowStop(m); });
     // Every stop is told at the top, in the status bar's words.
@@ -154,7 +154,7 @@ void TfmStore::ObserveController() {
     connect(&controller_, &DesktopController::told, this, [this] { ShowMessage(StopAndNotice()); });
 }
 
-void TfmStore::AddGoToShortcut() {
+void StoreView::AddGoToShortcut() {
     auto* goTo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+G")), this);
     goTo->setContext(Qt::WidgetWithChildrenShortcut);
     connect(goTo, &QShortcut::activated, this, [this] {
@@ -163,7 +163,7 @@ void TfmStore::AddGoToShortcut() {
     });
 }
 
-QWidget* TfmStore::CreateNavigation() {
+QWidget* StoreView::CreateNavigation() {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
@@ -196,7 +196,7 @@ QWidget* TfmStore::CreateNavigation() {
     return bar;
 }
 
-void TfmStore::CreateRegisters(QGridLayout* grid) {
+void StoreView::CreateRegisters(QGridLayout* grid) {
     const QFont fixed = TapeFont(QString(), 0);
     for (int i = 0; i < static_cast<int>(registers_.size()); ++i) {
         const std::size_t row = static_cast<std::size_t>(i);
@@ -220,7 +220,7 @@ void TfmStore::CreateRegisters(QGridLayout* grid) {
     grid->setColumnStretch(2, 1);
 }
 
-void TfmStore::ShowRegisters() {
+void StoreView::ShowRegisters() {
     const MachineState& m = machine_.state;
     const QString texts[] = {
         QString::number(m.SequenceControlTank & (kStoreSize - 1)),
@@ -240,27 +240,27 @@ void TfmStore::ShowRegisters() {
     }
 }
 
-QString TfmStore::RegisterText(int row) const { return registers_.at(static_cast<std::size_t>(row))->text(); }
+QString StoreView::RegisterText(int row) const { return registers_.at(static_cast<std::size_t>(row))->text(); }
 
-bool TfmStore::RegisterChanged(int row) const {
+bool StoreView::RegisterChanged(int row) const {
     return registers_.at(static_cast<std::size_t>(row))->autoFillBackground();
 }
 
-void TfmStore::Follow() {
+void StoreView::Follow() {
     if (!isVisible()) return;
     model_->Follow();
     ShowRegisters();
 }
 
 // The marks are the controller's; the rows and the count follow them.
-void TfmStore::MarksChanged() {
+void StoreView::MarksChanged() {
     count_->setText(StopPointCount());
     Follow();
 }
 
 // The tape lines' breakpoints are counted apart: they are the lines', one
 // for each line however many cells it gave.
-QString TfmStore::StopPointCount() const {
+QString StoreView::StopPointCount() const {
     const DebugSession& session = controller_.Session();
     const QString marks = QString::fromStdString(session.StopPointMarks().CountText());
     int lines = 0, off = 0;
@@ -277,7 +277,7 @@ QString TfmStore::StopPointCount() const {
 
 // A step or a stop: the rows show where the machine is, and the next order
 // comes into sight unless the user looks elsewhere.
-void TfmStore::CameToRest() {
+void StoreView::CameToRest() {
     ShowMessage(StopAndNotice());
     if (!isVisible()) return;
     Follow();
@@ -292,7 +292,7 @@ void TfmStore::CameToRest() {
         BringIntoSight(model_->NextOrderRow());
 }
 
-void TfmStore::showEvent(QShowEvent* event) {
+void StoreView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     model_->Follow();
     ShowRegisters();
@@ -301,12 +301,12 @@ void TfmStore::showEvent(QShowEvent* event) {
     if (Following()) BringIntoSight(model_->NextOrderRow());
 }
 
-void TfmStore::SetFollowing(bool on) { follow_->setChecked(on); }
+void StoreView::SetFollowing(bool on) { follow_->setChecked(on); }
 
-bool TfmStore::Following() const { return follow_->isChecked(); }
+bool StoreView::Following() const { return follow_->isChecked(); }
 
 // The exact address typed, never the first row that starts with it.
-bool TfmStore::GoToAddress(const QString& typed) {
+bool StoreView::GoToAddress(const QString& typed) {
     bool ok = false;
     const int address = typed.trimmed().toInt(&ok);
     if (!ok || address < 0 || address >= kStoreSize) {
@@ -321,14 +321,14 @@ bool TfmStore::GoToAddress(const QString& typed) {
     return true;
 }
 
-bool TfmStore::eventFilter(QObject* watched, QEvent* event) {
+bool StoreView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_ && event->type() == QEvent::KeyPress && TableKey(static_cast<QKeyEvent*>(event))) return true;
     return QWidget::eventFilter(watched, event);
 }
 
 // Return opens the cell's editor; a digit starts an address in the Go to
 // box; any other character explains how to edit instead of searching rows.
-bool TfmStore::TableKey(QKeyEvent* key) {
+bool StoreView::TableKey(QKeyEvent* key) {
     if (table_->indexWidget(table_->currentIndex())) return false;  // an editor is open
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         const QModelIndex current = table_->currentIndex();
@@ -351,7 +351,7 @@ bool TfmStore::TableKey(QKeyEvent* key) {
     return true;
 }
 
-void TfmStore::setVisible(bool visible) {
+void StoreView::setVisible(bool visible) {
     if (visible && !fitted_) {
         fitted_ = true;
         FitFirstShowing();
@@ -360,14 +360,14 @@ void TfmStore::setVisible(bool visible) {
 }
 
 // The main window's frame stands for this window's, which is not drawn yet.
-void TfmStore::FitFirstShowing() {
+void StoreView::FitFirstShowing() {
     const QWidget* main = parentWidget();
     const QScreen* where = main ? main->screen() : screen();
     if (!where) return;
     setGeometry(FitOnScreen(size(), main ? FrameOf(*main) : QMargins(), where->availableGeometry()));
 }
 
-void TfmStore::ShowStop(const QString& message) {
+void StoreView::ShowStop(const QString& message) {
     ShowMessage(message);
     const StopReason stop = machine_.machine.LastStop();
     // A breakpoint or a watch was set to be looked at: the window comes.
@@ -378,7 +378,7 @@ void TfmStore::ShowStop(const QString& message) {
 // breakpoint there may be on the way to double-click a row near it, and
 // rows moving under the pointer would put the edit into another word. Out
 // of sight, the row comes to the middle, with the orders about it.
-void TfmStore::BringIntoSight(int row) {
+void StoreView::BringIntoSight(int row) {
     if (row < 0 || row >= kStoreSize) return;
     const QModelIndex index = model_->index(row, StoreModel::kAddressColumn);
     const QRect rect = table_->visualRect(index);
@@ -387,25 +387,25 @@ void TfmStore::BringIntoSight(int row) {
     table_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
-void TfmStore::ShowMessage(const QString& text) { message_->setText(text); }
+void StoreView::ShowMessage(const QString& text) { message_->setText(text); }
 
 // The stop's sentence with the session's notice under it, so that neither
 // hides the other.
-QString TfmStore::StopAndNotice() const {
+QString StoreView::StopAndNotice() const {
     const QString stop = controller_.StopMessage();
     const QString notice = controller_.Notice();
     if (notice.isEmpty() || stop == notice) return stop;
     return stop.isEmpty() ? notice : stop + QLatin1Char('\n') + notice;
 }
 
-QString TfmStore::Message() const { return message_->text(); }
+QString StoreView::Message() const { return message_->text(); }
 
-void TfmStore::MarginClicked(const QModelIndex& index) {
+void StoreView::MarginClicked(const QModelIndex& index) {
     if (index.isValid() && index.column() == StoreModel::kMarkColumn) model_->ToggleBreakpoint(index.row());
 }
 
 // The tape line's column opens the line in its editor.
-void TfmStore::TapeLineClicked(const QModelIndex& index) {
+void StoreView::TapeLineClicked(const QModelIndex& index) {
     if (!index.isValid() || index.column() != StoreModel::kTapeLineColumn) return;
     const TapeSpan& span = machine_.machine.Map().At(index.row()).span;
     if (span.Valid()) controller_.RequestLine(span.tape, span.line);
@@ -413,13 +413,13 @@ void TfmStore::TapeLineClicked(const QModelIndex& index) {
 
 // The answer comes to rest while the question is known: the cell asked
 // about stays in sight when the writer's row would tell nothing of it.
-void TfmStore::AskWhoWrote(int address) {
+void StoreView::AskWhoWrote(int address) {
     asked_ = address;
     controller_.Session().WhoWrote(address);
     asked_ = -1;
 }
 
-void TfmStore::RowMenu(const QPoint& pos) {
+void StoreView::RowMenu(const QPoint& pos) {
     const QModelIndex index = table_->indexAt(pos);
     if (!index.isValid()) return;
     const int address = index.row();

@@ -29,14 +29,14 @@ namespace edsac {
 class StopPointList;
 class StoreModel;
 
-class TfmStore : public QWidget {
+class StoreView : public QWidget {
     Q_OBJECT
 
 public:
     // The view follows the controller's machine after every tick and
     // command, and its stops; every cell the user changes is told to the
     // controller (the machine window redraws its displays).
-    TfmStore(DesktopController& controller, const Settings& settings, QWidget* parent = nullptr);
+    StoreView(DesktopController& controller, const Settings& settings, QWidget* parent = nullptr);
 
     // Brings the rows and registers up to date when the window shows; a
     // hidden window catches up when it is shown.

@@ -71,7 +71,7 @@ void DoubleClick(QTableView* table, const QModelIndex& index) {
 }
 
 QString StoreCell(WorkbenchRig& rig, int address, int column) {
-    return rig.main->StoreView().Model().index(address, column).data().toString();
+    return rig.main->Store().Model().index(address, column).data().toString();
 }
 
 // Two windows, the loop in the first, made the current program.
@@ -110,9 +110,9 @@ TEST(EditorTrace, AGutterBreakpointStopsTheRunWithItsLineShownAndTheStoreViewAgr
     EXPECT_EQ(StoreCell(t.rig, 100, StoreModel::kTapeLineColumn), QString());
     EXPECT_EQ(StoreCell(t.rig, 20, StoreModel::kTapeLineColumn), QString()) << "the initial orders' own cells";
     EXPECT_TRUE(t.rig.Controller().Session().StopPointMarks().Flags(66) & UserStopPoints::kLineBreakpoint);
-    EXPECT_FALSE(t.rig.main->StoreView().Model().index(66, StoreModel::kMarkColumn).data(Qt::DecorationRole).isNull());
-    EXPECT_EQ(t.rig.main->StoreView().StopPointCount(), QStringLiteral("1 line breakpoint"));
-    QListWidget* list = t.rig.main->StoreView().StopPoints().List();
+    EXPECT_FALSE(t.rig.main->Store().Model().index(66, StoreModel::kMarkColumn).data(Qt::DecorationRole).isNull());
+    EXPECT_EQ(t.rig.main->Store().StopPointCount(), QStringLiteral("1 line breakpoint"));
+    QListWidget* list = t.rig.main->Store().StopPoints().List();
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text().toStdString(), "Breakpoint on line 5 of " + caption.toStdString() + " (cell 66)");
 
@@ -121,7 +121,7 @@ TEST(EditorTrace, AGutterBreakpointStopsTheRunWithItsLineShownAndTheStoreViewAgr
     t.Console(&Console::SingleEP);
     EXPECT_EQ(MarksOf(t.loop).RunningLine(), 5);
     EXPECT_FALSE(MarksOf(t.loop).RunningLineChanged());
-    StoreModel& model = t.rig.main->StoreView().Model();
+    StoreModel& model = t.rig.main->Store().Model();
     ASSERT_TRUE(model.setData(model.index(67, StoreModel::kOrderColumn), QStringLiteral("E 65 F"), Qt::EditRole));
     EXPECT_TRUE(MarksOf(t.loop).RunningLineChanged());
     EXPECT_TRUE(MarksOf(t.loop).RunningHint().contains(QStringLiteral("E 65 F")))
@@ -219,7 +219,7 @@ TEST(EditorTrace, EditsCarryTheLinesBreakpointToTheControllerAndDeletingTheLineD
     EXPECT_EQ(MarksOf(t.loop).BreakpointLines(), std::vector<int>{8});
     EXPECT_EQ(t.rig.Controller().Session().LineBreakpointLines(Id(t.loop)), std::vector<int>{8});
     // Removed from the store view's list: the dot goes.
-    StopPointList& list = t.rig.main->StoreView().StopPoints();
+    StopPointList& list = t.rig.main->Store().StopPoints();
     ASSERT_EQ(list.List()->count(), 1);
     EXPECT_EQ(list.List()->item(0)->text(),
               QStringLiteral("Breakpoint on line 9 of ") + t.loop->Caption() + QStringLiteral(" (not loaded)"));
@@ -236,7 +236,7 @@ TEST(EditorTrace, TheStoreViewsTapeLineOpensItsEditorAtTheLine) {
     ASSERT_EQ(t.rig.Controller().Machine().machine.LastStop(), StopReason::StopOrder);
     t.rig.Activate(t.other);
     t.loop->EditMemo->moveCursor(QTextCursor::End);
-    TfmStore& view = t.rig.main->StoreView();
+    StoreView& view = t.rig.main->Store();
     view.show();
     t.rig.Settle();
     QTableView* table = view.Table();
@@ -297,7 +297,7 @@ TEST(EditorTrace, WithProfileOnTheLoopsLinesAreTheHeaviest) {
     EXPECT_EQ(marks.HeatLevel(5), GutterMarks::kHeatLevels);
     EXPECT_EQ(marks.HeatLevel(2), 3) << "once against four: log 2 / log 5 of the way";
     EXPECT_EQ(marks.HeatLevel(8), 0) << "a number never obeyed";
-    t.rig.main->StoreView().show();
+    t.rig.main->Store().show();
     EXPECT_EQ(StoreCell(t.rig, 66, StoreModel::kCountColumn), QStringLiteral("4"));
     EXPECT_EQ(StoreCell(t.rig, 64, StoreModel::kCountColumn), QStringLiteral("1"));
     EXPECT_EQ(StoreCell(t.rig, 70, StoreModel::kCountColumn), QString());

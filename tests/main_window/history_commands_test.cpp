@@ -43,7 +43,7 @@ struct Rig {
         w.main->MachineMenu().OpenStore();
         w.Settle();
         // Neither class has a meta-object of its own: found by name.
-        store = static_cast<TfmStore*>(w.main->findChild<QWidget*>(QStringLiteral("fmStore")));
+        store = static_cast<StoreView*>(w.main->findChild<QWidget*>(QStringLiteral("fmStore")));
         bar = static_cast<HistoryBar*>(store->findChild<QWidget*>(QStringLiteral("HistoryBar")));
     }
     Edsac& M() { return w.Controller().Machine(); }
@@ -74,7 +74,7 @@ struct Rig {
     }
     WorkbenchRig w;
     TfmEdit* editor = nullptr;
-    TfmStore* store = nullptr;
+    StoreView* store = nullptr;
     HistoryBar* bar = nullptr;
 };
 

@@ -77,7 +77,7 @@ TEST(MachineCommands, EachCommandReachesTheMachineOrTheWindowThatShowsIt) {
          },
          [](WorkbenchRig& rig) { rig.main->findChild<QToolButton*>(QStringLiteral("sbClock"))->click(); },
          [](WorkbenchRig& rig) { return rig.Controller().Machine().state.SimTime == 0; }},
-        {"Store", {}, trigger("Store"), [](WorkbenchRig& rig) { return rig.main->StoreView().isVisible(); }},
+        {"Store", {}, trigger("Store"), [](WorkbenchRig& rig) { return rig.main->Store().isVisible(); }},
         {"Full Speed", {}, trigger("Full Speed"), [](WorkbenchRig& rig) { return rig.settings.Values().FullSpeed; }},
     };
     for (const Case& c : cases) {

@@ -296,7 +296,7 @@ TEST(MainWindow, WindowMenuListsTheStoreViewWhileItIsOpen) {
     EXPECT_FALSE(listed().contains(QStringLiteral("Store")));
     rig.main->MachineMenu().OpenStore();
     rig.Settle();
-    rig.Activate(&rig.main->StoreView());
+    rig.Activate(&rig.main->Store());
     QStringList captions = listed();
     ASSERT_FALSE(captions.isEmpty());
     EXPECT_EQ(captions.front(), QStringLiteral("Store"));
@@ -309,9 +309,9 @@ TEST(MainWindow, WindowMenuListsTheStoreViewWhileItIsOpen) {
     EXPECT_FALSE(store->isChecked());
     store->trigger();
     rig.Settle();
-    EXPECT_TRUE(rig.main->StoreView().isVisible());
+    EXPECT_TRUE(rig.main->Store().isVisible());
 
-    rig.main->StoreView().hide();
+    rig.main->Store().hide();
     EXPECT_FALSE(listed().contains(QStringLiteral("Store")));
 }
 

@@ -40,12 +40,12 @@ void WriteCountingLoop(MachineState& m) {
 // A workbench with the store view open over the counting loop.
 struct StoreRig {
     WorkbenchRig rig;
-    TfmStore& view;
+    StoreView& view;
     DesktopController& controller;
     Edsac& machine;
 
     explicit StoreRig(bool open = true)
-        : view(rig.main->StoreView()), controller(rig.Controller()), machine(rig.Controller().Machine()) {
+        : view(rig.main->Store()), controller(rig.Controller()), machine(rig.Controller().Machine()) {
         controller.RunTimer()->stop();  // the test ticks the machine itself
         WriteCountingLoop(machine.state);
         controller.Session().StoreEdited();

@@ -26,10 +26,10 @@ namespace {
 
 using test::WorkbenchRig;
 
-QString Cell(const TfmStore& view, int row, int column) { return view.Model().index(row, column).data().toString(); }
+QString Cell(const StoreView& view, int row, int column) { return view.Model().index(row, column).data().toString(); }
 
 // What every column of a row must read for the machine's store.
-void ExpectRowsMatchTheStore(const TfmStore& view, const MachineState& m, int initialOrders) {
+void ExpectRowsMatchTheStore(const StoreView& view, const MachineState& m, int initialOrders) {
     for (int a = 0; a < kStoreSize; ++a) {
         SCOPED_TRACE(a);
         const std::int32_t w = m.Store[static_cast<std::size_t>(a)];
@@ -51,7 +51,7 @@ std::set<int> RowsReported(const QSignalSpy& spy) {
     return rows;
 }
 
-QRect CellRect(const TfmStore& view, int row, int column) {
+QRect CellRect(const StoreView& view, int row, int column) {
     QTableView* table = view.Table();
     const QModelIndex index = view.Model().index(row, column);
     table->scrollTo(index);
@@ -59,7 +59,7 @@ QRect CellRect(const TfmStore& view, int row, int column) {
 }
 
 // Opens a row's context menu and picks its watch item, as a user would.
-void ChooseWatchFromTheRowMenu(TfmStore& view, int row) {
+void ChooseWatchFromTheRowMenu(StoreView& view, int row) {
     QTimer::singleShot(0, [] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
@@ -113,7 +113,7 @@ TEST(StoreView, FollowsARunRowForRowAndReportsOnlyTheRowsThatChanged) {
     test::OpenSampleTape(rig, "Squares.txt");
     rig.Action(QStringLiteral("Store"))->trigger();
     rig.Settle();
-    TfmStore& view = rig.main->StoreView();
+    StoreView& view = rig.main->Store();
     ASSERT_TRUE(view.isVisible());
     EXPECT_EQ(view.windowTitle(), QStringLiteral("Store"));
     Edsac& machine = rig.Controller().Machine();
@@ -162,7 +162,7 @@ TEST(StoreView, TypedCellsChangeTheStoreOnlyWhileTheMachineIsStopped) {
     WorkbenchRig rig;
     rig.main->MachineMenu().OpenStore();
     rig.Settle();
-    TfmStore& view = rig.main->StoreView();
+    StoreView& view = rig.main->Store();
     StoreModel& model = view.Model();
     MachineState& m = rig.Controller().Machine().state;
     m.Store[40] = kSandwichDigit;  // a long word's low half keeps its sandwich digit
@@ -234,7 +234,7 @@ TEST(StoreView, ALongEntryNeitherFillsTheMessageNorWidensTheWindow) {
     WorkbenchRig rig;
     rig.main->MachineMenu().OpenStore();
     rig.Settle();
-    TfmStore& view = rig.main->StoreView();
+    StoreView& view = rig.main->Store();
     ASSERT_TRUE(view.isVisible());
     const QSize before = view.size();
     StoreModel& model = view.Model();
@@ -256,7 +256,7 @@ TEST(StoreView, AMarginClickSetsABreakpointTheRunStopsAtAndTheMenuAWatch) {
     test::OpenSampleTape(rig, "Squares.txt");
     rig.main->MachineMenu().OpenStore();
     rig.Settle();
-    TfmStore& view = rig.main->StoreView();
+    StoreView& view = rig.main->Store();
     Edsac& machine = rig.Controller().Machine();
 
     // Where does the program's loop run? A first run tells: the order it
@@ -320,7 +320,7 @@ TEST(StoreView, AMarginClickSetsABreakpointTheRunStopsAtAndTheMenuAWatch) {
 // leaves it where the user put it.
 TEST(StoreView, ShowsFirstWhollyOnTheScreenAndThenWhereTheUserLeftIt) {
     WorkbenchRig rig;
-    TfmStore& view = rig.main->StoreView();
+    StoreView& view = rig.main->Store();
     ASSERT_FALSE(view.isVisible());
     rig.main->MachineMenu().OpenStore();
     rig.Settle();
@@ -347,7 +347,7 @@ TEST(StoreView, ShowsFirstWhollyOnTheScreenAndThenWhereTheUserLeftIt) {
 // monospaced face, as the editors are, whatever the desktop's fixed font.
 TEST(StoreView, ShowsWordsAndRegistersInAMonospacedFace) {
     WorkbenchRig rig;
-    TfmStore& view = rig.main->StoreView();
+    StoreView& view = rig.main->Store();
     EXPECT_TRUE(IsMonospaced(view.Table()->font())) << QFontInfo(view.Table()->font()).family().toStdString();
     for (const char* name : {"laSequenceControl", "laLastOrder", "laOrderTank", "laAccumulator", "laMultiplier",
                              "laMultiplicand", "laTime"}) {
@@ -364,7 +364,7 @@ TEST(StoreView, AStopInSightLeavesTheRowsWhereTheUserAimedAtThem) {
     WorkbenchRig rig;
     rig.main->MachineMenu().OpenStore();
     rig.Settle();
-    TfmStore& view = rig.main->StoreView();
+    StoreView& view = rig.main->Store();
     StoreModel& model = view.Model();
     QTableView* table = view.Table();
     QWidget* viewport = table->viewport();
@@ -453,7 +453,7 @@ TEST(StoreView, TakingOneMarkOffARowKeepsTheOther) {
         WorkbenchRig rig;
         rig.main->MachineMenu().OpenStore();
         rig.Settle();
-        TfmStore& view = rig.main->StoreView();
+        StoreView& view = rig.main->Store();
         QTableView* table = view.Table();
         DesktopController& controller = rig.Controller();
         Edsac& machine = controller.Machine();
@@ -502,7 +502,7 @@ TEST(StoreView, TheMarginShowsEachMarkInForceOrTurnedOff) {
     WorkbenchRig rig;
     rig.main->MachineMenu().OpenStore();
     rig.Settle();
-    TfmStore& view = rig.main->StoreView();
+    StoreView& view = rig.main->Store();
     DesktopController& controller = rig.Controller();
     struct Case {
         const char* name;
@@ -555,7 +555,7 @@ TEST(StoreView, ALinesBreakpointIsMarkedAtItsCellInForceOrTurnedOff) {
     rig.main->MachineMenu().OpenStore();
     rig.Settle();
     test::StartAndRun(rig);
-    TfmStore& view = rig.main->StoreView();
+    StoreView& view = rig.main->Store();
     DebugSession& session = rig.Controller().Session();
     const auto program = reinterpret_cast<ProgramId>(editor);
     const auto margin = [&] {
