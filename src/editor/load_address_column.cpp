@@ -25,6 +25,10 @@ std::pair<QString, QString> Parts(const QString& label) {
 
 void LoadAddressColumn::SetLabels(QVector<QString> labels, const QFont& font) {
     labels_ = std::move(labels);
+    SetFont(font);
+}
+
+void LoadAddressColumn::SetFont(const QFont& font) {
     font_ = font;
     font_.setUnderline(false);
     const QFontMetrics metrics(font_);

@@ -18,6 +18,8 @@ public:
     // labels: one a line from the first; an empty one for a line that
     // loads nothing. The font is the one the labels are painted in.
     void SetLabels(QVector<QString> labels, const QFont& font);
+    // The same labels in another font (the editor's, when it changes).
+    void SetFont(const QFont& font);
     // `delta` lines were added (or, negative, taken away) after `line`.
     void LinesMoved(int line, int delta);
     QString Label(int line) const;

@@ -83,6 +83,7 @@ EditorTapeCheck::EditorTapeCheck(TfmEdit& window, const Settings& settings)
     connect(&editor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
         if (!errorMessage_.isEmpty() && !mark_->Shown()) ShowErrorIfDue();
     });
+    editor.installEventFilter(this);
     editor.viewport()->installEventFilter(this);
     editor.GutterWidget()->installEventFilter(this);
     window.installEventFilter(this);
@@ -287,6 +288,12 @@ bool EditorTapeCheck::eventFilter(QObject* watched, QEvent* e) {
         } else if (mark_->Shown()) {
             SetErrorShown(true);
         }
+    }
+    // A new font for the text is one for the addresses beside it, measured
+    // before the editor widens its gutter for the change.
+    if (watched == editor_ && e->type() == QEvent::FontChange) {
+        column_->SetFont(editor_->font());
+        return QObject::eventFilter(watched, e);
     }
     if (e->type() != QEvent::ToolTip || !editor_) return QObject::eventFilter(watched, e);
     ProgramEditor& editor = *editor_;

@@ -100,6 +100,30 @@ TEST(TapeCheckView, AKeystrokeOnlyStartsTheDelayAndLinesKeepTheirAddresses) {
     EXPECT_EQ(check.AddressLabel(9), QStringLiteral("65 θ+9"));
 }
 
+// The addresses are set in the editor's font: a font chosen once the
+// window shows its tape widens the column as it would have been had the
+// window opened with it.
+TEST(TapeCheckView, TheAddressesFollowTheEditorsFont) {
+    WorkbenchRig rig;
+    TfmEdit* before = rig.New();
+    const QString family = before->EditorFontFamily();
+    before->SetEditorFont(family, 9);
+    SetText(before, kProgram);
+    Checked(before);
+    const int small = before->EditMemo->GutterWidth();
+
+    before->SetEditorFont(family, 20);
+    WorkbenchRig::Settle();
+    ASSERT_EQ(before->EditMemo->font().pointSize(), 20);
+    TfmEdit* after = rig.New();
+    after->SetEditorFont(family, 20);
+    SetText(after, kProgram);
+    Checked(after);
+    ASSERT_EQ(after->EditMemo->font().pointSize(), 20);
+    EXPECT_GT(before->EditMemo->GutterWidth(), small);
+    EXPECT_EQ(before->EditMemo->GutterWidth(), after->EditMemo->GutterWidth());
+}
+
 // Enter typed at either end of a labelled line: until the next check, the
 // label stays with the line's text, and the new empty line has none.
 TEST(TapeCheckView, EnterAtEitherEndOfALabelledLineLeavesTheLabelWithItsText) {
