@@ -290,8 +290,10 @@ bool EditorTapeCheck::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     // A new font for the text is one for the addresses beside it, measured
-    // before the editor widens its gutter for the change.
-    if (watched == editor_ && e->type() == QEvent::FontChange) {
+    // before the editor widens its gutter for the change. The event's type
+    // is looked at first: a half-destroyed editor still sends others here,
+    // and comparing it with the guarded pointer would take it for whole.
+    if (e->type() == QEvent::FontChange && watched == editor_) {
         column_->SetFont(editor_->font());
         return QObject::eventFilter(watched, e);
     }
