@@ -9,6 +9,7 @@
 
 #include "cli/result_target.h"
 #include "cli/temporary_files.h"
+#include "options/file_writes.h"
 
 namespace edsac {
 
@@ -18,26 +19,10 @@ std::string Failed(const std::string& path, const char* what) {
     return path + ": " + what + ": " + std::strerror(errno);
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // A new result is an ordinary file under the user's umask (mkstemp makes
 // it for its owner alone); one that replaces a file keeps that file's
 // permissions, as writing into it would.
-mode_t ResultMode(const ResultTarget& target) {
-    if (target.exists) return target.mode & 0777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
+mode_t ResultMode(const ResultTarget& target) { return target.exists ? target.mode & 0777 : NewFileMode(); }
 
 }  // namespace
 

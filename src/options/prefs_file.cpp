@@ -12,6 +12,8 @@
 #include <limits>
 #include <system_error>
 
+#include "options/file_writes.h"
+
 namespace edsac {
 namespace {
 
@@ -20,25 +22,6 @@ namespace fs = std::filesystem;
 // Deeper than any chain of links made on purpose; the system's own limit
 // for following links is 40.
 constexpr int kMostLinks = 40;
-
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// A new file is made as any other under the user's umask (mkstemp makes
-// it for its owner alone).
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
 
 enum class LineKind { Other, Header, Key };
 

@@ -5,9 +5,14 @@
 namespace edsac {
 
 std::optional<int> TapeBook::WordLineAtOrAfter(ProgramId program, int line, const TapeCheckOptions& options) {
-    const std::string text = TapeText(program);
+    std::string text = TapeText(program);
     if (text.empty()) return line;
-    return edsac::WordLineAtOrAfter(CheckTape(text, options), line);
+    if (text != checkedText_ || !(options == checkedWith_)) {
+        check_ = CheckTape(text, options);
+        checkedText_ = std::move(text);
+        checkedWith_ = options;
+    }
+    return edsac::WordLineAtOrAfter(check_, line);
 }
 
 std::optional<int> WordLineAtOrAfter(const TapeCheck& check, int line) {

@@ -25,6 +25,13 @@ public:
     // load a word, as a load of the text now would; none when no line from
     // there on does. The default checks the text by loading it.
     virtual std::optional<int> WordLineAtOrAfter(ProgramId program, int line, const TapeCheckOptions& options);
+
+private:
+    // The default's last check: asked line by line about one tape (each
+    // breakpoint as a tape is taken up), it loads the tape once.
+    std::string checkedText_;
+    TapeCheckOptions checkedWith_;
+    TapeCheck check_;
 };
 
 // The first line at or after `line` that gave the check's load a word;
